@@ -1,0 +1,44 @@
+#pragma once
+// The four editing commands on the selection of a line list. Each runs in one pass
+// and tells the list's observer once. Move up, Move down and Renumber return whether
+// they changed the document in the sense of its modified flag: true when any two
+// lines were exchanged or any line received a number (even an equal text). Delete
+// never sets the flag.
+#include <cstdint>
+
+#include "core/CodePage.h"
+#include "core/ListCtrl.h"
+
+namespace tavrin {
+
+// Each selected line moves up one place, exchanged with the line above it, text and
+// whole state word together; a run of selected lines at the top rotates within itself.
+bool MoveUp(CListCtrl& list);
+
+// The mirror image of MoveUp.
+bool MoveDown(CListCtrl& list);
+
+// Removes every selected line; none is selected afterwards.
+void DeleteLines(CListCtrl& list);
+
+struct RenumberOptions {
+    std::uint32_t start = 0;
+    // The counter grows by this much per numbered line, wrapping at 2^32.
+    std::uint32_t step = 1;
+    // Pad the new number with zeros to the width of the run it replaces (%0*d).
+    bool keepWidth = false;
+};
+
+// In each selected line the last run of ASCII digits becomes the counter, written as
+// a signed 32-bit number; lines without a digit are passed over (but scrolled to).
+// A rebuilt line longer than the limit is cut before the first character that would
+// not fit.
+bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options);
+
+// The text of one line with its last digit run replaced by number; what Renumber
+// writes. Returns false, leaving out untouched, when the line has no digit.
+// out must have room for kLineBufferSize bytes; outLength receives the length.
+bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool keepWidth,
+                  char* out, std::size_t& outLength);
+
+}  // namespace tavrin

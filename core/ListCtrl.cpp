@@ -1,0 +1,190 @@
+#include "core/ListCtrl.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace tavrin {
+
+namespace {
+
+std::string_view Clamp(std::string_view text) {
+    return text.substr(0, std::min(text.size(), kMaxLineBytes));
+}
+
+std::string_view FromCString(const char* text) {
+    if (text == nullptr) return {};
+    return std::string_view(text, strnlen(text, kMaxLineBytes));
+}
+
+}  // namespace
+
+int CListCtrl::GetNextItem(int nItem, unsigned nFlags) const {
+    const std::uint32_t want = ((nFlags & LVNI_SELECTED) ? LVIS_SELECTED : 0) |
+                               ((nFlags & LVNI_FOCUSED) ? LVIS_FOCUSED : 0);
+    const auto matches = [&](const Item& item) { return (item.state & want) == want; };
+    const int count = GetItemCount();
+    if (nFlags & LVNI_ABOVE) {
+        for (int i = std::min(nItem - 1, count - 1); i >= 0; --i)
+            if (matches(items_[i])) return i;
+        return -1;
+    }
+    for (int i = std::max(nItem + 1, 0); i < count; ++i)
+        if (matches(items_[i])) return i;
+    return -1;
+}
+
+std::uint32_t CListCtrl::GetItemState(int nItem, std::uint32_t nMask) const {
+    return Valid(nItem) ? items_[nItem].state & nMask : 0;
+}
+
+int CListCtrl::GetItemText(int nItem, int /*nSubItem*/, char* lpszText, int nLen) const {
+    if (lpszText == nullptr || nLen <= 0) return 0;
+    const std::string_view text = GetItemText(nItem);
+    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(nLen - 1));
+    if (n != 0) std::memcpy(lpszText, text.data(), n);
+    lpszText[n] = '\0';
+    return static_cast<int>(n);
+}
+
+std::string_view CListCtrl::GetItemText(int nItem) const {
+    if (!Valid(nItem)) return {};
+    return std::string_view(items_[nItem].text, items_[nItem].length);
+}
+
+bool CListCtrl::SetItem(int nItem, int /*nSubItem*/, unsigned nMask, const char* lpszItem,
+                        int /*nImage*/, std::uint32_t nState, std::uint32_t nStateMask,
+                        long /*lParam*/) {
+    if (!Valid(nItem)) return false;
+    UpdateBatch batch(*this);
+    if (nMask & LVIF_TEXT) SetItemText(nItem, FromCString(lpszItem));
+    if (nMask & LVIF_STATE) SetItemState(nItem, nState, nStateMask);
+    return true;
+}
+
+bool CListCtrl::SetItemText(int nItem, std::string_view text) {
+    if (!Valid(nItem)) return false;
+    text = Clamp(text);
+    Item& item = items_[nItem];
+    if (text.size() <= item.length) {
+        // Fits where the old text was: each item owns its bytes, so overwrite them.
+        if (!text.empty()) std::memmove(item.text, text.data(), text.size());
+    } else {
+        item.text = arena_.Store(text);
+    }
+    item.length = static_cast<std::uint32_t>(text.size());
+    NoteChanged(nItem, nItem);
+    return true;
+}
+
+bool CListCtrl::SetItemState(int nItem, std::uint32_t nState, std::uint32_t nStateMask) {
+    if (!Valid(nItem)) return false;
+    std::uint32_t& state = items_[nItem].state;
+    state = (state & ~nStateMask) | (nState & nStateMask);
+    NoteChanged(nItem, nItem);
+    return true;
+}
+
+void CListCtrl::SetItemStateRange(int first, int last, std::uint32_t nState,
+                                  std::uint32_t nStateMask) {
+    first = std::max(first, 0);
+    last = std::min(last, GetItemCount() - 1);
+    if (first > last) return;
+    for (int i = first; i <= last; ++i)
+        items_[i].state = (items_[i].state & ~nStateMask) | (nState & nStateMask);
+    NoteChanged(first, last);
+}
+
+int CListCtrl::InsertItem(unsigned nMask, int nItem, const char* lpszItem,
+                          std::uint32_t /*nState*/, std::uint32_t /*nStateMask*/,
+                          int /*nImage*/, long /*lParam*/) {
+    return InsertItem(nItem, (nMask & LVIF_TEXT) ? FromCString(lpszItem) : std::string_view());
+}
+
+int CListCtrl::InsertItem(int nItem, std::string_view text) {
+    if (nItem < 0 || nItem > GetItemCount()) return -1;
+    const Item item = MakeItem(text, 0);
+    if (nItem == GetItemCount()) {
+        items_.push_back(item);
+    } else {
+        items_.insert(items_.begin() + nItem, item);
+    }
+    NoteStructure();
+    return nItem;
+}
+
+bool CListCtrl::DeleteItem(int nItem) {
+    if (!Valid(nItem)) return false;
+    items_.erase(items_.begin() + nItem);
+    NoteStructure();
+    return true;
+}
+
+bool CListCtrl::DeleteAllItems() {
+    items_.clear();
+    items_.shrink_to_fit();
+    arena_.Clear();
+    NoteStructure();
+    return true;
+}
+
+int CListCtrl::DeleteItemsWithState(std::uint32_t nMask) {
+    const auto kept = std::remove_if(items_.begin(), items_.end(),
+                                     [nMask](const Item& item) { return (item.state & nMask) != 0; });
+    const int removed = static_cast<int>(items_.end() - kept);
+    if (removed == 0) return 0;
+    items_.erase(kept, items_.end());
+    NoteStructure();
+    return removed;
+}
+
+void CListCtrl::SwapItems(int a, int b) {
+    if (!Valid(a) || !Valid(b) || a == b) return;
+    std::swap(items_[a], items_[b]);
+    NoteChanged(std::min(a, b), std::max(a, b));
+}
+
+bool CListCtrl::EnsureVisible(int nItem, bool /*bPartialOK*/) {
+    if (!Valid(nItem)) return false;
+    pending_.ensureVisible = nItem;
+    if (batchDepth_ == 0) Flush();
+    return true;
+}
+
+void CListCtrl::ReplaceAll(CListCtrl&& other) {
+    if (&other == this) return;
+    items_ = std::move(other.items_);
+    arena_ = std::move(other.arena_);
+    other.items_.clear();
+    other.arena_.Clear();
+    NoteStructure();
+}
+
+CListCtrl::Item CListCtrl::MakeItem(std::string_view text, std::uint32_t state) {
+    text = Clamp(text);
+    return Item{arena_.Store(text), static_cast<std::uint32_t>(text.size()), state};
+}
+
+void CListCtrl::NoteChanged(int first, int last) {
+    if (pending_.firstChanged < 0) {
+        pending_.firstChanged = first;
+        pending_.lastChanged = last;
+    } else {
+        pending_.firstChanged = std::min(pending_.firstChanged, first);
+        pending_.lastChanged = std::max(pending_.lastChanged, last);
+    }
+    if (batchDepth_ == 0) Flush();
+}
+
+void CListCtrl::NoteStructure() {
+    pending_.structure = true;
+    if (batchDepth_ == 0) Flush();
+}
+
+void CListCtrl::Flush() {
+    ListChange change = std::exchange(pending_, ListChange{});
+    if (change.structure) change.firstChanged = change.lastChanged = -1;
+    if (observer_ != nullptr && !change.empty()) observer_->OnListChanged(change);
+}
+
+}  // namespace tavrin

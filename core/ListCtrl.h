@@ -1,0 +1,111 @@
+#pragma once
+// The line list: an ordered sequence of items, each a line of text (bytes, at most
+// kMaxLineBytes, no NUL) and a 32-bit state word, offering the list-view operations
+// the program performs, under their names and with their semantics:
+//   - searches (GetNextItem) never yield their start, never wrap, and yield -1 for none;
+//   - the state word travels whole; SetItem has a text form and a state form;
+//   - inserted items are not selected;
+//   - no operation stores more than kMaxLineBytes bytes of text.
+// Item records are small and fixed in size; texts live in a LineArena.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/LineArena.h"
+#include "core/ListConstants.h"
+#include "core/ListObserver.h"
+
+namespace tavrin {
+
+class CListCtrl {
+public:
+    CListCtrl() = default;
+    CListCtrl(const CListCtrl&) = delete;
+    CListCtrl& operator=(const CListCtrl&) = delete;
+
+    // LVM_GETITEMCOUNT
+    int GetItemCount() const { return static_cast<int>(items_.size()); }
+
+    // LVM_GETNEXTITEM. With LVNI_ABOVE the search goes towards index 0, otherwise
+    // (LVNI_BELOW or neither) towards the end. With LVNI_SELECTED only selected items
+    // count, with LVNI_FOCUSED only the focused one.
+    int GetNextItem(int nItem, unsigned nFlags) const;
+
+    // LVM_GETITEMSTATE: the bits of the state word that nMask asks for.
+    std::uint32_t GetItemState(int nItem, std::uint32_t nMask) const;
+
+    // Copies the whole text and a NUL into the buffer (at most nLen - 1 bytes);
+    // returns the number of text bytes copied.
+    int GetItemText(int nItem, int nSubItem, char* lpszText, int nLen) const;
+    // The text without a copy; valid until the item's text changes or the item goes.
+    std::string_view GetItemText(int nItem) const;
+
+    // Text form (LVIF_TEXT) replaces the text and leaves the state word; state form
+    // (LVIF_STATE) replaces the bits of nStateMask and leaves the text. Image and
+    // item data mean nothing here.
+    bool SetItem(int nItem, int nSubItem, unsigned nMask, const char* lpszItem, int nImage,
+                 std::uint32_t nState, std::uint32_t nStateMask, long lParam = 0);
+    bool SetItemText(int nItem, std::string_view text);
+    bool SetItemState(int nItem, std::uint32_t nState, std::uint32_t nStateMask);
+    // The same state change for every item of [first, last]: one notification.
+    void SetItemStateRange(int first, int last, std::uint32_t nState, std::uint32_t nStateMask);
+
+    // Inserts an unselected item at nItem (0..count); returns its index or -1.
+    int InsertItem(unsigned nMask, int nItem, const char* lpszItem, std::uint32_t nState,
+                   std::uint32_t nStateMask, int nImage, long lParam);
+    int InsertItem(int nItem, std::string_view text);
+
+    bool DeleteItem(int nItem);
+    bool DeleteAllItems();
+    // Deletes every item whose state has any bit of nMask, in one sweep; the result is
+    // that of deleting them one by one. Returns how many went.
+    int DeleteItemsWithState(std::uint32_t nMask);
+
+    // Exchanges two items whole: text and state word.
+    void SwapItems(int a, int b);
+
+    // LVM_ENSUREVISIBLE: only the one who shows the list can scroll; it is told.
+    bool EnsureVisible(int nItem, bool bPartialOK);
+
+    // Takes over every item of another list (which is left empty), as one change.
+    void ReplaceAll(CListCtrl&& other);
+    void Reserve(std::size_t items) { items_.reserve(items); }
+
+    void SetObserver(ListObserver* observer) { observer_ = observer; }
+
+    // While a batch is open, changes are gathered and told once when the last
+    // batch closes.
+    class UpdateBatch {
+    public:
+        explicit UpdateBatch(CListCtrl& list) : list_(list) { ++list_.batchDepth_; }
+        ~UpdateBatch() {
+            if (--list_.batchDepth_ == 0) list_.Flush();
+        }
+        UpdateBatch(const UpdateBatch&) = delete;
+        UpdateBatch& operator=(const UpdateBatch&) = delete;
+
+    private:
+        CListCtrl& list_;
+    };
+
+private:
+    struct Item {
+        char* text;
+        std::uint32_t length;
+        std::uint32_t state;
+    };
+
+    bool Valid(int nItem) const { return nItem >= 0 && nItem < GetItemCount(); }
+    Item MakeItem(std::string_view text, std::uint32_t state);
+    void NoteChanged(int first, int last);
+    void NoteStructure();
+    void Flush();
+
+    std::vector<Item> items_;
+    LineArena arena_;
+    ListObserver* observer_ = nullptr;
+    ListChange pending_;
+    int batchDepth_ = 0;
+};
+
+}  // namespace tavrin
