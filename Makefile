@@ -1,10 +1,17 @@
 # make run   installs what is missing, builds, and shows Tavrin on a sample file
-# make test  installs what is missing, builds, and runs every test
+# make test  installs what is missing, builds, and runs every test: the regular build,
+#            then the headless part again under AddressSanitizer and UBSan, then each
+#            fuzz target for a short while
+# make fuzz  runs each fuzz target for longer (FUZZ_SECONDS)
 BUILD ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_SMOKE_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run test test-regular test-sanitize fuzz-build fuzz fuzz-smoke clean
 
 deps:
 	@scripts/install-deps
@@ -18,8 +25,29 @@ build: configure
 run: build
 	$(BUILD)/cli/tavrin-cli --select=2-4 --renumber=100 examples/sample.txt
 
-test: build
+test: test-regular test-sanitize fuzz-smoke
+
+test-regular: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Everything but the editor, with every sanitizer report fatal.
+test-sanitize: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DTAVRIN_BUILD_GUI=OFF -DTAVRIN_BUILD_BENCH=OFF \
+		-DTAVRIN_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@cd $(ASAN_BUILD) && ASAN_OPTIONS=abort_on_error=0:detect_leaks=1 \
+		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+fuzz-build: deps
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTAVRIN_FUZZ=ON \
+		-DTAVRIN_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+
+fuzz: fuzz-build
+	@tests/fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz-smoke: fuzz-build
+	@tests/fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
