@@ -1,0 +1,57 @@
+#include "ui/app/UserPrompts.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace tavrin {
+
+namespace {
+
+// Only the one filter: every file, with or without an extension.
+const QString kAllFilesFilter = QStringLiteral("すべてのファイル (*)");
+
+QString MessageCaption() { return QCoreApplication::applicationName(); }
+
+}  // namespace
+
+std::optional<QString> UserPrompts::RunFileDialog(QFileDialog& dialog) {
+    dialog.setOptions(m_fileDialogOptions);
+    dialog.setNameFilter(kAllFilesFilter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> UserPrompts::AskOpenPath() {
+    QFileDialog dialog(m_parent, QStringLiteral("開く"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog);
+}
+
+std::optional<QString> UserPrompts::AskSavePath(const QString& suggestion) {
+    QFileDialog dialog(m_parent, QStringLiteral("名前を付けて保存"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(suggestion);
+    return RunFileDialog(dialog);
+}
+
+SaveAnswer UserPrompts::AskSaveChanges(const QString& title) {
+    QMessageBox box(QMessageBox::Warning, MessageCaption(),
+                    QStringLiteral("「%1」は変更されています。変更を保存しますか?").arg(title),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Yes: return SaveAnswer::Yes;
+        case QMessageBox::No: return SaveAnswer::No;
+        default: return SaveAnswer::Cancel;
+    }
+}
+
+void UserPrompts::ShowError(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, MessageCaption(), text, QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+}  // namespace tavrin
