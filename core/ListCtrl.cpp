@@ -24,12 +24,13 @@ int CListCtrl::GetNextItem(int nItem, unsigned nFlags) const {
                                ((nFlags & LVNI_FOCUSED) ? LVIS_FOCUSED : 0);
     const auto matches = [&](const Item& item) { return (item.state & want) == want; };
     const int count = GetItemCount();
+    // Any start is accepted, the extremes of int included, without overflow.
     if (nFlags & LVNI_ABOVE) {
-        for (int i = std::min(nItem - 1, count - 1); i >= 0; --i)
+        for (int i = nItem <= 0 ? -1 : std::min(nItem, count) - 1; i >= 0; --i)
             if (matches(items_[i])) return i;
         return -1;
     }
-    for (int i = std::max(nItem + 1, 0); i < count; ++i)
+    for (int i = nItem < 0 ? 0 : (nItem >= count ? count : nItem + 1); i < count; ++i)
         if (matches(items_[i])) return i;
     return -1;
 }
@@ -66,13 +67,14 @@ bool CListCtrl::SetItemText(int nItem, std::string_view text) {
     if (!Valid(nItem)) return false;
     text = Clamp(text);
     Item& item = items_[nItem];
-    if (text.size() <= item.length) {
+    if (text.size() <= item.capacity) {
         // Fits where the old text was: each item owns its bytes, so overwrite them.
         if (!text.empty()) std::memmove(item.text, text.data(), text.size());
     } else {
         item.text = arena_.Store(text);
+        item.capacity = static_cast<std::uint16_t>(text.size());
     }
-    item.length = static_cast<std::uint32_t>(text.size());
+    item.length = static_cast<std::uint16_t>(text.size());
     NoteChanged(nItem, nItem);
     return true;
 }
@@ -162,7 +164,8 @@ void CListCtrl::ReplaceAll(CListCtrl&& other) {
 
 CListCtrl::Item CListCtrl::MakeItem(std::string_view text, std::uint32_t state) {
     text = Clamp(text);
-    return Item{arena_.Store(text), static_cast<std::uint32_t>(text.size()), state};
+    const auto length = static_cast<std::uint16_t>(text.size());
+    return Item{arena_.Store(text), length, length, state};
 }
 
 void CListCtrl::NoteChanged(int first, int last) {

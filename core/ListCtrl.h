@@ -89,11 +89,15 @@ public:
     };
 
 private:
+    // 16 bytes. capacity is the room at text, which a shorter text leaves behind:
+    // a line that shrinks and grows again reuses it instead of taking new bytes.
     struct Item {
         char* text;
-        std::uint32_t length;
+        std::uint16_t length;
+        std::uint16_t capacity;
         std::uint32_t state;
     };
+    static_assert(kMaxLineBytes <= UINT16_MAX);
 
     bool Valid(int nItem) const { return nItem >= 0 && nItem < GetItemCount(); }
     Item MakeItem(std::string_view text, std::uint32_t state);

@@ -1,0 +1,223 @@
+// The line list's operations: searches, state words, the two forms of SetItem,
+// insertion, deletion and the limit of a line.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "ListHelpers.h"
+
+namespace tavrin {
+namespace {
+
+using test::Fill;
+using test::FillLetters;
+using test::Joined;
+using test::SelectRows;
+
+constexpr unsigned kSel = LVNI_SELECTED;
+constexpr unsigned kBelow = LVNI_SELECTED | LVNI_BELOW;
+constexpr unsigned kAbove = LVNI_SELECTED | LVNI_ABOVE;
+
+struct SearchCase {
+    const char* name;
+    int count;
+    std::initializer_list<int> selected;
+    int start;
+    unsigned flags;
+    int expected;
+};
+
+TEST(ListCtrlSearch, YieldsNeitherItsStartNorWrapsAndOnlyMinusOneForNone) {
+    const SearchCase cases[] = {
+        {"empty, selected from -1", 0, {}, -1, kSel, -1},
+        {"empty, below from 0", 0, {}, 0, kBelow, -1},
+        {"empty, above from -1", 0, {}, -1, kAbove, -1},
+        {"1,3: selected from -1", 5, {1, 3}, -1, kSel, 1},
+        {"1,3: selected from 1", 5, {1, 3}, 1, kSel, 3},
+        {"1,3: selected from 3", 5, {1, 3}, 3, kSel, -1},
+        {"1,3: below from 0", 5, {1, 3}, 0, kBelow, 1},
+        {"1,3: above from 4", 5, {1, 3}, 4, kAbove, 3},
+        {"1,3: above from 3", 5, {1, 3}, 3, kAbove, 1},
+        {"1,3: above from 1", 5, {1, 3}, 1, kAbove, -1},
+        {"only 0: selected from -1", 5, {0}, -1, kSel, 0},
+        {"only 0: selected from 0, no wrap", 5, {0}, 0, kSel, -1},
+        {"only 0: below from 0", 5, {0}, 0, kBelow, -1},
+        {"only last: above from last", 5, {4}, 4, kAbove, -1},
+        {"only last: selected from last", 5, {4}, 4, kSel, -1},
+        {"start past the end, below", 5, {4}, INT_MAX, kBelow, -1},
+        {"start past the end, above", 5, {4}, INT_MAX, kAbove, 4},
+        {"lowest start, selected", 5, {0}, INT_MIN, kSel, 0},
+        {"lowest start, above", 5, {0}, INT_MIN, kAbove, -1},
+    };
+    for (const SearchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CListCtrl list;
+        for (int i = 0; i < c.count; ++i) list.InsertItem(i, "line");
+        SelectRows(list, c.selected);
+        EXPECT_EQ(list.GetItemCount(), c.count);
+        EXPECT_EQ(list.GetNextItem(c.start, c.flags), c.expected);
+    }
+}
+
+TEST(ListCtrlSearch, FindsTheFocusedItem) {
+    CListCtrl list;
+    FillLetters(list, "ABCDE");
+    list.SetItemState(3, LVIS_FOCUSED, LVIS_FOCUSED);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), 3);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED | LVNI_SELECTED), -1);
+}
+
+TEST(ListCtrlSearch, SeesADeletionMadeSinceTheLastSearch) {
+    CListCtrl list;
+    FillLetters(list, "ABCDE");
+    SelectRows(list, {3});
+    ASSERT_TRUE(list.DeleteItem(2));
+    EXPECT_EQ(list.GetItemText(2), "D");
+    EXPECT_EQ(list.GetItemState(2, LVIS_SELECTED), LVIS_SELECTED);
+    EXPECT_EQ(list.GetNextItem(1, kSel), 2);
+}
+
+TEST(ListCtrlState, TextFormKeepsTheStateWordAndStateFormKeepsTheText) {
+    CListCtrl list;
+    Fill(list, {"old", "other"});
+    const std::uint32_t word = LVIS_SELECTED | LVIS_FOCUSED | 0x00F0F000u;
+    list.SetItem(0, 0, LVIF_STATE, nullptr, 0, word, LVIS_ALL);
+    EXPECT_EQ(list.GetItemState(0, LVIS_ALL), word);
+    EXPECT_EQ(list.GetItemText(0), "old");
+
+    EXPECT_TRUE(list.SetItem(0, 0, LVIF_TEXT, "new", 0, 0, 0, 0));
+    EXPECT_EQ(list.GetItemText(0), "new");
+    EXPECT_EQ(list.GetItemState(0, LVIS_ALL), word);
+
+    // The state form with every bit in the mask replaces the whole word, clearing bits too.
+    list.SetItem(0, 0, LVIF_STATE, nullptr, 0, 0x00010000u, LVIS_ALL);
+    EXPECT_EQ(list.GetItemState(0, LVIS_ALL), 0x00010000u);
+    EXPECT_EQ(list.GetItemState(0, LVIS_SELECTED), 0u);
+    EXPECT_EQ(list.GetItemText(0), "new");
+    EXPECT_EQ(list.GetItemText(1), "other");
+}
+
+TEST(ListCtrlState, ExchangingWholeWordsMovesTheFocusWithItsWord) {
+    CListCtrl list;
+    FillLetters(list, "ABC");
+    list.SetItem(1, 0, LVIF_STATE, nullptr, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_ALL);
+    const std::uint32_t a = list.GetItemState(1, LVIS_ALL);
+    const std::uint32_t b = list.GetItemState(2, LVIS_ALL);
+    list.SetItem(1, 0, LVIF_STATE, nullptr, 0, b, LVIS_ALL);
+    list.SetItem(2, 0, LVIF_STATE, nullptr, 0, a, LVIS_ALL);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), 2);
+    EXPECT_EQ(list.GetNextItem(2, LVNI_FOCUSED), -1);
+}
+
+TEST(ListCtrlInsert, InsertedItemsAreUnselectedAndPushTheOthersDown) {
+    CListCtrl list;
+    FillLetters(list, "AB");
+    SelectRows(list, {1});
+    EXPECT_EQ(list.InsertItem(LVIF_TEXT, 0, "X", 0, 0, 0, 0), 0);
+    EXPECT_EQ(list.InsertItem(LVIF_TEXT, 3, "Y", 0, 0, 0, 0), 3);
+    EXPECT_EQ(Joined(list), "XABY");
+    EXPECT_EQ(list.GetItemState(0, LVIS_ALL), 0u);
+    EXPECT_EQ(list.GetItemState(3, LVIS_ALL), 0u);
+    EXPECT_EQ(list.GetNextItem(-1, kSel), 2);
+    EXPECT_EQ(list.InsertItem(5, "past the end"), -1);
+    EXPECT_EQ(list.GetItemCount(), 4);
+}
+
+TEST(ListCtrlLimit, ALineOf1023BytesIsKeptWholeAndNothingLongerIsStored) {
+    const std::string full(kMaxLineBytes - 1, 'x');
+    const std::string line = full + "7";
+    const std::string tooLong = line + "89";
+    CListCtrl list;
+    list.InsertItem(LVIF_TEXT, 0, line.c_str(), 0, 0, 0, 0);
+    list.InsertItem(1, "short");
+    list.InsertItem(2, tooLong);
+
+    char buffer[kLineBufferSize];
+    EXPECT_EQ(list.GetItemText(0, 0, buffer, sizeof buffer), 1023);
+    EXPECT_EQ(std::string(buffer), line);
+
+    list.SetItem(1, 0, LVIF_TEXT, line.c_str(), 0, 0, 0, 0);
+    EXPECT_EQ(list.GetItemText(1), line);
+    EXPECT_EQ(list.GetItemText(2), line);
+    list.SetItem(1, 0, LVIF_TEXT, tooLong.c_str(), 0, 0, 0, 0);
+    EXPECT_EQ(list.GetItemText(1), line);
+}
+
+TEST(ListCtrlText, ALineThatShrinksAndGrowsAgainReusesItsBytes) {
+    CListCtrl list;
+    Fill(list, {"x1000000"});
+    const char* where = list.GetItemText(0).data();
+    for (int round = 0; round < 3; ++round) {
+        list.SetItemText(0, "x1");
+        list.SetItemText(0, "x1000000");
+    }
+    EXPECT_EQ(list.GetItemText(0), "x1000000");
+    EXPECT_EQ(list.GetItemText(0).data(), where);
+}
+
+TEST(ListCtrlText, SettingATextFromAnItemsOwnBytesWorks) {
+    CListCtrl list;
+    Fill(list, {"abcdef", "tail"});
+    list.SetItemText(0, list.GetItemText(0).substr(2));
+    list.SetItemText(1, list.GetItemText(0));
+    EXPECT_EQ(Joined(list, " "), "cdef cdef");
+}
+
+TEST(ListCtrlIndices, OperationsOnMissingItemsChangeNothing) {
+    CListCtrl list;
+    FillLetters(list, "AB");
+    EXPECT_FALSE(list.SetItem(2, 0, LVIF_TEXT, "X", 0, 0, 0, 0));
+    EXPECT_FALSE(list.SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED));
+    EXPECT_FALSE(list.DeleteItem(2));
+    EXPECT_EQ(list.GetItemText(5), "");
+    EXPECT_EQ(list.GetItemState(5, LVIS_ALL), 0u);
+    EXPECT_EQ(Joined(list), "AB");
+    EXPECT_EQ(list.GetNextItem(-1, kSel), -1);
+}
+
+TEST(ListCtrlBulk, DeleteAllAndReplaceAllAreOneChangeEach) {
+    CListCtrl list;
+    test::RecordingObserver observer;
+    FillLetters(list, "ABC");
+    list.SetObserver(&observer);
+
+    CListCtrl fresh;
+    FillLetters(fresh, "XY");
+    list.ReplaceAll(std::move(fresh));
+    EXPECT_EQ(Joined(list), "XY");
+    EXPECT_EQ(fresh.GetItemCount(), 0);
+    EXPECT_EQ(observer.calls, 1);
+    EXPECT_TRUE(observer.last.structure);
+
+    list.DeleteAllItems();
+    EXPECT_EQ(list.GetItemCount(), 0);
+    EXPECT_EQ(list.GetNextItem(-1, kSel), -1);
+    EXPECT_EQ(observer.calls, 2);
+    list.InsertItem(0, "again");
+    EXPECT_EQ(Joined(list), "again");
+}
+
+TEST(ListCtrlBulk, DeleteItemsWithStateEqualsDeletingOneByOne) {
+    CListCtrl swept, oneByOne;
+    for (int i = 0; i < 300; ++i) {
+        const std::string text = "line " + std::to_string(i);
+        const std::uint32_t state = (i * 7 % 5 < 2 ? LVIS_SELECTED : 0) | (i % 3 == 0 ? 0x100u : 0);
+        for (CListCtrl* list : {&swept, &oneByOne}) {
+            list->InsertItem(i, text);
+            list->SetItemState(i, state, LVIS_ALL);
+        }
+    }
+    for (int i = oneByOne.GetNextItem(-1, kSel); i >= 0; i = oneByOne.GetNextItem(i - 1, kSel))
+        oneByOne.DeleteItem(i);
+
+    EXPECT_EQ(swept.DeleteItemsWithState(LVIS_SELECTED), 300 - oneByOne.GetItemCount());
+    ASSERT_EQ(swept.GetItemCount(), oneByOne.GetItemCount());
+    for (int i = 0; i < swept.GetItemCount(); ++i) {
+        EXPECT_EQ(swept.GetItemText(i), oneByOne.GetItemText(i));
+        EXPECT_EQ(swept.GetItemState(i, LVIS_ALL), oneByOne.GetItemState(i, LVIS_ALL));
+    }
+}
+
+}  // namespace
+}  // namespace tavrin
