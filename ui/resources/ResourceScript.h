@@ -1,0 +1,59 @@
+#pragma once
+// A resource script, read whole: its symbols, strings, menus, accelerator tables,
+// toolbars, bitmap and icon file names, dialog templates and version block, by id.
+// Every lookup of an id the script does not hold throws ResourceError.
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+#include "ui/resources/ResourceError.h"
+#include "ui/resources/ResourceTypes.h"
+
+namespace tavrin {
+
+class ResourceScript {
+public:
+    // Reads a script (UTF-8). name is used in error messages; #include "file" is read
+    // from the embedded resources (":/res/file"). Throws ResourceError naming the line
+    // and what was expected there.
+    static ResourceScript Parse(const QByteArray& text, const QString& name);
+
+    const QString& Name() const { return name_; }
+    // The language of the resources, as a language id (0x0411 for Japanese).
+    int Language() const { return language_; }
+
+    // The value of a #define (or a built-in constant such as WS_CHILD).
+    int Symbol(const QString& name) const;
+
+    QString String(int id) const;
+    const QMap<int, QString>& Strings() const { return strings_; }
+
+    const MenuResource& Menu(int id) const;
+    const AcceleratorTable& Accelerators(int id) const;
+    const ToolbarResource& Toolbar(int id) const;
+    const DialogTemplate& Dialog(int id) const;
+    const VersionInfo& Version(int id) const;
+    // File names as the script writes them, relative to the script's folder.
+    const QString& BitmapFile(int id) const;
+    const QString& IconFile(int id) const;
+
+private:
+    friend class ScriptParser;
+
+    QString name_;
+    int language_ = 0;
+    QMap<QString, int> symbols_;
+    QMap<int, QString> strings_;
+    QMap<int, MenuResource> menus_;
+    QMap<int, AcceleratorTable> accelerators_;
+    QMap<int, ToolbarResource> toolbars_;
+    QMap<int, DialogTemplate> dialogs_;
+    QMap<int, VersionInfo> versions_;
+    QMap<int, QString> bitmaps_;
+    QMap<int, QString> icons_;
+};
+
+// The program's own resources: res/tavrin.rc as embedded, read once on first use.
+const ResourceScript& AppResources();
+
+}  // namespace tavrin
