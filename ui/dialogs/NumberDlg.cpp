@@ -1,0 +1,35 @@
+#include "ui/dialogs/NumberDlg.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "ui/dialogs/NumberText.h"
+#include "ui/dialogs/TemplateDialog.h"
+#include "ui/resources/ResourceScript.h"
+
+CNumberDlg::CNumberDlg(QWidget* pParent) : m_pParentWnd(pParent) {}
+
+int CNumberDlg::DoModal() {
+    const auto dialog = tavrin::TemplateDialog::FromResources(IDD_NUMBER, m_pParentWnd);
+    if (!dialog) return -1;
+    auto* edit = qobject_cast<QLineEdit*>(dialog->Item(IDC_NUMBER));
+    if (edit == nullptr) return -1;
+    edit->setText(QString::number(m_nNumber));
+    dialog->SetAcceptCheck([this, &dialog = *dialog] { return SaveNumber(dialog); });
+    return dialog->RunModal();
+}
+
+bool CNumberDlg::SaveNumber(tavrin::TemplateDialog& dialog) {
+    auto* edit = qobject_cast<QLineEdit*>(dialog.Item(IDC_NUMBER));
+    if (const auto number = tavrin::ParseUnsigned32(edit->text())) {
+        m_nNumber = *number;
+        return true;
+    }
+    QMessageBox::warning(&dialog, tavrin::AppResources().String(AFX_IDS_APP_TITLE),
+                         QStringLiteral("「%1」は番号として使えません。0 から 4294967295 までの整数を"
+                                        "半角数字で入れて下さい。番号は %2 のまま変わっていません。")
+                             .arg(edit->text(), QString::number(m_nNumber)));
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    return false;
+}

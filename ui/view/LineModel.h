@@ -1,0 +1,33 @@
+#pragma once
+// The item model over a line list: one row per line, read on demand. Only rows that
+// are asked for (the ones being drawn) are decoded, in the code page current at that
+// moment. The model never changes the list.
+#include <QAbstractListModel>
+
+#include <functional>
+
+#include "core/ListCtrl.h"
+#include "ui/view/LineDecoder.h"
+
+namespace tavrin {
+
+class LineModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    LineModel(const CListCtrl& list, std::function<CodePage()> codePage, QObject* parent = nullptr);
+
+    // The list changed: rows [first, last] to be read anew, or everything.
+    void RowsChanged(int first, int last);
+    void Reload();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    const CListCtrl& list_;
+    std::function<CodePage()> codePage_;
+    mutable LineDecoder decoder_;
+};
+
+}  // namespace tavrin

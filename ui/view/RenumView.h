@@ -1,0 +1,58 @@
+#pragma once
+// The line view: shows the document's lines, one per row, in one 2048-pixel column
+// without a header, in a Japanese monospaced font, and carries out the four editing
+// commands on them. The view owns the line list; the document works on it through
+// the view. The selection and the focus are the list's state words, kept in step
+// with the view's selection model by a SelectionMirror.
+#include <QTreeView>
+
+#include <memory>
+
+#include "core/ListCtrl.h"
+#include "doc/RenumDoc.h"
+#include "ui/dialogs/NumberDlg.h"
+#include "ui/view/LineModel.h"
+
+namespace tavrin {
+class SelectionMirror;
+}
+
+class CRenumView : public QTreeView, private tavrin::ListObserver {
+    Q_OBJECT
+public:
+    explicit CRenumView(QWidget* parent = nullptr);
+    ~CRenumView() override;
+
+    tavrin::CListCtrl& GetListCtrl() { return m_list; }
+    const tavrin::CListCtrl& GetListCtrl() const { return m_list; }
+
+    // The document the commands mark as modified; it is given this view's list.
+    void SetDocument(tavrin::CRenumDoc* pDocument);
+    tavrin::CRenumDoc* GetDocument() const { return m_pDocument; }
+
+    // The Number dialog, kept for the view's whole life.
+    const CNumberDlg& GetNumberDlg() const { return m_dlgNumber; }
+
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+public slots:
+    // Always enabled; with nothing selected they change nothing (Renumber still asks).
+    void OnEditMoveUp();
+    void OnEditMoveDown();
+    void OnEditDeleteLines();
+    void OnEditRenumber();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void OnListChanged(const tavrin::ListChange& change) override;
+    tavrin::CodePage CodePage() const;
+    void SetModifiedFlag();
+
+    CNumberDlg m_dlgNumber;
+    tavrin::CRenumDoc* m_pDocument = nullptr;
+    tavrin::CListCtrl m_list;
+    tavrin::LineModel m_model;
+    std::unique_ptr<tavrin::SelectionMirror> m_pMirror;
+};
