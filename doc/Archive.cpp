@@ -1,0 +1,134 @@
+#include "doc/Archive.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tavrin {
+
+namespace {
+
+constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+// Bytes looked at past a line's limit: enough to see a CR LF and a whole UTF-8 sequence.
+constexpr std::size_t kLookahead = 4;
+// A longer limit could not be read ahead within the buffer.
+constexpr std::size_t kMaxLimit = kBufferSize / 2;
+
+}  // namespace
+
+CArchive::CArchive(ByteStream& stream, Mode mode, std::optional<CodePage> codePage)
+    : stream_(stream), mode_(mode), codePage_(codePage), buffer_(new char[kBufferSize]) {}
+
+CArchive::~CArchive() = default;
+
+bool CArchive::Fill(std::size_t wanted) {
+    while (end_ - begin_ < wanted && !atEof_) {
+        if (kBufferSize - begin_ < wanted || end_ == kBufferSize) {
+            std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+            end_ -= begin_;
+            begin_ = 0;
+        }
+        const std::size_t got = stream_.Read(buffer_.get() + end_, kBufferSize - end_);
+        if (got == 0) {
+            atEof_ = true;
+        } else {
+            detector_.Feed(std::string_view(buffer_.get() + end_, got));
+            end_ += got;
+        }
+    }
+    return end_ > begin_;
+}
+
+// Drops the rest of a line whose text a NUL ended, up to and with its line end.
+bool CArchive::SkipPastLineEnd() {
+    while (Fill(1)) {
+        const char* start = buffer_.get() + begin_;
+        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+        if (lf != nullptr) {
+            begin_ += static_cast<std::size_t>(lf - start) + 1;
+            return true;
+        }
+        begin_ = end_;
+    }
+    return false;
+}
+
+std::size_t CArchive::CutLong(std::string_view text, std::size_t limit) const {
+    // While detecting, bytes that are still valid UTF-8 are cut as UTF-8; once they are
+    // not, the file is code page 932 whatever follows.
+    const CodePage cp = codePage_.value_or(detector_.StillUtf8() ? CodePage::Utf8 : CodePage::Cp932);
+    const std::size_t cut = CutAtCharBoundary(cp, text, limit);
+    return cut > 0 ? cut : limit;
+}
+
+std::optional<std::string_view> CArchive::ReadLine(std::size_t nMax) {
+    const std::size_t limit = std::clamp<std::size_t>(nMax, 1, kMaxLimit);
+    if (skipPending_) {
+        skipPending_ = false;
+        if (!SkipPastLineEnd()) return std::nullopt;
+    }
+    if (!Fill(limit + kLookahead)) return std::nullopt;
+
+    const char* start = buffer_.get() + begin_;
+    const std::size_t available = end_ - begin_;
+    const std::size_t scanned = std::min(available, limit + kLookahead);
+    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', scanned));
+    const std::size_t beforeLf = lf != nullptr ? static_cast<std::size_t>(lf - start) : scanned;
+    const auto* nul = static_cast<const char*>(std::memchr(start, '\0', beforeLf));
+
+    std::size_t textEnd = beforeLf;
+    std::size_t consumed = beforeLf;
+    bool ended = false;  // the whole text of the line lies in [start, start + textEnd)
+    if (nul != nullptr) {
+        textEnd = static_cast<std::size_t>(nul - start);
+        consumed = textEnd + 1;
+        ended = true;
+    } else if (lf != nullptr) {
+        textEnd = beforeLf > 0 && start[beforeLf - 1] == '\r' ? beforeLf - 1 : beforeLf;
+        consumed = beforeLf + 1;
+        ended = true;
+    } else if (scanned == available && atEof_) {
+        ended = true;
+    }
+
+    if (ended && textEnd <= limit) {
+        begin_ += consumed;
+        skipPending_ = nul != nullptr;
+        return std::string_view(start, textEnd);
+    }
+    const std::size_t cut = CutLong(std::string_view(start, textEnd), limit);
+    begin_ += cut;
+    return std::string_view(start, cut);
+}
+
+char* CArchive::ReadString(char* lpsz, unsigned nMax) {
+    const std::optional<std::string_view> line = ReadLine(nMax);
+    if (!line) return nullptr;
+    std::memcpy(lpsz, line->data(), line->size());
+    lpsz[line->size()] = '\0';
+    return lpsz;
+}
+
+void CArchive::WriteString(const char* lpsz) { WriteString(std::string_view(lpsz)); }
+
+void CArchive::WriteString(std::string_view text) {
+    if (text.size() > kBufferSize - end_) {
+        Flush();
+        if (text.size() >= kBufferSize) {
+            stream_.Write(text.data(), text.size());
+            return;
+        }
+    }
+    std::memcpy(buffer_.get() + end_, text.data(), text.size());
+    end_ += text.size();
+}
+
+void CArchive::Flush() {
+    if (mode_ != store || end_ == 0) return;
+    const std::size_t size = end_;
+    end_ = 0;
+    stream_.Write(buffer_.get(), size);
+}
+
+CodePage CArchive::DetectedCodePage() const { return codePage_.value_or(detector_.Result()); }
+
+}  // namespace tavrin

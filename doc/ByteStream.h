@@ -1,0 +1,54 @@
+#pragma once
+// The byte stream under an archive, and the one over a file descriptor.
+#include <cstddef>
+#include <string>
+
+#include "doc/FileError.h"
+
+namespace tavrin {
+
+class ByteStream {
+public:
+    virtual ~ByteStream() = default;
+    // Reads up to size bytes; 0 only at the end. Throws FileException.
+    virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+    // Writes all size bytes. Throws FileException.
+    virtual void Write(const char* data, std::size_t size) = 0;
+};
+
+// Reads and writes a descriptor it does not own. Failures name path.
+class FdStream : public ByteStream {
+public:
+    FdStream(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    std::size_t Read(char* buffer, std::size_t size) override;
+    void Write(const char* data, std::size_t size) override;
+
+private:
+    int fd_;
+    std::string path_;
+};
+
+// Opens path for reading, only when it is a regular file (a folder, a device or a pipe
+// is refused without reading from it, and opening a pipe never waits for a writer).
+// Returns the descriptor, which the caller closes. Throws FileException.
+int OpenRegularFileForReading(const std::string& path);
+
+// Closes the descriptor when it goes.
+class FdCloser {
+public:
+    explicit FdCloser(int fd) : fd_(fd) {}
+    ~FdCloser();
+    FdCloser(const FdCloser&) = delete;
+    FdCloser& operator=(const FdCloser&) = delete;
+    // Hands the descriptor back without closing it.
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,77 @@
+#pragma once
+// The document: a text file of lines, read into the line list of its view and written
+// back from it. It keeps no lines of its own; it is given the list it works on.
+#include <optional>
+#include <string>
+
+#include "core/CodePage.h"
+#include "core/ListCtrl.h"
+#include "doc/Archive.h"
+#include "doc/FileError.h"
+#include "doc/SafeSave.h"
+
+namespace tavrin {
+
+// TAVRIN_CODEPAGE=932 or =65001 in the environment; nothing when unset or anything else.
+std::optional<CodePage> CodePageFromEnvironment();
+
+class CRenumDoc {
+public:
+    // The list of the document's view; nullptr when it has none, and Serialize then
+    // reads and writes nothing.
+    void SetListCtrl(CListCtrl* list) { list_ = list; }
+    CListCtrl* GetListCtrl() const { return list_; }
+
+    bool IsModified() const { return modified_; }
+    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+
+    // The file's path as opened or saved; empty for an untitled document.
+    const std::string& GetPathName() const { return path_; }
+    void SetPathName(std::string path) { path_ = std::move(path); }
+    // The file name without its folder; empty for an untitled document.
+    std::string GetTitle() const;
+
+    // How the lines are stepped through by characters and shown.
+    CodePage GetCodePage() const { return codePage_; }
+    void SetCodePage(CodePage codePage) { codePage_ = codePage; }
+
+    // Loading: empties the list and appends every line read, none selected. Storing:
+    // writes every line followed by CR LF. Neither touches the modified flag. A failure
+    // of the archive goes on to the caller as FileException.
+    void Serialize(CArchive& ar);
+
+    // A new, untitled document: clears the modified flag and the path. The list is
+    // left as it is.
+    bool OnNewDocument();
+
+    // Reads the regular file at path. The list takes the lines only when the whole file
+    // was read; then the path is set, the code page chosen (codePage, else the
+    // environment's, else detected from the bytes) and the flag cleared. On failure
+    // the lines, their selection, the path, the code page and the flag stay as they were.
+    std::optional<FileError> OpenFile(const std::string& path,
+                                      std::optional<CodePage> codePage = std::nullopt);
+    // The same from a descriptor already open (standard input), named name in errors.
+    std::optional<FileError> OpenStream(int fd, const std::string& name,
+                                        std::optional<CodePage> codePage = std::nullopt);
+
+    // Writes the lines to path, replacing it safely; on success the path is set and the
+    // flag cleared. On failure the file and the document stay as they were.
+    std::optional<FileError> SaveFile(const std::string& path,
+                                      NonRegularTarget nonRegular = NonRegularTarget::Refuse);
+    // Writes the lines into a descriptor already open (standard output).
+    std::optional<FileError> WriteToStream(int fd, const std::string& name) const;
+
+    // The number of bytes a save writes.
+    std::uint64_t SavedSize() const;
+
+private:
+    std::optional<FileError> ReadFrom(int fd, const std::string& path,
+                                      std::optional<CodePage> codePage);
+
+    CListCtrl* list_ = nullptr;
+    bool modified_ = false;
+    std::string path_;
+    CodePage codePage_ = CodePageFromEnvironment().value_or(CodePage::Cp932);
+};
+
+}  // namespace tavrin

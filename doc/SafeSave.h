@@ -1,0 +1,38 @@
+#pragma once
+// Replacing a file's content so that a failure never damages it.
+//
+// The new content goes into a temporary file in the target's folder (created
+// exclusively, mode 0600 while written), is flushed and synced, gets the original's
+// permissions (and owner, where allowed), and is renamed over the target. A symbolic
+// link is followed, so that its target is replaced and the link stays. A file with more
+// than one hard link, or in a folder we may not write, is written in place instead,
+// after posix_fallocate has made sure the room is there. A name that does not exist is
+// created (mode 0666 less the umask). On any failure the temporary file is removed and
+// the original is left byte for byte as it was.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "doc/ByteStream.h"
+#include "doc/FileError.h"
+
+namespace tavrin {
+
+enum class NonRegularTarget {
+    Refuse,     // only a regular file is replaced (the editor)
+    WriteInto,  // an existing pipe or device is written straight into (the batch tool)
+};
+
+// Writes what write() produces, exactly size bytes, as the new content of path.
+// write() may throw FileException; the error it carries is returned.
+std::optional<FileError> SaveFileSafely(const std::string& path, std::uint64_t size,
+                                        const std::function<void(ByteStream&)>& write,
+                                        NonRegularTarget nonRegular = NonRegularTarget::Refuse);
+
+// For tests: called with the temporary file's path after it is written and synced,
+// just before it is renamed over the target. nullptr (the default) calls nothing.
+using BeforeReplaceHook = void (*)(const std::string& tempPath);
+void SetBeforeReplaceHookForTesting(BeforeReplaceHook hook);
+
+}  // namespace tavrin
