@@ -1,0 +1,65 @@
+#include "cli/LineRanges.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "cli/Numbers.h"
+#include "cli/UsageError.h"
+
+namespace tavrin::cli {
+
+namespace {
+
+constexpr std::uint64_t kToTheEnd = std::numeric_limits<std::uint64_t>::max();
+
+std::uint64_t LineNumber(std::string_view digits, std::string_view whole) {
+    const std::optional<std::uint64_t> number = ParseDecimal(digits, kToTheEnd - 1);
+    if (!number || *number == 0)
+        throw UsageError("bad line range '" + std::string(whole) + "' in --select (lines count from 1)");
+    return *number;
+}
+
+LineRange ParseRange(std::string_view item, std::string_view whole) {
+    const std::size_t dash = item.find('-');
+    if (dash == std::string_view::npos) {
+        const std::uint64_t line = LineNumber(item, whole);
+        return {line, line};
+    }
+    const std::string_view from = item.substr(0, dash);
+    const std::string_view to = item.substr(dash + 1);
+    if (from.empty() && to.empty())
+        throw UsageError("bad line range '" + std::string(whole) + "' in --select");
+    const LineRange range{from.empty() ? 1 : LineNumber(from, whole), to.empty() ? kToTheEnd : LineNumber(to, whole)};
+    if (range.first > range.last)
+        throw UsageError("bad line range '" + std::string(item) + "' in --select: it ends before it begins");
+    return range;
+}
+
+}  // namespace
+
+std::vector<LineRange> ParseLineRanges(std::string_view text) {
+    if (text == "all") return {{1, kToTheEnd}};
+    std::vector<LineRange> ranges;
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', pos);
+        ranges.push_back(ParseRange(text.substr(pos, comma - pos), text));
+        if (comma == std::string_view::npos) return ranges;
+        pos = comma + 1;
+    }
+}
+
+void SelectRanges(CListCtrl& list, const std::vector<LineRange>& ranges) {
+    const auto count = static_cast<std::uint64_t>(list.GetItemCount());
+    if (count == 0) return;
+    list.SetItemStateRange(0, static_cast<int>(count - 1), 0, LVIS_SELECTED);
+    for (const LineRange& range : ranges) {
+        if (range.first > count) continue;
+        const std::uint64_t last = std::min(range.last, count);
+        list.SetItemStateRange(static_cast<int>(range.first - 1), static_cast<int>(last - 1), LVIS_SELECTED,
+                               LVIS_SELECTED);
+    }
+}
+
+}  // namespace tavrin::cli

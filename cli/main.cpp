@@ -1,0 +1,60 @@
+// tavrin-cli: the editor's commands on a file, for scripts and for files too large to
+// edit by hand. Everything is checked before a byte is written.
+#include <cstdio>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "cli/CommandLine.h"
+#include "cli/RunCommands.h"
+#include "cli/UsageError.h"
+#include "doc/RenumDoc.h"
+
+namespace {
+
+constexpr int kExitFileError = 1;
+constexpr int kExitUsage = 2;
+
+int Complain(const std::string& message, int status) {
+    std::fprintf(stderr, "tavrin-cli: %s\n", message.c_str());
+    return status;
+}
+
+int Run(const tavrin::cli::CommandLine& line) {
+    tavrin::CListCtrl list;
+    tavrin::CRenumDoc doc;
+    doc.SetListCtrl(&list);
+    const std::optional<tavrin::FileError> readError = line.file == "-"
+                                                           ? doc.OpenStream(0, "standard input", line.codePage)
+                                                           : doc.OpenFile(line.file, line.codePage);
+    if (readError) return Complain(tavrin::DescribeFileError(*readError), kExitFileError);
+
+    tavrin::cli::RunCommands(line.commands, list, doc.GetCodePage());
+
+    const std::string& target = line.inPlace ? line.file : line.output;
+    const std::optional<tavrin::FileError> writeError =
+        target == "-" ? doc.WriteToStream(1, "standard output")
+                      : doc.SaveFile(target, line.inPlace ? tavrin::NonRegularTarget::Refuse
+                                                          : tavrin::NonRegularTarget::WriteInto);
+    if (writeError) return Complain(tavrin::DescribeFileError(*writeError), kExitFileError);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const tavrin::cli::CommandLine line =
+            tavrin::cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        switch (line.request) {
+        case tavrin::cli::CommandLine::Help: std::fputs(tavrin::cli::kHelpText, stdout); return 0;
+        case tavrin::cli::CommandLine::Version: std::puts("tavrin-cli " TAVRIN_VERSION); return 0;
+        case tavrin::cli::CommandLine::Run: return Run(line);
+        }
+    } catch (const tavrin::cli::UsageError& e) {
+        return Complain(e.what(), kExitUsage);
+    } catch (const std::bad_alloc&) {
+        return Complain("out of memory; nothing was written", kExitFileError);
+    }
+    return 0;
+}
