@@ -1,0 +1,214 @@
+// Reading a text file line by line and writing it back, through the archive and the
+// document's Serialize.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "doc/Archive.h"
+#include "doc/RenumDoc.h"
+#include "tests/doc/StringStream.h"
+
+namespace tavrin {
+namespace {
+
+using test::StringStream;
+using Lines = std::vector<std::string>;
+
+Lines ReadAll(const std::string& bytes, std::size_t piece, std::optional<CodePage> cp = std::nullopt,
+              CodePage* detected = nullptr) {
+    StringStream stream(bytes, piece);
+    CArchive ar(stream, CArchive::load, cp);
+    Lines lines;
+    while (const auto line = ar.ReadLine(kMaxLineBytes)) lines.emplace_back(*line);
+    if (detected != nullptr) *detected = ar.DetectedCodePage();
+    return lines;
+}
+
+std::string Lots(char c, std::size_t n) { return std::string(n, c); }
+
+// Pieces of one byte, of a few bytes, and one read for everything.
+const std::size_t kPieces[] = {1, 3, 1000, std::string::npos};
+
+struct ReadCase {
+    const char* name;
+    std::string file;
+    Lines lines;
+    std::string saved;  // the file after reading and saving without an edit
+};
+
+std::vector<ReadCase> ReadCases() {
+    using namespace std::string_literals;
+    const std::string line1023 = Lots('x', 1023);
+    return {
+        {"empty file", "", {}, ""},
+        {"one line end", "\r\n", {""}, "\r\n"},
+        {"CR LF lines", "a\r\nb\r\n", {"a", "b"}, "a\r\nb\r\n"},
+        {"last line without line end", "a\r\nb", {"a", "b"}, "a\r\nb\r\n"},
+        {"LF lines", "a\nb\n", {"a", "b"}, "a\r\nb\r\n"},
+        {"LF LF", "a\n\n", {"a", ""}, "a\r\n\r\n"},
+        {"empty line between", "a\r\n\r\nb\r\n", {"a", "", "b"}, "a\r\n\r\nb\r\n"},
+        {"NUL ends the text", "a\0x\r\nb\r\n"s, {"a", "b"}, "a\r\nb\r\n"},
+        {"NUL in the last line", "a\r\nb\0xy"s, {"a", "b"}, "a\r\nb\r\n"},
+        {"NUL first", "\0\nb\n"s, {"", "b"}, "\r\nb\r\n"},
+        {"NUL then CR LF", "a\0\r\n\r\n"s, {"a", ""}, "a\r\n\r\n"},
+        {"lone CR stays", "a\rb\r\n", {"a\rb"}, "a\rb\r\n"},
+        {"CR at the end of the file", "a\r", {"a\r"}, "a\r\r\n"},
+        {"CR CR LF", "\r\r\n", {"\r"}, "\r\r\n"},
+        {"tabs, blanks and double-byte text", "\t\x93\xFA\x96\x7B 1\t \r\n\xE6\x97\xA5 \r\n", {"\t\x93\xFA\x96\x7B 1\t ", "\xE6\x97\xA5 "}, "\t\x93\xFA\x96\x7B 1\t \r\n\xE6\x97\xA5 \r\n"},
+        {"1023 bytes", line1023 + "\r\n", {line1023}, line1023 + "\r\n"},
+        {"1023 bytes, LF", line1023 + "\n", {line1023}, line1023 + "\r\n"},
+        {"1023 bytes at the end", line1023, {line1023}, line1023 + "\r\n"},
+        {"1023 bytes then NUL", line1023 + "\0zz\r\nb"s, {line1023, "b"}, line1023 + "\r\nb\r\n"},
+        {"1024 bytes continue", line1023 + "y\r\n", {line1023, "y"}, line1023 + "\r\ny\r\n"},
+        {"1024 bytes ending in a lone CR", line1023 + "\r\r\n", {line1023, "\r"}, line1023 + "\r\n\r\r\n"},
+        {"three pieces", line1023 + line1023 + "yz", {line1023, line1023, "yz"}, line1023 + "\r\n" + line1023 + "\r\nyz\r\n"},
+        {"a NUL past the limit", line1023 + "y\0z\nb"s, {line1023, "y", "b"}, line1023 + "\r\ny\r\nb\r\n"},
+    };
+}
+
+TEST(ArchiveReading, FilesReadAndSavedWithoutAnEdit) {
+    for (const ReadCase& c : ReadCases()) {
+        for (const std::size_t piece : kPieces) {
+            SCOPED_TRACE(std::string(c.name) + ", read in pieces of " + std::to_string(piece));
+            EXPECT_EQ(ReadAll(c.file, piece), c.lines);
+
+            CListCtrl list;
+            list.InsertItem(0, "an old line");
+            CRenumDoc doc;
+            doc.SetListCtrl(&list);
+            StringStream in(c.file, piece);
+            CArchive load(in, CArchive::load);
+            doc.Serialize(load);
+            ASSERT_EQ(list.GetItemCount(), static_cast<int>(c.lines.size()));
+            EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), -1);
+
+            StringStream out;
+            CArchive store(out, CArchive::store);
+            doc.Serialize(store);
+            store.Flush();
+            EXPECT_EQ(out.output, c.saved);
+        }
+    }
+}
+
+TEST(ArchiveReading, LongLinesAreCutOnCharacterBoundaries) {
+    const std::string kanji932 = "\x93\xFA";          // one character of code page 932
+    const std::string hiraganaUtf8 = "\xE3\x81\x82";  // one character of UTF-8
+    struct Case {
+        const char* name;
+        std::string file;
+        std::optional<CodePage> cp;
+        Lines lines;
+    } cases[] = {
+        {"932 character across the limit", Lots('a', 1022) + kanji932 + "\r\n", CodePage::Cp932,
+         {Lots('a', 1022), kanji932}},
+        {"UTF-8 character across the limit", Lots('a', 1021) + hiraganaUtf8 + "\n", CodePage::Utf8,
+         {Lots('a', 1021), hiraganaUtf8}},
+        {"detecting, still UTF-8", hiraganaUtf8 + "\n" + Lots('a', 1021) + hiraganaUtf8, std::nullopt,
+         {hiraganaUtf8, Lots('a', 1021), hiraganaUtf8}},
+        {"detecting, no longer UTF-8", kanji932 + "\n" + Lots('a', 1022) + kanji932, std::nullopt,
+         {kanji932, Lots('a', 1022), kanji932}},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t piece : kPieces) {
+            SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
+            EXPECT_EQ(ReadAll(c.file, piece, c.cp), c.lines);
+        }
+    }
+}
+
+TEST(ArchiveReading, DetectsTheCodePageOfTheWholeStream) {
+    const struct {
+        std::string file;
+        CodePage expected;
+    } cases[] = {
+        {"", CodePage::Cp932},
+        {"plain ASCII 123\r\n", CodePage::Cp932},
+        {"\x81\x31\x32\r\n", CodePage::Cp932},
+        {"\x91\xE6\x33\x8F\xCD\r\n", CodePage::Cp932},
+        {"\xE7\xAC\xAC" "3\xE7\xAB\xA0\r\n", CodePage::Utf8},
+        // Valid UTF-8 for a megabyte, then a byte that is not: the whole file decides.
+        {"\xE3\x81\x82\n" + Lots('a', 2 << 20) + "\x82\n", CodePage::Cp932},
+        // A multi-byte character split across two reads is still one character.
+        {Lots('a', (1 << 20) - 1) + "\xE3\x81\x82", CodePage::Utf8},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t piece : kPieces) {
+            SCOPED_TRACE(c.file.substr(0, 20) + ", pieces of " + std::to_string(piece));
+            if (piece == 1 && c.file.size() > 100000) continue;  // the same paths, only slower
+            CodePage detected{};
+            ReadAll(c.file, piece, std::nullopt, &detected);
+            EXPECT_EQ(detected, c.expected);
+        }
+    }
+    CodePage given{};
+    ReadAll("\xE3\x81\x82", std::string::npos, CodePage::Cp932, &given);
+    EXPECT_EQ(given, CodePage::Cp932);
+}
+
+TEST(ArchiveReading, ReadStringFillsABufferOfTheGivenSize) {
+    StringStream stream("abcdefg\r\nh");
+    CArchive ar(stream, CArchive::load);
+    char buffer[4];
+    std::vector<std::string> lines;
+    while (char* line = ar.ReadString(buffer, 3)) {
+        EXPECT_EQ(line, buffer);
+        lines.emplace_back(line);
+    }
+    EXPECT_EQ(lines, (Lines{"abc", "def", "g", "h"}));
+    EXPECT_EQ(ar.ReadString(buffer, 3), nullptr);
+}
+
+TEST(ArchiveReading, AFailingStreamStopsTheReadWithItsError) {
+    StringStream stream("a\r\nb\r\nc\r\n", 2);
+    stream.failAfter = 4;
+    CArchive ar(stream, CArchive::load);
+    try {
+        while (ar.ReadLine(kMaxLineBytes)) {
+        }
+        FAIL() << "no error";
+    } catch (const FileException& e) {
+        EXPECT_EQ(e.error().operation, FileOperation::Read);
+        EXPECT_EQ(e.error().error, EIO);
+    }
+}
+
+TEST(ArchiveWriting, WritesTheBytesAsGivenThroughItsBuffer) {
+    StringStream stream;
+    CArchive ar(stream, CArchive::store);
+    EXPECT_TRUE(ar.IsStoring());
+    ar.WriteString("a\tb \r\n");
+    ar.WriteString(std::string_view("\0", 1));
+    const std::string big = Lots('z', (1 << 20) + 5);  // more than the buffer holds
+    ar.WriteString(big);
+    ar.WriteString("end");
+    ar.Flush();
+    EXPECT_EQ(stream.output, std::string("a\tb \r\n") + '\0' + big + "end");
+}
+
+TEST(ArchiveWriting, AFailingStreamReportsItsError) {
+    StringStream stream;
+    stream.failAfter = 10;
+    CArchive ar(stream, CArchive::store);
+    ar.WriteString(Lots('a', 100));
+    EXPECT_THROW(ar.Flush(), FileException);
+}
+
+TEST(ArchiveSerialize, ADocumentWithoutAListReadsAndWritesNothing) {
+    CRenumDoc doc;
+    StringStream in("a\r\n");
+    CArchive load(in, CArchive::load);
+    doc.Serialize(load);
+    EXPECT_EQ(in.reads, 0);
+
+    StringStream out;
+    CArchive store(out, CArchive::store);
+    doc.Serialize(store);
+    store.Flush();
+    EXPECT_EQ(out.output, "");
+}
+
+}  // namespace
+}  // namespace tavrin

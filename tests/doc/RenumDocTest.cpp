@@ -1,0 +1,203 @@
+// The document's whole-file operations: opening into a fresh list, choosing the code
+// page, saving, and what a failure leaves.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "doc/RenumDoc.h"
+#include "tests/doc/FileTestSupport.h"
+
+namespace tavrin {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+
+// Sets or clears TAVRIN_CODEPAGE for one test.
+class CodePageEnvironment {
+public:
+    explicit CodePageEnvironment(const char* value) {
+        if (const char* old = std::getenv("TAVRIN_CODEPAGE")) old_ = old;
+        if (value != nullptr) ::setenv("TAVRIN_CODEPAGE", value, 1);
+        else ::unsetenv("TAVRIN_CODEPAGE");
+    }
+    ~CodePageEnvironment() {
+        if (old_.empty()) ::unsetenv("TAVRIN_CODEPAGE");
+        else ::setenv("TAVRIN_CODEPAGE", old_.c_str(), 1);
+    }
+
+private:
+    std::string old_;
+};
+
+class RenumDocTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        list_.InsertItem(0, "kept 1");
+        list_.InsertItem(1, "kept 2");
+        list_.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_ALL);
+        doc_.SetListCtrl(&list_);
+        doc_.SetPathName("/somewhere/before.txt");
+        doc_.SetCodePage(CodePage::Utf8);
+        doc_.SetModifiedFlag();
+    }
+
+    void ExpectDocumentAsBefore() {
+        ASSERT_EQ(list_.GetItemCount(), 2);
+        EXPECT_EQ(list_.GetItemText(0), "kept 1");
+        EXPECT_EQ(list_.GetItemText(1), "kept 2");
+        EXPECT_EQ(list_.GetItemState(0, LVIS_ALL), 0u);
+        EXPECT_EQ(list_.GetItemState(1, LVIS_ALL), LVIS_SELECTED | LVIS_FOCUSED);
+        EXPECT_EQ(doc_.GetPathName(), "/somewhere/before.txt");
+        EXPECT_EQ(doc_.GetCodePage(), CodePage::Utf8);
+        EXPECT_TRUE(doc_.IsModified());
+    }
+
+    test::TempFolder folder_;
+    CListCtrl list_;
+    CRenumDoc doc_;
+    CodePageEnvironment environment_{nullptr};
+};
+
+TEST_F(RenumDocTest, OpenTakesEveryLineUnselectedAndClearsTheFlag) {
+    const std::string path = folder_ / "lines.txt";
+    WriteBytes(path, "one 1\r\ntwo 2\nthree");
+    ASSERT_FALSE(doc_.OpenFile(path));
+    ASSERT_EQ(list_.GetItemCount(), 3);
+    EXPECT_EQ(list_.GetItemText(2), "three");
+    EXPECT_EQ(list_.GetNextItem(-1, LVNI_SELECTED), -1);
+    EXPECT_EQ(list_.GetNextItem(-1, LVNI_FOCUSED), -1);
+    EXPECT_FALSE(doc_.IsModified());
+    EXPECT_EQ(doc_.GetPathName(), path);
+    EXPECT_EQ(doc_.GetTitle(), "lines.txt");
+    EXPECT_EQ(doc_.GetCodePage(), CodePage::Cp932);
+}
+
+TEST_F(RenumDocTest, AFailedOpenKeepsLinesSelectionPathAndFlag) {
+    const std::string fifo = folder_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    WriteBytes(folder_ / "plain.txt", "a\r\n");
+    const struct {
+        std::string path;
+        FileErrorReason reason;
+        int error;
+    } cases[] = {
+        {folder_ / "missing.txt", FileErrorReason::System, ENOENT},
+        {folder_.Path().string(), FileErrorReason::System, EISDIR},
+        {"/dev/null", FileErrorReason::NotRegularFile, 0},
+        {"/dev/zero", FileErrorReason::NotRegularFile, 0},
+        {fifo, FileErrorReason::NotRegularFile, 0},  // refused without waiting for a writer
+        {folder_ / "plain.txt/x", FileErrorReason::System, ENOTDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::optional<FileError> error = doc_.OpenFile(c.path);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->operation, FileOperation::Open);
+        EXPECT_EQ(error->path, c.path);
+        EXPECT_EQ(error->reason, c.reason);
+        EXPECT_EQ(error->error, c.error);
+        ExpectDocumentAsBefore();
+    }
+}
+
+TEST_F(RenumDocTest, AReadThatFailsKeepsTheDocument) {
+    const std::string path = folder_ / "write-only.txt";
+    WriteBytes(path, "new\r\n");
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    const std::optional<FileError> error = doc_.OpenStream(fd, "standard input");
+    ::close(fd);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->operation, FileOperation::Read);
+    EXPECT_EQ(error->path, "standard input");
+    EXPECT_EQ(error->error, EBADF);
+    ExpectDocumentAsBefore();
+}
+
+TEST_F(RenumDocTest, CodePageComesFromTheCallerTheEnvironmentOrTheBytes) {
+    const std::string utf8 = folder_ / "utf8.txt";
+    const std::string ascii = folder_ / "ascii.txt";
+    WriteBytes(utf8, "\xE7\xAC\xAC" "1\r\n");
+    WriteBytes(ascii, "a1\r\n");
+    const struct {
+        const char* environment;
+        std::optional<CodePage> given;
+        std::string path;
+        CodePage expected;
+    } cases[] = {
+        {nullptr, std::nullopt, utf8, CodePage::Utf8},
+        {nullptr, std::nullopt, ascii, CodePage::Cp932},
+        {"932", std::nullopt, utf8, CodePage::Cp932},
+        {"65001", std::nullopt, ascii, CodePage::Utf8},
+        {"1252", std::nullopt, utf8, CodePage::Utf8},  // not a code page of ours: detected
+        {"65001", CodePage::Cp932, utf8, CodePage::Cp932},
+        {nullptr, CodePage::Utf8, ascii, CodePage::Utf8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.environment ? c.environment : "unset") + " " + c.path);
+        CodePageEnvironment environment(c.environment);
+        ASSERT_FALSE(doc_.OpenFile(c.path, c.given));
+        EXPECT_EQ(doc_.GetCodePage(), c.expected);
+    }
+}
+
+TEST_F(RenumDocTest, SaveWritesEveryLineWithCrLfAndClearsTheFlag) {
+    const std::string path = folder_ / "saved.txt";
+    ASSERT_FALSE(doc_.SaveFile(path));
+    EXPECT_EQ(ReadBytes(path), "kept 1\r\nkept 2\r\n");
+    EXPECT_EQ(doc_.SavedSize(), 16u);
+    EXPECT_FALSE(doc_.IsModified());
+    EXPECT_EQ(doc_.GetPathName(), path);
+
+    list_.DeleteAllItems();
+    ASSERT_FALSE(doc_.SaveFile(path));
+    EXPECT_EQ(ReadBytes(path), "");
+}
+
+TEST_F(RenumDocTest, AFailedSaveKeepsTheDocument) {
+    const std::optional<FileError> error = doc_.SaveFile(folder_.Path().string());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->operation, FileOperation::Write);
+    ExpectDocumentAsBefore();
+}
+
+TEST_F(RenumDocTest, WritesIntoAnOpenDescriptor) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ASSERT_FALSE(doc_.WriteToStream(fds[1], "standard output"));
+    ::close(fds[1]);
+    char bytes[64];
+    const ssize_t n = ::read(fds[0], bytes, sizeof bytes);
+    ::close(fds[0]);
+    EXPECT_EQ(std::string(bytes, n > 0 ? n : 0), "kept 1\r\nkept 2\r\n");
+    EXPECT_TRUE(doc_.IsModified());  // writing a copy is not saving the document
+}
+
+TEST_F(RenumDocTest, NewDocumentIsUntitledAndUnmodifiedAndKeepsTheList) {
+    EXPECT_TRUE(doc_.OnNewDocument());
+    EXPECT_FALSE(doc_.IsModified());
+    EXPECT_EQ(doc_.GetPathName(), "");
+    EXPECT_EQ(doc_.GetTitle(), "");
+    EXPECT_EQ(list_.GetItemCount(), 2);
+}
+
+TEST(FileErrorWording, NamesWhatFailedTheFileAndWhy) {
+    EXPECT_EQ(DescribeFileError({FileOperation::Open, "a.txt", FileErrorReason::System, ENOENT}),
+              "cannot open 'a.txt': No such file or directory");
+    EXPECT_EQ(DescribeFileError({FileOperation::Read, "/dev/zero", FileErrorReason::NotRegularFile, 0}),
+              "cannot read '/dev/zero': not a regular file");
+    EXPECT_EQ(DescribeFileError({FileOperation::Read, "big", FileErrorReason::TooLarge, 0}),
+              "cannot read 'big': too large for memory");
+    EXPECT_EQ(DescribeFileError({FileOperation::Replace, "b", FileErrorReason::System, EXDEV}),
+              "cannot replace 'b': Invalid cross-device link");
+    EXPECT_EQ(DescribeFileError({FileOperation::Write, "c", FileErrorReason::System, EIO, true}),
+              "cannot write 'c': Input/output error; the file may be incomplete");
+}
+
+}  // namespace
+}  // namespace tavrin

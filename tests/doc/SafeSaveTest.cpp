@@ -1,0 +1,232 @@
+// Replacing a file: what a successful save keeps (permissions, owner, links), and that a
+// failure at any step leaves the original byte for byte and no temporary file.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "doc/SafeSave.h"
+#include "tests/doc/FileTestSupport.h"
+
+namespace tavrin {
+namespace {
+
+using test::ReadBytes;
+using test::StatOf;
+using test::WriteBytes;
+
+constexpr uid_t kNobody = 65534;
+
+std::function<void(ByteStream&)> Writer(const std::string& bytes) {
+    return [bytes](ByteStream& stream) { stream.Write(bytes.data(), bytes.size()); };
+}
+
+std::optional<FileError> Save(const std::string& path, const std::string& bytes,
+                              NonRegularTarget nonRegular = NonRegularTarget::Refuse) {
+    return SaveFileSafely(path, bytes.size(), Writer(bytes), nonRegular);
+}
+
+class SafeSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override { WriteBytes(file_, kOriginal); }
+
+    void ExpectOriginalAlone() {
+        EXPECT_EQ(ReadBytes(file_), kOriginal);
+        EXPECT_EQ(folder_.Names(), std::vector<std::string>{"lines.txt"});
+    }
+
+    static constexpr const char* kOriginal = "original 1\r\noriginal 2\r\n";
+    const std::string kNew = "new 1\r\nnew 2\r\nnew 3\r\n";
+    test::TempFolder folder_;
+    std::string file_ = folder_ / "lines.txt";
+};
+
+TEST_F(SafeSaveTest, ReplacesTheFileKeepingItsPermissionsAndOwner) {
+    ASSERT_EQ(::chmod(file_.c_str(), 0640), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(file_.c_str(), kNobody, kNobody), 0);
+    }
+    const ino_t before = StatOf(file_).st_ino;
+
+    ASSERT_FALSE(Save(file_, kNew));
+    EXPECT_EQ(ReadBytes(file_), kNew);
+    const struct stat after = StatOf(file_);
+    EXPECT_NE(after.st_ino, before);  // a new file took the name: the old one was never opened for writing
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(after.st_uid, kNobody);
+    }
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"lines.txt"});
+}
+
+TEST_F(SafeSaveTest, CreatesANewFileWithTheUmasksMode) {
+    const mode_t old = ::umask(027);
+    const std::optional<FileError> error = Save(folder_ / "new.txt", kNew);
+    ::umask(old);
+    ASSERT_FALSE(error);
+    EXPECT_EQ(ReadBytes(folder_ / "new.txt"), kNew);
+    EXPECT_EQ(StatOf(folder_ / "new.txt").st_mode & 07777, 0640u);
+}
+
+TEST_F(SafeSaveTest, ASymbolicLinksTargetIsReplacedAndTheLinkStays) {
+    ASSERT_EQ(::mkdir((folder_ / "links").c_str(), 0755), 0);
+    const std::string link = folder_ / "links/link.txt";
+    const std::string dangling = folder_ / "links/dangling.txt";
+    ASSERT_EQ(::symlink("../lines.txt", link.c_str()), 0);
+    ASSERT_EQ(::symlink("../created.txt", dangling.c_str()), 0);
+    ASSERT_EQ(::chmod(file_.c_str(), 0604), 0);
+
+    ASSERT_FALSE(Save(link, kNew));
+    EXPECT_TRUE(S_ISLNK(StatOf(link).st_mode));
+    EXPECT_EQ(std::filesystem::read_symlink(link), "../lines.txt");
+    EXPECT_EQ(ReadBytes(file_), kNew);
+    EXPECT_EQ(StatOf(file_).st_mode & 07777, 0604u);
+
+    ASSERT_FALSE(Save(dangling, kNew));
+    EXPECT_TRUE(S_ISLNK(StatOf(dangling).st_mode));
+    EXPECT_EQ(ReadBytes(folder_ / "created.txt"), kNew);
+    EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"created.txt", "lines.txt", "links"}));
+}
+
+TEST_F(SafeSaveTest, AFileWithHardLinksIsWrittenInPlace) {
+    const std::string other = folder_ / "other-name.txt";
+    ASSERT_EQ(::link(file_.c_str(), other.c_str()), 0);
+    const ino_t before = StatOf(file_).st_ino;
+    ASSERT_FALSE(Save(file_, kNew));
+    EXPECT_EQ(ReadBytes(other), kNew);
+    EXPECT_EQ(StatOf(file_).st_ino, before);
+    EXPECT_EQ(StatOf(file_).st_nlink, 2u);
+
+    ASSERT_FALSE(Save(other, "x\r\n"));  // shorter than before: the rest is cut off
+    EXPECT_EQ(ReadBytes(file_), "x\r\n");
+}
+
+TEST_F(SafeSaveTest, AFolderWeMayNotWriteGetsTheFileWrittenInPlace) {
+    const std::string readOnly = folder_ / "read-only";
+    ASSERT_EQ(::mkdir(readOnly.c_str(), 0755), 0);
+    const std::string file = readOnly + "/lines.txt";
+    WriteBytes(file, kOriginal);
+    const ino_t before = StatOf(file).st_ino;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        // Permission bits bind only a user other than root: the save runs as nobody.
+        ASSERT_EQ(::chmod(folder_.Path().c_str(), 0755), 0);
+        ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+    } else {
+        ASSERT_EQ(::chmod(readOnly.c_str(), 0555), 0);
+    }
+    const int status = test::RunInChild([&] {
+        if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) return 3;
+        return Save(file, kNew) ? 1 : 0;
+    });
+    ::chmod(readOnly.c_str(), 0755);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(ReadBytes(file), kNew);
+    EXPECT_EQ(StatOf(file).st_ino, before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(readOnly), {}), 1);
+}
+
+TEST_F(SafeSaveTest, AFailingWriteLeavesTheOriginal) {
+    const auto failHalfway = [this](ByteStream& stream) {
+        stream.Write(kNew.data(), 5);
+        throw FileException(FileError{FileOperation::Write, file_, FileErrorReason::System, ENOSPC});
+    };
+    const std::optional<FileError> error = SaveFileSafely(file_, kNew.size(), failHalfway);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->error, ENOSPC);
+    EXPECT_FALSE(error->fileChanged);
+    ExpectOriginalAlone();
+}
+
+TEST_F(SafeSaveTest, AFileSizeLimitLeavesTheOriginal) {
+    // The limit stands for a full disk: writing past it fails with EFBIG.
+    const std::string other = folder_ / "hard-link.txt";
+    for (const bool hardLinked : {false, true}) {
+        SCOPED_TRACE(hardLinked ? "in place" : "through a temporary file");
+        if (hardLinked) {
+            ASSERT_EQ(::link(file_.c_str(), other.c_str()), 0);
+        }
+        const int status = test::RunInChild([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{40, 40};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+            const std::optional<FileError> error = Save(file_, std::string(1000, 'n'));
+            if (!error) return 1;
+            return error->error == EFBIG && !error->fileChanged ? 0 : 2;
+        });
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(ReadBytes(file_), kOriginal);
+        EXPECT_EQ(StatOf(file_).st_size, static_cast<off_t>(std::string(kOriginal).size()));
+    }
+    EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"hard-link.txt", "lines.txt"}));
+}
+
+TEST_F(SafeSaveTest, AFailingRenameLeavesTheOriginal) {
+    SetBeforeReplaceHookForTesting([](const std::string& temp) {
+        std::remove(temp.c_str());
+    });
+    const std::optional<FileError> error = Save(file_, kNew);
+    SetBeforeReplaceHookForTesting(nullptr);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->operation, FileOperation::Replace);
+    EXPECT_EQ(error->error, ENOENT);
+    ExpectOriginalAlone();
+}
+
+TEST_F(SafeSaveTest, TheTemporaryFileIsPrivateUntilItIsComplete) {
+    ASSERT_EQ(::chmod(file_.c_str(), 0644), 0);
+    static std::string seen;
+    SetBeforeReplaceHookForTesting([](const std::string& temp) { seen = ReadBytes(temp); });
+    const std::function<void(ByteStream&)> write = [this](ByteStream& stream) {
+        // While the content is written nobody else may read it.
+        int temporaries = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+            if (entry.path().filename() == "lines.txt") continue;
+            ++temporaries;
+            EXPECT_EQ(StatOf(entry.path()).st_mode & 07777, 0600u);
+        }
+        EXPECT_EQ(temporaries, 1);
+        stream.Write(kNew.data(), kNew.size());
+    };
+    const std::optional<FileError> error = SaveFileSafely(file_, kNew.size(), write);
+    SetBeforeReplaceHookForTesting(nullptr);
+    ASSERT_FALSE(error);
+    EXPECT_EQ(seen, kNew);  // synced whole before it takes the name
+}
+
+TEST_F(SafeSaveTest, OnlyRegularFilesAreReplaced) {
+    const std::string folder = folder_ / "a-folder";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    const std::optional<FileError> intoFolder = Save(folder, kNew);
+    ASSERT_TRUE(intoFolder);
+    EXPECT_EQ(intoFolder->error, EISDIR);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+
+    const std::optional<FileError> device = Save("/dev/null", kNew);
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->reason, FileErrorReason::NotRegularFile);
+    EXPECT_TRUE(S_ISCHR(StatOf("/dev/null").st_mode));
+    EXPECT_FALSE(Save("/dev/null", kNew, NonRegularTarget::WriteInto));
+}
+
+TEST_F(SafeSaveTest, APipeIsWrittenStraightInto) {
+    const std::string fifo = folder_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) ::_exit(ReadBytes(fifo) == kNew ? 0 : 1);
+    ASSERT_FALSE(Save(fifo, kNew, NonRegularTarget::WriteInto));
+    int status = 0;
+    ::waitpid(reader, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(S_ISFIFO(StatOf(fifo).st_mode));
+}
+
+}  // namespace
+}  // namespace tavrin
