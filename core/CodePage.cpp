@@ -4,8 +4,6 @@ namespace tavrin {
 
 namespace {
 
-bool IsCp932LeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 // Length of a UTF-8 sequence by its first byte, and the allowed range of its second
 // byte (which rules out overlong forms, surrogates and code points above U+10FFFF).
 struct Utf8Lead {

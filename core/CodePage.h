@@ -23,6 +23,21 @@ std::size_t CutAtCharBoundary(CodePage cp, std::string_view text, std::size_t li
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+inline bool IsCp932LeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// Whether the ASCII byte at pos (text[pos] < 0x80) starts a character when text is
+// stepped through with CharNext from its beginning; lets a scan go backwards from the
+// end of a line. In 65001 it always does: a multi-byte character holds no ASCII byte.
+// In 932 every byte that is no lead byte ends a character, so only the lead bytes
+// just before pos decide: an odd number of them makes pos the second byte of a
+// double-byte character (unless pos holds NUL, which no lead byte takes).
+inline bool AsciiStartsChar(CodePage cp, std::string_view text, std::size_t pos) {
+    if (cp != CodePage::Cp932 || text[pos] == '\0') return true;
+    std::size_t leads = 0;
+    while (leads < pos && IsCp932LeadByte(static_cast<unsigned char>(text[pos - leads - 1]))) ++leads;
+    return leads % 2 == 0;
+}
+
 // Decides the code page of a file from its bytes, fed in pieces of any size:
 // UTF-8 when all of it is well-formed UTF-8 holding at least one multi-byte character,
 // 932 otherwise.

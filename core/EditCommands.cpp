@@ -1,8 +1,9 @@
 #include "core/EditCommands.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <initializer_list>
 
 namespace tavrin {
 
@@ -12,6 +13,72 @@ namespace {
 void Exchange(CListCtrl& list, int i, int j) {
     list.SwapItems(i, j);
     list.EnsureVisible(j, true);
+}
+
+// The last run of digits of a line as [start, end), or start == end == npos when the
+// line has none. Only bytes that start a character count, as in a scan from the first
+// character; going backwards from the end, a line costs only its tail.
+struct DigitRun {
+    std::size_t start = std::string_view::npos;
+    std::size_t end = std::string_view::npos;
+};
+
+DigitRun LastDigitRun(std::string_view line, CodePage cp) {
+    std::size_t end = line.size();
+    for (;;) {
+        while (end > 0 && !IsDigit(line[end - 1])) --end;
+        if (end == 0) return {};
+        if (AsciiStartsChar(cp, line, end - 1)) break;
+        --end;  // the second byte of a double-byte character, whose first byte is no digit
+    }
+    std::size_t start = end - 1;
+    while (start > 0 && IsDigit(line[start - 1]) && AsciiStartsChar(cp, line, start - 1)) --start;
+    return {start, end};
+}
+
+// Writes the parts one after another at to; returns their length.
+std::size_t Concat(char* to, std::initializer_list<std::string_view> parts) {
+    std::size_t n = 0;
+    for (const std::string_view part : parts) {
+        std::memcpy(to + n, part.data(), part.size());
+        n += part.size();
+    }
+    return n;
+}
+
+// Room for what RenumberTail writes: a number as wide as a whole line, and a rest.
+constexpr std::size_t kTailBufferSize = 2 * kLineBufferSize + 16;
+
+// Renumbers a line from its last digit run on: writes the number and the text after
+// the run into tail, cut so that the whole line keeps to the limit without splitting a
+// character. Returns where the run starts (the bytes before it stay as they are), or
+// npos when the line has no digit.
+std::size_t RenumberTail(std::string_view line, CodePage cp, std::uint32_t number, bool keepWidth,
+                         char* tail, std::size_t& tailLength) {
+    const DigitRun run = LastDigitRun(line, cp);
+    if (run.start == std::string_view::npos || run.start >= kMaxLineBytes) return std::string_view::npos;
+
+    // The counter as %d; with keepWidth zero-padded after the sign to the run's width,
+    // as %0*d pads.
+    char digits[kLineBufferSize + 16];
+    const int value = static_cast<int>(number);  // two's complement, as %d shows it
+    std::size_t digitCount = static_cast<std::size_t>(std::to_chars(digits, digits + 16, value).ptr - digits);
+    const std::size_t width = std::min(run.end - run.start, kMaxLineBytes);
+    if (keepWidth && width > digitCount) {
+        const std::size_t sign = value < 0 ? 1 : 0;
+        const std::size_t pad = width - digitCount;
+        std::memmove(digits + sign + pad, digits + sign, digitCount - sign);
+        std::memset(digits + sign, '0', pad);
+        digitCount = width;
+    }
+    const std::string_view numberText(digits, digitCount);
+    const std::string_view rest = line.substr(run.end, kMaxLineBytes);
+    const std::size_t room = kMaxLineBytes - run.start;
+    tailLength = Concat(tail, {numberText, rest});
+    // The tail begins on a character boundary of the line, so cutting it on its own
+    // boundaries cuts the line on the line's.
+    if (tailLength > room) tailLength = CutAtCharBoundary(cp, std::string_view(tail, tailLength), room);
+    return run.start;
 }
 
 }  // namespace
@@ -43,51 +110,12 @@ void DeleteLines(CListCtrl& list) { list.DeleteItemsWithState(LVIS_SELECTED); }
 
 bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool keepWidth,
                   char* out, std::size_t& outLength) {
-    // Find the last digit run, looking only at the first byte of each character.
-    std::size_t runStart = std::string_view::npos;
-    std::size_t restStart = 0;
-    bool inRun = false;
-    for (std::size_t pos = 0; pos < line.size(); pos = CharNext(cp, line, pos)) {
-        const bool digit = IsDigit(line[pos]);
-        if (digit && !inRun) {
-            runStart = pos;
-            inRun = true;
-        } else if (!digit && inRun) {
-            restStart = pos;
-            inRun = false;
-        }
-    }
-    if (runStart == std::string_view::npos) return false;
-    if (inRun) restStart = line.size();
-
-    // The counter as %d; with keepWidth zero-padded after the sign to the run's width,
-    // as %0*d pads.
-    char digits[kLineBufferSize + 16];
-    const int value = static_cast<int>(number);  // two's complement, as %d shows it
-    std::size_t digitCount = static_cast<std::size_t>(std::snprintf(digits, 16, "%d", value));
-    const std::size_t width = restStart - runStart;
-    if (keepWidth && width > digitCount) {
-        const std::size_t sign = value < 0 ? 1 : 0;
-        const std::size_t pad = width - digitCount;
-        std::memmove(digits + sign + pad, digits + sign, digitCount - sign);
-        std::memset(digits + sign, '0', pad);
-        digitCount = width;
-    }
-    const std::string_view numberText(digits, digitCount);
-
-    char whole[kMaxLineBytes * 2 + sizeof digits];
-    std::size_t n = 0;
-    const auto append = [&](std::string_view part) {
-        std::memcpy(whole + n, part.data(), part.size());
-        n += part.size();
-    };
-    const std::string_view prefix = line.substr(0, runStart);
-    const std::string_view rest = line.substr(restStart);
-    append(prefix.substr(0, std::min(prefix.size(), kMaxLineBytes)));
-    append(numberText);
-    append(rest.substr(0, std::min(rest.size(), kMaxLineBytes)));
-    outLength = CutAtCharBoundary(cp, std::string_view(whole, n), kMaxLineBytes);
-    std::memcpy(out, whole, outLength);
+    char tail[kTailBufferSize];
+    std::size_t tailLength = 0;
+    const std::size_t keep = RenumberTail(line, cp, number, keepWidth, tail, tailLength);
+    if (keep == std::string_view::npos) return false;
+    Concat(out, {line.substr(0, keep), std::string_view(tail, tailLength)});
+    outLength = keep + tailLength;
     return true;
 }
 
@@ -95,11 +123,12 @@ bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options) {
     CListCtrl::UpdateBatch batch(list);
     bool changed = false;
     std::uint32_t counter = options.start;
-    char rebuilt[kLineBufferSize];
+    char tail[kTailBufferSize];
     for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED)) {
-        std::size_t length = 0;
-        if (RenumberLine(list.GetItemText(i), cp, counter, options.keepWidth, rebuilt, length)) {
-            list.SetItemText(i, std::string_view(rebuilt, length));
+        std::size_t tailLength = 0;
+        const std::size_t keep = RenumberTail(list.GetItemText(i), cp, counter, options.keepWidth, tail, tailLength);
+        if (keep != std::string_view::npos) {
+            list.SetItemTextTail(i, keep, std::string_view(tail, tailLength));
             counter += options.step;
             changed = true;
         }

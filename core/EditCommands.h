@@ -35,8 +35,9 @@ struct RenumberOptions {
 // not fit.
 bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options);
 
-// The text of one line with its last digit run replaced by number; what Renumber
-// writes. Returns false, leaving out untouched, when the line has no digit.
+// The text of one line (at most kMaxLineBytes, as a list holds it) with its last digit
+// run replaced by number; what Renumber writes. Returns false, leaving out untouched,
+// when the line has no digit.
 // out must have room for kLineBufferSize bytes; outLength receives the length.
 bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool keepWidth,
                   char* out, std::size_t& outLength);

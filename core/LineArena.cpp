@@ -5,18 +5,23 @@
 
 namespace tavrin {
 
-char* LineArena::Store(std::string_view bytes) {
-    if (bytes.size() > left_) {
-        const std::size_t size = std::max(kBlockSize, bytes.size());
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+char* LineArena::Allocate(std::size_t size) {
+    if (size > left_) {
+        const std::size_t blockSize = std::max(kBlockSize, size);
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
         free_ = blocks_.back().get();
-        left_ = size;
-        reserved_ += size;
+        left_ = blockSize;
+        reserved_ += blockSize;
     }
     char* at = free_;
+    free_ += size;
+    left_ -= size;
+    return at;
+}
+
+char* LineArena::Store(std::string_view bytes) {
+    char* at = Allocate(bytes.size());
     if (!bytes.empty()) std::memcpy(at, bytes.data(), bytes.size());
-    free_ += bytes.size();
-    left_ -= bytes.size();
     return at;
 }
 

@@ -11,6 +11,8 @@ namespace tavrin {
 
 class LineArena {
 public:
+    // Room for size bytes, to be filled by the caller.
+    char* Allocate(std::size_t size);
     // Copies the bytes into the arena and returns where they now are.
     char* Store(std::string_view bytes);
     void Clear();

@@ -63,18 +63,27 @@ bool CListCtrl::SetItem(int nItem, int /*nSubItem*/, unsigned nMask, const char*
     return true;
 }
 
-bool CListCtrl::SetItemText(int nItem, std::string_view text) {
+bool CListCtrl::SetItemText(int nItem, std::string_view text) { return SetItemTextTail(nItem, 0, text); }
+
+bool CListCtrl::SetItemTextTail(int nItem, std::size_t keep, std::string_view tail) {
     if (!Valid(nItem)) return false;
-    text = Clamp(text);
     Item& item = items_[nItem];
-    if (text.size() <= item.capacity) {
-        // Fits where the old text was: each item owns its bytes, so overwrite them.
-        if (!text.empty()) std::memmove(item.text, text.data(), text.size());
-    } else {
-        item.text = arena_.Store(text);
-        item.capacity = static_cast<std::uint16_t>(text.size());
+    keep = std::min<std::size_t>(keep, item.length);
+    tail = tail.substr(0, kMaxLineBytes - keep);
+    const std::size_t length = keep + tail.size();
+    if (length > item.capacity) {
+        // Too long for the item's room. The old bytes stay valid in the arena, so a
+        // tail taken from them can still be copied.
+        char* text = arena_.Allocate(length);
+        if (keep != 0) std::memcpy(text, item.text, keep);
+        if (!tail.empty()) std::memcpy(text + keep, tail.data(), tail.size());
+        item.text = text;
+        item.capacity = static_cast<std::uint16_t>(length);
+    } else if (!tail.empty()) {
+        // Each item owns its bytes, so they are overwritten where they are.
+        std::memmove(item.text + keep, tail.data(), tail.size());
     }
-    item.length = static_cast<std::uint16_t>(text.size());
+    item.length = static_cast<std::uint16_t>(length);
     NoteChanged(nItem, nItem);
     return true;
 }
@@ -164,8 +173,10 @@ void CListCtrl::ReplaceAll(CListCtrl&& other) {
 
 CListCtrl::Item CListCtrl::MakeItem(std::string_view text, std::uint32_t state) {
     text = Clamp(text);
-    const auto length = static_cast<std::uint16_t>(text.size());
-    return Item{arena_.Store(text), length, length, state};
+    const std::size_t room = std::min(text.size() + kSpareBytes, std::max(text.size(), kMaxLineBytes));
+    char* at = arena_.Allocate(room);
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    return Item{at, static_cast<std::uint16_t>(text.size()), static_cast<std::uint16_t>(room), state};
 }
 
 void CListCtrl::NoteChanged(int first, int last) {

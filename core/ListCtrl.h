@@ -46,6 +46,9 @@ public:
     bool SetItem(int nItem, int nSubItem, unsigned nMask, const char* lpszItem, int nImage,
                  std::uint32_t nState, std::uint32_t nStateMask, long lParam = 0);
     bool SetItemText(int nItem, std::string_view text);
+    // Keeps the first keep bytes of the item's text and puts tail after them: an edit
+    // of a line's end that leaves its beginning where it is.
+    bool SetItemTextTail(int nItem, std::size_t keep, std::string_view tail);
     bool SetItemState(int nItem, std::uint32_t nState, std::uint32_t nStateMask);
     // The same state change for every item of [first, last]: one notification.
     void SetItemStateRange(int first, int last, std::uint32_t nState, std::uint32_t nStateMask);
@@ -70,6 +73,8 @@ public:
     // Takes over every item of another list (which is left empty), as one change.
     void ReplaceAll(CListCtrl&& other);
     void Reserve(std::size_t items) { items_.reserve(items); }
+    // Bytes the texts take, room to grow and replaced texts included.
+    std::size_t TextBytesReserved() const { return arena_.BytesReserved(); }
 
     void SetObserver(ListObserver* observer) { observer_ = observer; }
 
@@ -98,6 +103,10 @@ private:
         std::uint32_t state;
     };
     static_assert(kMaxLineBytes <= UINT16_MAX);
+    // Room a new item gets beyond its text, so that renumbering, which mostly makes a
+    // number a few digits longer, rewrites the line where it is instead of storing it
+    // a second time.
+    static constexpr std::size_t kSpareBytes = 8;
 
     bool Valid(int nItem) const { return nItem >= 0 && nItem < GetItemCount(); }
     Item MakeItem(std::string_view text, std::uint32_t state);

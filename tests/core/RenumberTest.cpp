@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,50 @@ TEST(RenumberOptions, KeepWidthAgreesWithPrintfForEveryWidthAndSign) {
             std::size_t length = 0;
             ASSERT_TRUE(RenumberLine("x" + std::string(width, '5'), k932, value, true, out, length));
             EXPECT_EQ(std::string(out, length), std::string("x") + expected) << "width " << width;
+        }
+    }
+}
+
+// The scan as a table of two states, going forwards one character at a time; and the
+// line rebuilt as "%s%d%s" would, then cut on a character boundary.
+std::optional<std::string> RenumberedForwards(std::string_view line, CodePage cp, std::uint32_t number) {
+    std::size_t runStart = std::string_view::npos, restStart = 0;
+    bool inRun = false;
+    for (std::size_t pos = 0; pos < line.size(); pos = CharNext(cp, line, pos)) {
+        const bool digit = IsDigit(line[pos]);
+        if (digit && !inRun) runStart = pos;
+        if (!digit && inRun) restStart = pos;
+        inRun = digit;
+    }
+    if (runStart == std::string_view::npos) return std::nullopt;
+    if (inRun) restStart = line.size();
+    char counter[16];
+    std::snprintf(counter, sizeof counter, "%d", static_cast<int>(number));
+    const std::string whole = std::string(line.substr(0, runStart)) + counter + std::string(line.substr(restStart));
+    return whole.substr(0, CutAtCharBoundary(cp, whole, kMaxLineBytes));
+}
+
+TEST(Renumber, AgreesWithAForwardScanOnMixedBytes) {
+    // Lead bytes of both code pages, trail bytes that look like digits, kana, NUL.
+    const unsigned char alphabet[] = {0x81, 0x9F, 0xE0, 0xE3, 0x31, 0x32, 0x39, 'a', 0xB1, 0x80, 0x00, 0x40};
+    std::uint32_t seed = 1;
+    const auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        std::string line(next(round % 100 == 0 ? 1024 : 12), '\0');
+        for (char& c : line) c = static_cast<char>(alphabet[next(sizeof alphabet)]);
+        const std::uint32_t number = next(3) == 0 ? 4294967295u - next(5) : next(100000);
+        for (CodePage cp : {k932, kUtf8}) {
+            char out[kLineBufferSize];
+            std::size_t length = 0;
+            const std::optional<std::string> expected = RenumberedForwards(line, cp, number);
+            ASSERT_EQ(RenumberLine(line, cp, number, false, out, length), expected.has_value())
+                << "round " << round << " code page " << static_cast<unsigned>(cp);
+            if (expected) {
+                ASSERT_EQ(std::string(out, length), *expected) << "round " << round;
+            }
         }
     }
 }

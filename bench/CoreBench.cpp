@@ -1,0 +1,119 @@
+// The core's commands on a million lines. Each is also timed at a quarter and a half
+// of that, so that the reported complexity shows a cost that grows with the lines,
+// not with their square.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "BenchLines.h"
+#include "core/EditCommands.h"
+
+namespace tavrin::bench {
+namespace {
+
+const std::vector<std::string>& Lines(std::size_t count) {
+    static std::vector<std::string> lines;
+    LineMaker maker;
+    while (lines.size() < count) lines.push_back(maker.Next());
+    return lines;
+}
+
+void Fill(CListCtrl& list, std::size_t count) {
+    const std::vector<std::string>& lines = Lines(count);
+    list.Reserve(count);
+    for (std::size_t i = 0; i < count; ++i) list.InsertItem(static_cast<int>(i), lines[i]);
+}
+
+// About half the lines selected, in runs of 1 to 16 lines with gaps of 1 to 16.
+void SelectHalfInRuns(CListCtrl& list) {
+    std::uint32_t seed = 7;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return 1 + static_cast<int>((seed >> 16) % 16);
+    };
+    const int count = list.GetItemCount();
+    for (int i = 0; i < count;) {
+        const int run = next();
+        list.SetItemStateRange(i, i + run - 1, LVIS_SELECTED, LVIS_SELECTED);
+        i += run + next();
+    }
+}
+
+void Configure(benchmark::internal::Benchmark* b) {
+    b->Arg(250'000)->Arg(500'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
+void BM_InsertItemFill(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    Lines(count);
+    for (auto _ : state) {
+        CListCtrl list;
+        Fill(list, count);
+        benchmark::DoNotOptimize(list.GetItemCount());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_InsertItemFill)->Apply(Configure);
+
+void BM_RenumberAll(benchmark::State& state) {
+    CListCtrl list;
+    Fill(list, static_cast<std::size_t>(state.range(0)));
+    list.SetItemStateRange(0, list.GetItemCount() - 1, LVIS_SELECTED, LVIS_SELECTED);
+    for (auto _ : state) benchmark::DoNotOptimize(Renumber(list, CodePage::Cp932, RenumberOptions{100}));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RenumberAll)->Apply(Configure);
+
+// The first renumbering after reading, as the batch tool does it: most numbers grow
+// by a few digits. Reports the bytes the texts take afterwards, per line.
+void BM_RenumberAllAfterFill(benchmark::State& state) {
+    double textBytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CListCtrl list;
+        Fill(list, static_cast<std::size_t>(state.range(0)));
+        list.SetItemStateRange(0, list.GetItemCount() - 1, LVIS_SELECTED, LVIS_SELECTED);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Renumber(list, CodePage::Cp932, RenumberOptions{100}));
+        state.PauseTiming();
+        textBytes = static_cast<double>(list.TextBytesReserved());
+        list.DeleteAllItems();
+        state.ResumeTiming();
+    }
+    state.counters["text_bytes_per_line"] = textBytes / static_cast<double>(state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RenumberAllAfterFill)->Apply(Configure);
+
+template <bool (*Move)(CListCtrl&)>
+void BM_MoveHalfInRuns(benchmark::State& state) {
+    CListCtrl list;
+    Fill(list, static_cast<std::size_t>(state.range(0)));
+    SelectHalfInRuns(list);
+    for (auto _ : state) benchmark::DoNotOptimize(Move(list));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MoveHalfInRuns<MoveUp>)->Name("BM_MoveUpHalfInRuns")->Apply(Configure);
+BENCHMARK(BM_MoveHalfInRuns<MoveDown>)->Name("BM_MoveDownHalfInRuns")->Apply(Configure);
+
+void BM_DeleteHalfInRuns(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        CListCtrl list;
+        Fill(list, static_cast<std::size_t>(state.range(0)));
+        SelectHalfInRuns(list);
+        state.ResumeTiming();
+        DeleteLines(list);
+        benchmark::DoNotOptimize(list.GetItemCount());
+        state.PauseTiming();  // the list's destruction is not part of Delete
+        list.DeleteAllItems();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DeleteHalfInRuns)->Apply(Configure);
+
+}  // namespace
+}  // namespace tavrin::bench
+
+BENCHMARK_MAIN();
