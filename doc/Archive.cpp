@@ -103,7 +103,7 @@ std::optional<std::string_view> CArchive::ReadLine(std::size_t nMax) {
 char* CArchive::ReadString(char* lpsz, unsigned nMax) {
     const std::optional<std::string_view> line = ReadLine(nMax);
     if (!line) return nullptr;
-    std::memcpy(lpsz, line->data(), line->size());
+    if (!line->empty()) std::memcpy(lpsz, line->data(), line->size());  // an empty view may hold no pointer
     lpsz[line->size()] = '\0';
     return lpsz;
 }
@@ -118,7 +118,7 @@ void CArchive::WriteString(std::string_view text) {
             return;
         }
     }
-    std::memcpy(buffer_.get() + end_, text.data(), text.size());
+    if (!text.empty()) std::memcpy(buffer_.get() + end_, text.data(), text.size());
     end_ += text.size();
 }
 

@@ -166,6 +166,10 @@ void Save(const std::string& path, std::uint64_t size, const std::function<void(
         if (nonRegular == NonRegularTarget::WriteInto) return WriteStraight(path, write);
         throw SaveFailure{FileError{FileOperation::Write, path, FileErrorReason::NotRegularFile, 0}};
     }
+    // A file its owner made read-only is not replaced behind its back, though the
+    // folder would allow the rename.
+    if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        Fail(FileOperation::Write, path, errno);
     const std::string target = FollowLinks(path);
     if (exists && st.st_nlink > 1) return WriteInPlace(path, target, size, write);
     TemporaryFile temp(target);
