@@ -1,23 +1,82 @@
 #include "ui/resources/ResourceScript.h"
 
+#include <QFile>
+
+#include "ui/resources/ScriptConstants.h"
+#include "ui/resources/ScriptParser.h"
+#include "ui/resources/ScriptPreprocessor.h"
+
 namespace tavrin {
 
-ResourceScript ResourceScript::Parse(const QByteArray&, const QString& name) {
-    throw ResourceError(name + QStringLiteral(": not read yet"));
+namespace {
+
+template <typename T>
+const T& Find(const QMap<int, T>& map, int id, const QString& script, const QString& kind) {
+    const auto found = map.constFind(id);
+    if (found == map.constEnd()) {
+        throw ResourceError(QStringLiteral("リソース %1 に%2 %3 がありません。").arg(script, kind).arg(id));
+    }
+    return *found;
 }
 
-int ResourceScript::Symbol(const QString& name) const { throw ResourceError(name); }
-QString ResourceScript::String(int) const { throw ResourceError(name_); }
-const MenuResource& ResourceScript::Menu(int) const { throw ResourceError(name_); }
-const AcceleratorTable& ResourceScript::Accelerators(int) const { throw ResourceError(name_); }
-const ToolbarResource& ResourceScript::Toolbar(int) const { throw ResourceError(name_); }
-const DialogTemplate& ResourceScript::Dialog(int) const { throw ResourceError(name_); }
-const VersionInfo& ResourceScript::Version(int) const { throw ResourceError(name_); }
-const QString& ResourceScript::BitmapFile(int) const { throw ResourceError(name_); }
-const QString& ResourceScript::IconFile(int) const { throw ResourceError(name_); }
+}  // namespace
+
+ResourceScript ResourceScript::Parse(const QByteArray& text, const QString& name) {
+    ResourceScript script;
+    script.name_ = name;
+    script.symbols_ = BuiltInSymbols();
+    const QList<Token> tokens = Preprocess(text, name, script.symbols_);
+    ScriptParser(tokens, script).Run();
+    return script;
+}
+
+qint64 ResourceScript::Symbol(const QString& name) const {
+    const auto found = symbols_.constFind(name);
+    if (found == symbols_.constEnd()) {
+        throw ResourceError(QStringLiteral("リソース %1 に名前「%2」の定義がありません。").arg(name_, name));
+    }
+    return *found;
+}
+
+QString ResourceScript::String(int id) const { return Find(strings_, id, name_, QStringLiteral("文字列")); }
+
+const MenuResource& ResourceScript::Menu(int id) const {
+    return Find(menus_, id, name_, QStringLiteral("メニュー"));
+}
+
+const AcceleratorTable& ResourceScript::Accelerators(int id) const {
+    return Find(accelerators_, id, name_, QStringLiteral("アクセラレータ表"));
+}
+
+const ToolbarResource& ResourceScript::Toolbar(int id) const {
+    return Find(toolbars_, id, name_, QStringLiteral("ツールバー"));
+}
+
+const DialogTemplate& ResourceScript::Dialog(int id) const {
+    return Find(dialogs_, id, name_, QStringLiteral("ダイアログ"));
+}
+
+const VersionInfo& ResourceScript::Version(int id) const {
+    return Find(versions_, id, name_, QStringLiteral("バージョン情報"));
+}
+
+const QString& ResourceScript::BitmapFile(int id) const {
+    return Find(bitmaps_, id, name_, QStringLiteral("ビットマップ"));
+}
+
+const QString& ResourceScript::IconFile(int id) const {
+    return Find(icons_, id, name_, QStringLiteral("アイコン"));
+}
 
 const ResourceScript& AppResources() {
-    static const ResourceScript script = ResourceScript::Parse(QByteArray(), QStringLiteral("tavrin.rc"));
+    static const ResourceScript script = [] {
+        const QString name = QStringLiteral("tavrin.rc");
+        QFile file(QStringLiteral(":/res/") + name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw ResourceError(QStringLiteral("埋め込まれたリソース %1 が読めません。").arg(name));
+        }
+        return ResourceScript::Parse(file.readAll(), name);
+    }();
     return script;
 }
 

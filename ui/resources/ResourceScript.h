@@ -23,7 +23,7 @@ public:
     int Language() const { return language_; }
 
     // The value of a #define (or a built-in constant such as WS_CHILD).
-    int Symbol(const QString& name) const;
+    qint64 Symbol(const QString& name) const;
 
     QString String(int id) const;
     const QMap<int, QString>& Strings() const { return strings_; }
@@ -42,7 +42,7 @@ private:
 
     QString name_;
     int language_ = 0;
-    QMap<QString, int> symbols_;
+    QMap<QString, qint64> symbols_;
     QMap<int, QString> strings_;
     QMap<int, MenuResource> menus_;
     QMap<int, AcceleratorTable> accelerators_;

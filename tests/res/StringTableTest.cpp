@@ -1,0 +1,111 @@
+// The string table of the program's resources: every id, its value in resource.h,
+// and its exact text.
+#include <gtest/gtest.h>
+
+#include "tests/res/QtPrinters.h"
+
+#include "res/resource.h"
+#include "ui/resources/ResourceScript.h"
+
+namespace tavrin {
+namespace {
+
+struct StringRow {
+    int headerId;  // the id as resource.h defines it
+    int value;     // the id's number
+    const char* name;
+    const char* text;  // UTF-8
+};
+
+const StringRow kStrings[] = {
+        {IDS_REGISTRY_KEY, 1, "IDS_REGISTRY_KEY", "Morrowen"},
+        {IDR_MAINFRAME, 101, "IDR_MAINFRAME", "Tavrin\n\ntvrn\n\n\ntavrin.Document\ntavrin Document"},
+        {ID_EDIT_MOVEUP, 32771, "ID_EDIT_MOVEUP", "上げる(Ctrl+U)\n上げる(Ctrl+U)"},
+        {ID_EDIT_MOVEDOWN, 32772, "ID_EDIT_MOVEDOWN", "下げる(Ctrl+D)\n下げる(Ctrl+D)"},
+        {ID_EDIT_DELETELINES, 32773, "ID_EDIT_DELETELINES", "削除(Del)\n削除(Del)"},
+        {ID_EDIT_RENUMBER, 32774, "ID_EDIT_RENUMBER", "番号を振り直す(Ctrl+R)\n番号を振り直す(Ctrl+R)"},
+        {AFX_IDS_APP_TITLE, 57344, "AFX_IDS_APP_TITLE", "tavrin"},
+        {AFX_IDS_IDLEMESSAGE, 57345, "AFX_IDS_IDLEMESSAGE", "ﾚﾃﾞｨ"},
+        {ID_FILE_OPEN, 57601, "ID_FILE_OPEN", "既存のﾌｧｲﾙを開く(Ctrl+O)\n開く(Ctrl+O)"},
+        {ID_FILE_CLOSE, 57602, "ID_FILE_CLOSE", "作業中のﾌｧｲﾙを閉じる\n閉じる"},
+        {ID_FILE_SAVE, 57603, "ID_FILE_SAVE", "作業中のﾌｧｲﾙを保存(Ctrl+S)\n保存(Ctrl+S)"},
+        {ID_FILE_SAVE_AS, 57604, "ID_FILE_SAVE_AS", "作業中のﾌｧｲﾙに名前を付けて保存(Ctrl+A)\n名前をつけて保存(Ctrl+A)"},
+        {ID_FILE_MRU_FILE1, 57616, "ID_FILE_MRU_FILE1", "指定のﾌｧｲﾙを開く"},
+        {ID_FILE_MRU_FILE2, 57617, "ID_FILE_MRU_FILE2", "指定のﾌｧｲﾙを開く"},
+        {ID_FILE_MRU_FILE3, 57618, "ID_FILE_MRU_FILE3", "指定のﾌｧｲﾙを開く"},
+        {ID_FILE_MRU_FILE4, 57619, "ID_FILE_MRU_FILE4", "指定のﾌｧｲﾙを開く"},
+        {ID_FILE_MRU_FILE5, 57620, "ID_FILE_MRU_FILE5", "指定のﾌｧｲﾙを開く"},
+        {ID_FILE_MRU_FILE6, 57621, "ID_FILE_MRU_FILE6", "指定のﾌｧｲﾙを開く"},
+        {ID_FILE_MRU_FILE7, 57622, "ID_FILE_MRU_FILE7", "指定のﾌｧｲﾙを開く"},
+        {ID_FILE_MRU_FILE8, 57623, "ID_FILE_MRU_FILE8", "指定のﾌｧｲﾙを開く"},
+        {ID_FILE_MRU_FILE9, 57624, "ID_FILE_MRU_FILE9", "指定のﾌｧｲﾙを開く"},
+        {ID_EDIT_UNDO, 57643, "ID_EDIT_UNDO", "直前に行った動作を元に戻す\n元に戻す"},
+        {ID_EDIT_REDO, 57644, "ID_EDIT_REDO", "直前に行った動作を繰り返す\nやり直し"},
+        {ID_APP_ABOUT, 57664, "ID_APP_ABOUT", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示\nﾊﾞｰｼﾞｮﾝ情報"},
+        {ID_APP_EXIT, 57665, "ID_APP_EXIT", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示\n終了"},
+        {ID_VIEW_TOOLBAR, 59392, "ID_VIEW_TOOLBAR", "ﾂｰﾙ ﾊﾞｰの表示/非表示\nﾂｰﾙ ﾊﾞｰの表示/非表示"},
+        {ID_VIEW_STATUS_BAR, 59393, "ID_VIEW_STATUS_BAR", "ｽﾃｰﾀｽ ﾊﾞｰの表示/非表示\nｽﾃｰﾀｽ ﾊﾞｰの表示/非表示"},
+        {AFX_IDS_SCSIZE, 61184, "AFX_IDS_SCSIZE", "ｳｨﾝﾄﾞｳのｻｲｽﾞを変更"},
+        {AFX_IDS_SCMOVE, 61185, "AFX_IDS_SCMOVE", "ｳｨﾝﾄﾞｳの位置を変更"},
+        {AFX_IDS_SCMINIMIZE, 61186, "AFX_IDS_SCMINIMIZE", "ｳｨﾝﾄﾞｳをｱｲｺﾝ化する"},
+        {AFX_IDS_SCMAXIMIZE, 61187, "AFX_IDS_SCMAXIMIZE", "ｳｨﾝﾄﾞｳを最大表示にする"},
+        {AFX_IDS_SCNEXTWINDOW, 61188, "AFX_IDS_SCNEXTWINDOW", "次のｳｨﾝﾄﾞｳに切り替える"},
+        {AFX_IDS_SCPREVWINDOW, 61189, "AFX_IDS_SCPREVWINDOW", "前のｳｨﾝﾄﾞｳに切り替える"},
+        {AFX_IDS_SCCLOSE, 61190, "AFX_IDS_SCCLOSE", "作業中のｳｨﾝﾄﾞｳを閉じ、変更したﾌｧｲﾙの保存を指示"},
+        {AFX_IDS_SCRESTORE, 61202, "AFX_IDS_SCRESTORE", "ｳｨﾝﾄﾞｳを通常のｻｲｽﾞに戻す"},
+        {AFX_IDS_SCTASKLIST, 61203, "AFX_IDS_SCTASKLIST", "ｱﾌﾟﾘｹｰｼｮﾝの切り替え"},
+};
+
+TEST(StringTable, HoldsEveryStringWithItsExactText) {
+    const ResourceScript& res = AppResources();
+    for (const StringRow& row : kStrings) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.headerId, row.value);
+        EXPECT_EQ(res.Symbol(QString::fromLatin1(row.name)), row.value);
+        EXPECT_EQ(res.String(row.value), QString::fromUtf8(row.text));
+    }
+}
+
+TEST(StringTable, HoldsNoOtherStringsAndKeepsIdOrder) {
+    QList<int> expected;
+    for (const StringRow& row : kStrings) expected.append(row.value);
+    EXPECT_EQ(AppResources().Strings().keys(), expected);
+}
+
+TEST(StringTable, HalfWidthKatakanaStaysHalfWidth) {
+    // ﾚﾃﾞｨ is four characters of the half-width block U+FF61..U+FF9F.
+    const QString idle = AppResources().String(AFX_IDS_IDLEMESSAGE);
+    ASSERT_EQ(idle.size(), 4);
+    for (QChar c : idle) EXPECT_TRUE(c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) << int(c.unicode());
+}
+
+TEST(StringTable, MissingIdIsAnErrorNamingIt) {
+    try {
+        AppResources().String(4242);
+        FAIL() << "no error";
+    } catch (const ResourceError& e) {
+        EXPECT_TRUE(e.Message().contains(u"4242")) << e.what();
+    }
+}
+
+TEST(CommandString, SplitsPromptAndTooltip) {
+    const CommandText renumber = SplitCommandString(AppResources().String(ID_EDIT_RENUMBER));
+    EXPECT_EQ(renumber.prompt, QString::fromUtf8("番号を振り直す(Ctrl+R)"));
+    EXPECT_EQ(renumber.tooltip, QString::fromUtf8("番号を振り直す(Ctrl+R)"));
+
+    const CommandText saveAs = SplitCommandString(AppResources().String(ID_FILE_SAVE_AS));
+    EXPECT_EQ(saveAs.prompt, QString::fromUtf8("作業中のﾌｧｲﾙに名前を付けて保存(Ctrl+A)"));
+    EXPECT_EQ(saveAs.tooltip, QString::fromUtf8("名前をつけて保存(Ctrl+A)"));
+
+    const CommandText promptOnly = SplitCommandString(AppResources().String(ID_FILE_MRU_FILE1));
+    EXPECT_EQ(promptOnly.prompt, QString::fromUtf8("指定のﾌｧｲﾙを開く"));
+    EXPECT_TRUE(promptOnly.tooltip.isEmpty());
+
+    // The document-template string: the window title is its first field.
+    const CommandText title = SplitCommandString(AppResources().String(IDR_MAINFRAME));
+    EXPECT_EQ(title.prompt, u"Tavrin");
+    EXPECT_TRUE(title.tooltip.isEmpty());
+}
+
+}  // namespace
+}  // namespace tavrin

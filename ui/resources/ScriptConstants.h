@@ -1,0 +1,10 @@
+#pragma once
+// The names a resource script may use without defining them: window, dialog and
+// control styles, virtual keys and the version block's constants.
+#include "ui/resources/TokenCursor.h"
+
+namespace tavrin {
+
+const SymbolTable& BuiltInSymbols();
+
+}  // namespace tavrin

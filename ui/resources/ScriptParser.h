@@ -1,0 +1,50 @@
+#pragma once
+// The statements of a resource script, after the preprocessor: LANGUAGE, STRINGTABLE,
+// and the resources MENU, ACCELERATORS, TOOLBAR, BITMAP, ICON, DIALOG, DIALOGEX and
+// VERSIONINFO, each under its id.
+#include <QList>
+
+#include <initializer_list>
+
+#include "ui/resources/ResourceScript.h"
+#include "ui/resources/TokenCursor.h"
+
+namespace tavrin {
+
+class ScriptParser {
+public:
+    ScriptParser(const QList<Token>& tokens, ResourceScript& script)
+        : cursor_(tokens, script.symbols_), script_(script) {}
+
+    void Run();
+
+private:
+    void Language();
+    void StringTable();
+    void Resource(int id);
+    void Menu(int id);
+    void PopupItems(MenuPopup& popup);
+    void Accelerators(int id);
+    Accelerator AcceleratorEntry();
+    void Toolbar(int id);
+    void Dialog(int id);
+    void DialogOptions(DialogTemplate& dialog);
+    DialogControl Control();
+    void Version(int id);
+    void VersionFixedPart(VersionInfo& version);
+    void VersionBlocks(VersionInfo& version);
+    std::array<quint16, 4> VersionNumber();
+
+    // Stores value under id in map, refusing an id the map holds already.
+    template <typename T>
+    void Add(QMap<int, T>& map, int id, T value, const Token& at, const QString& kind);
+
+    int Int();
+    // Values separated by commas, into the fields in order.
+    void Ints(std::initializer_list<int*> fields);
+
+    TokenCursor cursor_;
+    ResourceScript& script_;
+};
+
+}  // namespace tavrin
