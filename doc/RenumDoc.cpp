@@ -14,9 +14,10 @@ void ReadLines(CArchive& ar, CListCtrl& list) {
 }
 
 void WriteLines(CArchive& ar, const CListCtrl& list) {
+    constexpr std::string_view kLineEnd = "\r\n";
     for (int i = 0; i < list.GetItemCount(); ++i) {
         ar.WriteString(list.GetItemText(i));
-        ar.WriteString("\r\n");
+        ar.WriteString(kLineEnd);
     }
 }
 
