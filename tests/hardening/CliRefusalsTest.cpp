@@ -36,7 +36,7 @@ TEST_F(CliRefusalsTest, EveryMalformedArgumentIsAUsageErrorOnOneLine) {
         "--select=", "--select=0", "--select=a", "--select=1-2-3", "--select=,", "--select=1,",
         "--select=,1", "--select=-", "--select=1--2", "--select=--1", "--select=+1", "--select= 1",
         "--select=1 ", "--select=1.5", "--select=0-3", "--select=ALL", "--select=all1", "--select=1;2",
-        "--select=99999999999999999999", "--select=1-99999999999999999999", "--select=0x1",
+        "--select=3-1", "--select=1,,2", "--select=99999999999999999999", "--select=1-99999999999999999999", "--select=0x1",
         // numbers
         "--renumber=", "--renumber=-1", "--renumber=4294967296", "--renumber=abc", "--renumber=12a",
         "--renumber= 12", "--renumber=0x10", "--renumber=1e3", "--renumber=18446744073709551617",
@@ -46,7 +46,7 @@ TEST_F(CliRefusalsTest, EveryMalformedArgumentIsAUsageErrorOnOneLine) {
         "--match=(", "--match=[a", "--match=a{2,1}", "--match=*", "--match=\\", "--match=a{1",
         "--match=[[:foo:]]", "--match=[b-a]",
         // options
-        "--frobnicate", "--renumber", "--select", "--match", "--output", "-x", "--keep-width=1",
+        "--frobnicate", "--renumber", "--select", "--match", "--output", "--output=", "-x", "--keep-width=1",
         "--up=2", "--in-place=yes"};
     for (const std::string& option : cases) {
         SCOPED_TRACE(option);
@@ -79,6 +79,14 @@ TEST_F(CliRefusalsTest, MissingOrExtraFileIsAUsageError) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_EQ(ReadBytes(file_), kContent);
     }
+}
+
+TEST_F(CliRefusalsTest, AFullDiskIsAnErrorNotASuccess) {
+    const ProgramRun run = RunProgram({TAVRIN_CLI_PATH, "--output=/dev/full", file_.string()});
+    EXPECT_EQ(run.end.status, 1);
+    EXPECT_EQ(run.err.rfind("tavrin-cli: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("/dev/full"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
 TEST_F(CliRefusalsTest, FilesItCannotReadAreNamedWithTheReason) {
