@@ -31,11 +31,14 @@ int Run(const tavrin::cli::CommandLine& line) {
 
     tavrin::cli::RunCommands(line.commands, list, doc.GetCodePage());
 
+    // /dev/stdout is the descriptor the shell gave us, even when that is a regular file:
+    // replacing the file it names would undo a redirection that appends.
     const std::string& target = line.inPlace ? line.file : line.output;
+    const bool toStandardOutput = !line.inPlace && (target == "-" || target == "/dev/stdout");
     const std::optional<tavrin::FileError> writeError =
-        target == "-" ? doc.WriteToStream(1, "standard output")
-                      : doc.SaveFile(target, line.inPlace ? tavrin::NonRegularTarget::Refuse
-                                                          : tavrin::NonRegularTarget::WriteInto);
+        toStandardOutput ? doc.WriteToStream(1, "standard output")
+                         : doc.SaveFile(target, line.inPlace ? tavrin::NonRegularTarget::Refuse
+                                                             : tavrin::NonRegularTarget::WriteInto);
     if (writeError) return Complain(tavrin::DescribeFileError(*writeError), kExitFileError);
     return 0;
 }

@@ -181,6 +181,17 @@ TEST_F(CliTest, StandardInputAndOutputFiles) {
     EXPECT_TRUE(S_ISCHR(test::StatOf("/dev/null").st_mode));
 }
 
+TEST_F(CliTest, DevStdoutIsTheDescriptorTheShellGave) {
+    // Appending to a file through /dev/stdout keeps what the file held.
+    WriteBytes(file_, "a1\n");
+    const std::string log = folder_ / "log.txt";
+    WriteBytes(log, "before\r\n");
+    const std::string command = std::string(TAVRIN_CLI_PATH) + " --renumber=5 --output=/dev/stdout '" + file_ +
+                                "' >> '" + log + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(ReadBytes(log), "before\r\na5\r\n");
+}
+
 TEST_F(CliTest, FilesThatCannotBeReadOrWrittenEndWithStatusOne) {
     const std::string missing = folder_ / "missing.txt";
     ExpectOneErrorLine(Run({missing}), 1, "cannot open '" + missing + "': No such file or directory");
