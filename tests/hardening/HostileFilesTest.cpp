@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,6 +145,23 @@ TEST_F(HostileFilesTest, TenMillionEmptyLines) {
     EXPECT_TRUE(allEmpty);
     ASSERT_FALSE(doc_.SaveFile(path.string()));
     EXPECT_EQ(fs::file_size(path), 20'000'000u);
+}
+
+TEST_F(HostileFilesTest, FileTooLargeForMemoryIsAnErrorNotACrash) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit would allow";
+#endif
+    // 20,000,000 empty lines need some 320 MB of line records; the child may have 256 MB.
+    const fs::path path = folder_ / "many-lines.txt";
+    WriteBytes(path, std::string(20'000'000, '\n'));
+    const ChildEnd end = RunInChild([&] {
+        const rlimit limit{256u << 20, 256u << 20};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+        ExpectRefused(path.string());
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+    ASSERT_TRUE(end.exited) << "signal " << end.signal;
+    EXPECT_EQ(end.status, 0);
 }
 
 TEST_F(HostileFilesTest, WhatIsNotARegularFileIsRefusedWithoutReading) {
