@@ -26,7 +26,7 @@ protected:
     }
 
     static constexpr const char* kContent = "a1\r\nb2\r\nc3\r\n";
-    TempFolder folder_;
+    OpenTempFolder folder_;
     std::filesystem::path file_ = folder_ / "lines.txt";
 };
 
@@ -51,8 +51,7 @@ TEST_F(CliRefusalsTest, EveryMalformedArgumentIsAUsageErrorOnOneLine) {
     for (const std::string& option : cases) {
         SCOPED_TRACE(option);
         const ProgramRun run = Run({option});
-        EXPECT_TRUE(run.end.exited);
-        EXPECT_EQ(run.end.status, 2);
+        EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err.rfind("tavrin-cli: ", 0), 0u) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_EQ(run.err.back(), '\n');
@@ -64,7 +63,7 @@ TEST_F(CliRefusalsTest, EveryMalformedArgumentIsAUsageErrorOnOneLine) {
 TEST_F(CliRefusalsTest, AnErrorAfterGoodOptionsStillWritesNothing) {
     // Valid commands before the bad one must not have touched the file.
     const ProgramRun run = Run({"--select=all", "--renumber=100", "--delete", "--step=0"});
-    EXPECT_EQ(run.end.status, 2);
+    EXPECT_EQ(run.status, 2);
     EXPECT_EQ(ReadBytes(file_), kContent);
 }
 
@@ -74,7 +73,7 @@ TEST_F(CliRefusalsTest, MissingOrExtraFileIsAUsageError) {
           {TAVRIN_CLI_PATH, file_.string(), file_.string()}, {TAVRIN_CLI_PATH, "--in-place", "-"}}) {
         SCOPED_TRACE(argv.size());
         const ProgramRun run = RunProgram(argv);
-        EXPECT_EQ(run.end.status, 2);
+        EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err.rfind("tavrin-cli: ", 0), 0u) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_EQ(ReadBytes(file_), kContent);
@@ -83,7 +82,7 @@ TEST_F(CliRefusalsTest, MissingOrExtraFileIsAUsageError) {
 
 TEST_F(CliRefusalsTest, AFullDiskIsAnErrorNotASuccess) {
     const ProgramRun run = RunProgram({TAVRIN_CLI_PATH, "--output=/dev/full", file_.string()});
-    EXPECT_EQ(run.end.status, 1);
+    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.rfind("tavrin-cli: ", 0), 0u) << run.err;
     EXPECT_NE(run.err.find("/dev/full"), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -93,11 +92,10 @@ TEST_F(CliRefusalsTest, FilesItCannotReadAreNamedWithTheReason) {
     const std::filesystem::path fifo = folder_ / "pipe";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& path : {folder_.Path().string(), std::string("/dev/zero"), fifo.string(),
-                                   (folder_ / "missing.txt").string()}) {
+                                   folder_ / "missing.txt"}) {
         SCOPED_TRACE(path);
         const ProgramRun run = RunProgram({TAVRIN_CLI_PATH, path}, {}, 10);
-        ASSERT_TRUE(run.end.exited) << "signal " << run.end.signal;
-        EXPECT_EQ(run.end.status, 1);
+        EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind("tavrin-cli: ", 0), 0u) << run.err;
         EXPECT_NE(run.err.find(path), std::string::npos) << run.err;

@@ -1,46 +1,24 @@
 #pragma once
-// What the hardening tests need around the code under test: scratch folders, whole-file
-// reads and writes, and running code or programs in a child process (with limits,
-// without root's privileges, or to be killed).
-#include <sys/types.h>
-
-#include <filesystem>
-#include <functional>
+// What the hardening tests need beyond the document tests' helpers (scratch folders,
+// whole-file reads and writes, a body run in a child): running without root's
+// privileges, and running a program with a time limit, its outputs gathered.
 #include <string>
 #include <vector>
 
+#include "tests/doc/FileTestSupport.h"
+
 namespace tavrin::hardening {
 
-// A fresh folder under /tmp that any user may enter, removed with all it holds.
-class TempFolder {
+using test::ReadBytes;
+using test::RunInChild;
+using test::TempFolder;
+using test::WriteBytes;
+
+// A scratch folder that any user may enter, as a child without root's privileges must.
+class OpenTempFolder : public TempFolder {
 public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-    // The names in the folder, sorted: shows a temporary file left behind.
-    std::vector<std::string> Names() const;
-
-private:
-    std::filesystem::path path_;
+    OpenTempFolder();
 };
-
-std::string ReadBytes(const std::filesystem::path& path);
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
-
-// How a child process ended.
-struct ChildEnd {
-    bool exited = false;  // true: status is its exit status; false: signal killed it
-    int status = 0;
-    int signal = 0;
-};
-
-// Runs body in a forked child and waits for it; the child exits with body's result.
-// body must not return into the test framework: it runs, then the child ends.
-ChildEnd RunInChild(const std::function<int()>& body);
 
 // In a child running as root: become the user nobody, so that permission bits count.
 // False when that cannot be done.
@@ -49,14 +27,15 @@ bool DropRootPrivileges();
 // because a child can drop root's privileges.
 bool CanTestPermissions();
 
-// A program run to its end, its standard input given, its outputs gathered.
+// A program run to its end, its standard input given, its outputs gathered. status is
+// its exit status, or 128 + the signal that ended it.
 struct ProgramRun {
-    ChildEnd end;
+    int status = -1;
     std::string out;
     std::string err;
 };
-// Runs argv[0] with argv; the child gets an alarm of limitSeconds so that a program that
-// would never end is killed by SIGALRM instead of hanging the test.
+// Runs argv[0] with argv; the child gets an alarm of limitSeconds, so that a program
+// that would never end is killed by SIGALRM (status 142) instead of hanging the test.
 ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& input = {},
                       unsigned limitSeconds = 20);
 

@@ -72,14 +72,14 @@ protected:
         EXPECT_EQ(ReadBytes(path), expected);
     }
 
-    TempFolder folder_;
+    OpenTempFolder folder_;
     CListCtrl list_;
     CRenumDoc doc_;
 };
 
 // Runs an open in a child with an alarm, for files that could make a reader wait
 // forever; the child exits 0 when the open was refused without waiting.
-ChildEnd OpenInChildWithAlarm(CRenumDoc& doc, const std::string& path) {
+int OpenInChildWithAlarm(CRenumDoc& doc, const std::string& path) {
     return RunInChild([&] {
         alarm(10);
         return doc.OpenFile(path) ? 0 : 1;
@@ -154,14 +154,13 @@ TEST_F(HostileFilesTest, FileTooLargeForMemoryIsAnErrorNotACrash) {
     // 20,000,000 empty lines need some 320 MB of line records; the child may have 256 MB.
     const fs::path path = folder_ / "many-lines.txt";
     WriteBytes(path, std::string(20'000'000, '\n'));
-    const ChildEnd end = RunInChild([&] {
+    const int status = RunInChild([&] {
         const rlimit limit{256u << 20, 256u << 20};
         if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
         ExpectRefused(path.string());
         return ::testing::Test::HasFailure() ? 1 : 0;
     });
-    ASSERT_TRUE(end.exited) << "signal " << end.signal;
-    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(HostileFilesTest, WhatIsNotARegularFileIsRefusedWithoutReading) {
@@ -171,29 +170,28 @@ TEST_F(HostileFilesTest, WhatIsNotARegularFileIsRefusedWithoutReading) {
                                    std::string("/dev/null")}) {
         SCOPED_TRACE(path);
         // In a child first: if the open waited or read forever, the alarm ends it.
-        const ChildEnd end = OpenInChildWithAlarm(doc_, path);
-        ASSERT_TRUE(end.exited) << "the open did not come back (signal " << end.signal << ")";
-        EXPECT_EQ(end.status, 0);
+        const int status = OpenInChildWithAlarm(doc_, path);
+        ASSERT_NE(status, 128 + SIGALRM) << "the open did not come back";
+        EXPECT_EQ(status, 0);
         ExpectRefused(path);
     }
 }
 
 TEST_F(HostileFilesTest, MissingAndUnreadableFiles) {
-    ExpectRefused((folder_ / "no-such-file.txt").string());
-    ExpectRefused((folder_ / "no-such-folder" / "file.txt").string());
+    ExpectRefused(folder_ / "no-such-file.txt");
+    ExpectRefused((folder_.Path() / "no-such-folder" / "file.txt").string());
     ExpectRefused("");
 
     if (!CanTestPermissions()) GTEST_SKIP() << "cannot run as a user whom permission bits bind";
     const fs::path secret = folder_ / "secret.txt";
     WriteBytes(secret, "not for everyone\r\n");
     fs::permissions(secret, fs::perms(0600));
-    const ChildEnd end = RunInChild([&] {
+    const int status = RunInChild([&] {
         if (!DropRootPrivileges()) return 2;
         ExpectRefused(secret.string());
         return ::testing::Test::HasFailure() ? 1 : 0;
     });
-    ASSERT_TRUE(end.exited);
-    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(HostileFilesTest, FileThatShrinksOrGrowsWhileRead) {

@@ -71,7 +71,7 @@ protected:
         EXPECT_EQ(folder_.Names(), names);
     }
 
-    TempFolder folder_;
+    OpenTempFolder folder_;
     fs::path target_ = folder_ / "lines.txt";
     CListCtrl list_;
     CRenumDoc doc_;
@@ -80,27 +80,26 @@ protected:
 
 TEST_F(SaveFaultsTest, FileSizeLimitReachedMidWrite) {
     FillLines(5000);  // about 100 KB against a limit of 16 KB
-    const ChildEnd end = RunInChild([&] {
+    const int status = RunInChild([&] {
         signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of killing us
         const rlimit limit{16384, 16384};
         setrlimit(RLIMIT_FSIZE, &limit);
         return SaveMustFail(target_);
     });
-    ASSERT_TRUE(end.exited);
-    EXPECT_EQ(end.status, kRefusedCleanly);
+    EXPECT_EQ(status, kRefusedCleanly);
     ExpectOriginalKept();
     ExpectNoTemporaryLeft({"lines.txt"});
 }
 
 TEST_F(SaveFaultsTest, FileSizeLimitSignalKillsTheSaveMidWrite) {
     FillLines(5000);
-    const ChildEnd end = RunInChild([&] {
+    const int status = RunInChild([&] {
         const rlimit limit{16384, 16384};
         setrlimit(RLIMIT_FSIZE, &limit);
         doc_.SaveFile(target_.string());
         return 0;
     });
-    EXPECT_EQ(end.signal, SIGXFSZ);
+    EXPECT_EQ(status, 128 + SIGXFSZ);
     ExpectOriginalKept();  // a temporary file may stay: nobody was left to remove it
 }
 
@@ -109,14 +108,13 @@ TEST_F(SaveFaultsTest, NoRoomForAFileWrittenInPlace) {
     const fs::path other = folder_ / "other-name.txt";
     fs::create_hard_link(target_, other);
     FillLines(5000);
-    const ChildEnd end = RunInChild([&] {
+    const int status = RunInChild([&] {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{16384, 16384};
         setrlimit(RLIMIT_FSIZE, &limit);
         return SaveMustFail(target_);
     });
-    ASSERT_TRUE(end.exited);
-    EXPECT_EQ(end.status, kRefusedCleanly);
+    EXPECT_EQ(status, kRefusedCleanly);
     ExpectOriginalKept();
     ExpectOriginalKept(other);
     EXPECT_EQ(fs::hard_link_count(target_), 2u);
@@ -125,12 +123,12 @@ TEST_F(SaveFaultsTest, NoRoomForAFileWrittenInPlace) {
 
 TEST_F(SaveFaultsTest, KilledBetweenWritingAndRenaming) {
     FillLines(100);
-    const ChildEnd end = RunInChild([&] {
+    const int status = RunInChild([&] {
         SetBeforeReplaceHookForTesting([](const std::string&) { raise(SIGKILL); });
         doc_.SaveFile(target_.string());
         return 0;
     });
-    EXPECT_EQ(end.signal, SIGKILL);
+    EXPECT_EQ(status, 128 + SIGKILL);
     ExpectOriginalKept();
     // Only the temporary file can be left; the next save still works and leaves only it.
     ASSERT_FALSE(doc_.SaveFile(target_.string()));
@@ -177,12 +175,11 @@ TEST_F(SaveFaultsTest, FolderWeMayNotWriteTakesTheSaveInPlace) {
     FillLines(50);
     const auto inode = [&] { struct stat st{}; stat(target_.c_str(), &st); return st.st_ino; };
     const ino_t before = inode();
-    const ChildEnd end = RunInChild([&] {
+    const int status = RunInChild([&] {
         if (!DropRootPrivileges()) return int{kNoPrivilegesToDrop};
         return doc_.SaveFile(target_.string()) ? 1 : 0;
     });
-    ASSERT_TRUE(end.exited);
-    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(ReadBytes(target_), newContent_);
     EXPECT_EQ(inode(), before);
     EXPECT_EQ(fs::status(target_).permissions(), fs::perms(0666));
@@ -193,12 +190,11 @@ TEST_F(SaveFaultsTest, FolderAndFileWeMayNotWrite) {
     if (!CanTestPermissions()) GTEST_SKIP() << "cannot run as a user whom permission bits bind";
     fs::permissions(target_, fs::perms(0644));
     FillLines(50);
-    const ChildEnd end = RunInChild([&] {
+    const int status = RunInChild([&] {
         if (!DropRootPrivileges()) return int{kNoPrivilegesToDrop};
         return SaveMustFail(target_);
     });
-    ASSERT_TRUE(end.exited);
-    EXPECT_EQ(end.status, kRefusedCleanly);
+    EXPECT_EQ(status, kRefusedCleanly);
     ExpectOriginalKept();
     ExpectNoTemporaryLeft({"lines.txt"});
 }
@@ -219,12 +215,11 @@ TEST_F(SaveFaultsTest, ReadOnlyFileInAFolderWeMayWrite) {
         ASSERT_EQ(chown(file.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
     }
     FillLines(3);
-    const ChildEnd end = RunInChild([&] {
+    const int status = RunInChild([&] {
         if (!DropRootPrivileges()) return int{kNoPrivilegesToDrop};
         return SaveMustFail(file);
     });
-    ASSERT_TRUE(end.exited);
-    EXPECT_EQ(end.status, kRefusedCleanly);
+    EXPECT_EQ(status, kRefusedCleanly);
     ExpectOriginalKept(file);
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
 }
