@@ -1,0 +1,6 @@
+#define IDR_MAINFRAME 101
+#define ID_EDIT_MOVEUP 32771
+#define X (0x10|ID_EDIT_MOVEUP)
+#undef X
+#ifdef APSTUDIO_INVOKED
+#endif
