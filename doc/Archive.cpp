@@ -7,11 +7,8 @@ namespace tavrin {
 
 namespace {
 
-constexpr std::size_t kBufferSize = std::size_t{1} << 20;
 // Bytes looked at past a line's limit: enough to see a CR LF and a whole UTF-8 sequence.
 constexpr std::size_t kLookahead = 4;
-// A longer limit could not be read ahead within the buffer.
-constexpr std::size_t kMaxLimit = kBufferSize / 2;
 
 }  // namespace
 
@@ -61,7 +58,8 @@ std::size_t CArchive::CutLong(std::string_view text, std::size_t limit) const {
 }
 
 std::optional<std::string_view> CArchive::ReadLine(std::size_t nMax) {
-    const std::size_t limit = std::clamp<std::size_t>(nMax, 1, kMaxLimit);
+    // A longer limit could not be read ahead within the buffer.
+    const std::size_t limit = std::clamp<std::size_t>(nMax, 1, kBufferSize / 2);
     if (skipPending_) {
         skipPending_ = false;
         if (!SkipPastLineEnd()) return std::nullopt;
@@ -110,16 +108,11 @@ char* CArchive::ReadString(char* lpsz, unsigned nMax) {
 
 void CArchive::WriteString(const char* lpsz) { WriteString(std::string_view(lpsz)); }
 
-void CArchive::WriteString(std::string_view text) {
-    if (text.size() > kBufferSize - end_) {
-        Flush();
-        if (text.size() >= kBufferSize) {
-            stream_.Write(text.data(), text.size());
-            return;
-        }
-    }
-    if (!text.empty()) std::memcpy(buffer_.get() + end_, text.data(), text.size());
-    end_ += text.size();
+void CArchive::WriteThroughFlush(std::string_view text) {
+    Flush();
+    if (text.size() >= kBufferSize) return stream_.Write(text.data(), text.size());
+    std::memcpy(buffer_.get(), text.data(), text.size());
+    end_ = text.size();
 }
 
 void CArchive::Flush() {

@@ -8,6 +8,7 @@
 // further lines of at most the maximum, cut on a character boundary. No byte is
 // converted.
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -40,7 +41,12 @@ public:
 
     // Writes the bytes of the text, adding nothing.
     void WriteString(const char* lpsz);
-    void WriteString(std::string_view text);
+    void WriteString(std::string_view text) {
+        // Inline: a save writes two short pieces per line.
+        if (text.size() > kBufferSize - end_) return WriteThroughFlush(text);
+        if (!text.empty()) std::memcpy(buffer_.get() + end_, text.data(), text.size());
+        end_ += text.size();
+    }
     // Hands everything written so far to the stream. What is not flushed before the
     // archive goes is not written.
     void Flush();
@@ -50,6 +56,9 @@ public:
     CodePage DetectedCodePage() const;
 
 private:
+    static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+
+    void WriteThroughFlush(std::string_view text);
     bool Fill(std::size_t wanted);
     bool SkipPastLineEnd();
     std::size_t CutLong(std::string_view text, std::size_t limit) const;
