@@ -28,12 +28,14 @@ DigitRun LastDigitRun(std::string_view line, CodePage cp) {
     for (;;) {
         while (end > 0 && !IsDigit(line[end - 1])) --end;
         if (end == 0) return {};
-        if (AsciiStartsChar(cp, line, end - 1)) break;
-        --end;  // the second byte of a double-byte character, whose first byte is no digit
+        std::size_t start = end - 1;
+        while (start > 0 && IsDigit(line[start - 1])) --start;
+        // Every digit but the first follows a digit, which is no lead byte, and so
+        // starts a character; the first may be the second byte of a double-byte one.
+        if (AsciiStartsChar(cp, line, start)) return {start, end};
+        if (start + 1 < end) return {start + 1, end};
+        end = start;  // a lone digit inside a double-byte character: look further back
     }
-    std::size_t start = end - 1;
-    while (start > 0 && IsDigit(line[start - 1]) && AsciiStartsChar(cp, line, start - 1)) --start;
-    return {start, end};
 }
 
 // Writes the parts one after another at to; returns their length.
@@ -120,21 +122,15 @@ bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool
 }
 
 bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options) {
-    CListCtrl::UpdateBatch batch(list);
-    bool changed = false;
     std::uint32_t counter = options.start;
     char tail[kTailBufferSize];
-    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED)) {
+    const int numbered = list.RewriteSelected([&](std::string_view line) {
         std::size_t tailLength = 0;
-        const std::size_t keep = RenumberTail(list.GetItemText(i), cp, counter, options.keepWidth, tail, tailLength);
-        if (keep != std::string_view::npos) {
-            list.SetItemTextTail(i, keep, std::string_view(tail, tailLength));
-            counter += options.step;
-            changed = true;
-        }
-        list.EnsureVisible(i, true);
-    }
-    return changed;
+        const std::size_t keep = RenumberTail(line, cp, counter, options.keepWidth, tail, tailLength);
+        if (keep != std::string_view::npos) counter += options.step;
+        return CListCtrl::TailEdit{keep, std::string_view(tail, tailLength)};
+    });
+    return numbered > 0;
 }
 
 }  // namespace tavrin

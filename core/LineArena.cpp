@@ -7,9 +7,11 @@ namespace tavrin {
 
 char* LineArena::Allocate(std::size_t size) {
     if (size > left_) {
-        const std::size_t blockSize = std::max(kBlockSize, size);
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
-        free_ = blocks_.back().get();
+        const std::size_t blockSize = std::max(nextBlockSize_, size);
+        nextBlockSize_ = std::min(2 * nextBlockSize_, kLargestBlockSize);
+        std::unique_ptr<char[], LargeDeleter> block(static_cast<char*>(AllocateLarge(blockSize)));
+        free_ = block.get();
+        blocks_.push_back(std::move(block));
         left_ = blockSize;
         reserved_ += blockSize;
     }
@@ -19,14 +21,15 @@ char* LineArena::Allocate(std::size_t size) {
     return at;
 }
 
-char* LineArena::Store(std::string_view bytes) {
-    char* at = Allocate(bytes.size());
+char* LineArena::Store(std::string_view bytes, std::size_t room) {
+    char* at = Allocate(std::max(bytes.size(), room));
     if (!bytes.empty()) std::memcpy(at, bytes.data(), bytes.size());
     return at;
 }
 
 void LineArena::Clear() {
     blocks_.clear();
+    nextBlockSize_ = kFirstBlockSize;
     free_ = nullptr;
     left_ = 0;
     reserved_ = 0;

@@ -7,20 +7,27 @@
 #include <string_view>
 #include <vector>
 
+#include "core/LargeMemory.h"
+
 namespace tavrin {
 
 class LineArena {
 public:
     // Room for size bytes, to be filled by the caller.
     char* Allocate(std::size_t size);
-    // Copies the bytes into the arena and returns where they now are.
-    char* Store(std::string_view bytes);
+    // Copies the bytes into the arena, with room for at least room bytes in all, and
+    // returns where they now are.
+    char* Store(std::string_view bytes, std::size_t room = 0);
     void Clear();
     std::size_t BytesReserved() const { return reserved_; }
 
 private:
-    static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    // Blocks grow from small (a short file takes little) to large (a long one takes
+    // few blocks, in huge pages).
+    static constexpr std::size_t kFirstBlockSize = std::size_t{64} << 10;
+    static constexpr std::size_t kLargestBlockSize = 4 * kHugePageSize;
+    std::vector<std::unique_ptr<char[], LargeDeleter>> blocks_;
+    std::size_t nextBlockSize_ = kFirstBlockSize;
     char* free_ = nullptr;
     std::size_t left_ = 0;
     std::size_t reserved_ = 0;

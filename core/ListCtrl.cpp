@@ -67,7 +67,12 @@ bool CListCtrl::SetItemText(int nItem, std::string_view text) { return SetItemTe
 
 bool CListCtrl::SetItemTextTail(int nItem, std::size_t keep, std::string_view tail) {
     if (!Valid(nItem)) return false;
-    Item& item = items_[nItem];
+    ReplaceTail(items_[nItem], keep, tail);
+    NoteChanged(nItem, nItem);
+    return true;
+}
+
+void CListCtrl::ReplaceTail(Item& item, std::size_t keep, std::string_view tail) {
     keep = std::min<std::size_t>(keep, item.length);
     tail = tail.substr(0, kMaxLineBytes - keep);
     const std::size_t length = keep + tail.size();
@@ -84,8 +89,6 @@ bool CListCtrl::SetItemTextTail(int nItem, std::size_t keep, std::string_view ta
         std::memmove(item.text + keep, tail.data(), tail.size());
     }
     item.length = static_cast<std::uint16_t>(length);
-    NoteChanged(nItem, nItem);
-    return true;
 }
 
 bool CListCtrl::SetItemState(int nItem, std::uint32_t nState, std::uint32_t nStateMask) {
@@ -174,9 +177,8 @@ void CListCtrl::ReplaceAll(CListCtrl&& other) {
 CListCtrl::Item CListCtrl::MakeItem(std::string_view text, std::uint32_t state) {
     text = Clamp(text);
     const std::size_t room = std::min(text.size() + kSpareBytes, std::max(text.size(), kMaxLineBytes));
-    char* at = arena_.Allocate(room);
-    if (!text.empty()) std::memcpy(at, text.data(), text.size());
-    return Item{at, static_cast<std::uint16_t>(text.size()), static_cast<std::uint16_t>(room), state};
+    return Item{arena_.Store(text, room), static_cast<std::uint16_t>(text.size()),
+                static_cast<std::uint16_t>(room), state};
 }
 
 void CListCtrl::NoteChanged(int first, int last) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/LargeMemory.h"
 #include "core/LineArena.h"
 #include "core/ListConstants.h"
 #include "core/ListObserver.h"
@@ -49,6 +50,20 @@ public:
     // Keeps the first keep bytes of the item's text and puts tail after them: an edit
     // of a line's end that leaves its beginning where it is.
     bool SetItemTextTail(int nItem, std::size_t keep, std::string_view tail);
+
+    // A new end for a line: its first keep bytes stay and tail follows them; keep is
+    // npos to leave the line as it is.
+    struct TailEdit {
+        std::size_t keep = std::string_view::npos;
+        std::string_view tail;
+    };
+    // The walk of a command that rewrites the selected lines in index order and no
+    // state: rewrite(text) gives each selected line's TailEdit, and the last selected
+    // line is scrolled to, all as one change. The same as a walk with GetNextItem,
+    // SetItemTextTail and EnsureVisible, without their cost per line. Returns how many
+    // lines were rewritten.
+    template <class Rewrite>
+    int RewriteSelected(Rewrite&& rewrite);
     bool SetItemState(int nItem, std::uint32_t nState, std::uint32_t nStateMask);
     // The same state change for every item of [first, last]: one notification.
     void SetItemStateRange(int first, int last, std::uint32_t nState, std::uint32_t nStateMask);
@@ -109,16 +124,38 @@ private:
     static constexpr std::size_t kSpareBytes = 8;
 
     bool Valid(int nItem) const { return nItem >= 0 && nItem < GetItemCount(); }
+    void ReplaceTail(Item& item, std::size_t keep, std::string_view tail);
     Item MakeItem(std::string_view text, std::uint32_t state);
     void NoteChanged(int first, int last);
     void NoteStructure();
     void Flush();
 
-    std::vector<Item> items_;
+    std::vector<Item, LargeAllocator<Item>> items_;
     LineArena arena_;
     ListObserver* observer_ = nullptr;
     ListChange pending_;
     int batchDepth_ = 0;
 };
+
+template <class Rewrite>
+int CListCtrl::RewriteSelected(Rewrite&& rewrite) {
+    int rewritten = 0, first = -1, last = -1, lastSelected = -1;
+    const int count = GetItemCount();
+    for (int i = 0; i < count; ++i) {
+        Item& item = items_[i];
+        if ((item.state & LVIS_SELECTED) == 0) continue;
+        lastSelected = i;
+        const TailEdit edit = rewrite(std::string_view(item.text, item.length));
+        if (edit.keep == std::string_view::npos) continue;
+        ReplaceTail(item, edit.keep, edit.tail);
+        if (first < 0) first = i;
+        last = i;
+        ++rewritten;
+    }
+    UpdateBatch batch(*this);
+    if (first >= 0) NoteChanged(first, last);
+    if (lastSelected >= 0) EnsureVisible(lastSelected, true);
+    return rewritten;
+}
 
 }  // namespace tavrin

@@ -1,0 +1,77 @@
+// Reading and writing a million-line CP932 file through the document, as the editor
+// and the batch tool do: open (read into a fresh list, taken whole) and save (replaced
+// safely, synced).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "BenchLines.h"
+#include "doc/RenumDoc.h"
+
+namespace tavrin::bench {
+namespace {
+
+// A file of count lines in a folder of its own, removed at the end.
+class BenchFile {
+public:
+    explicit BenchFile(std::size_t count) {
+        char folder[] = "/tmp/tavrin-bench-XXXXXX";
+        if (mkdtemp(folder) == nullptr) std::abort();
+        folder_ = folder;
+        path_ = folder_ + "/lines.txt";
+        std::string bytes;
+        LineMaker maker;
+        for (std::size_t i = 0; i < count; ++i) bytes += maker.Next() + "\r\n";
+        std::FILE* file = std::fopen(path_.c_str(), "wb");
+        if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) std::abort();
+        std::fclose(file);
+        size_ = bytes.size();
+    }
+    ~BenchFile() {
+        std::remove(path_.c_str());
+        std::remove((folder_ + "/out.txt").c_str());
+        rmdir(folder_.c_str());
+    }
+    const std::string& path() const { return path_; }
+    std::string output() const { return folder_ + "/out.txt"; }
+    std::size_t size() const { return size_; }
+
+private:
+    std::string folder_, path_;
+    std::size_t size_ = 0;
+};
+
+void BM_OpenFile(benchmark::State& state) {
+    const BenchFile file(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        CListCtrl list;
+        CRenumDoc doc;
+        doc.SetListCtrl(&list);
+        if (doc.OpenFile(file.path(), CodePage::Cp932)) state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(list.GetItemCount());
+        state.PauseTiming();  // freeing the list is not part of reading
+        list.DeleteAllItems();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_OpenFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveFile(benchmark::State& state) {
+    const BenchFile file(static_cast<std::size_t>(state.range(0)));
+    CListCtrl list;
+    CRenumDoc doc;
+    doc.SetListCtrl(&list);
+    if (doc.OpenFile(file.path(), CodePage::Cp932)) state.SkipWithError("open failed");
+    for (auto _ : state)
+        if (doc.SaveFile(file.output())) state.SkipWithError("save failed");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_SaveFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavrin::bench
