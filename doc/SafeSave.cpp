@@ -131,8 +131,9 @@ void WriteInPlace(const std::string& path, const std::string& target, std::uint6
         error.fileChanged = true;
         throw SaveFailure{error};
     }
-    if (::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fsync(fd) != 0 ||
-        ::close(closer.Release()) != 0) {
+    // What was written ends the file, whatever size promised.
+    const off_t written = ::lseek(fd, 0, SEEK_CUR);
+    if (written < 0 || ::ftruncate(fd, written) != 0 || ::fsync(fd) != 0 || ::close(closer.Release()) != 0) {
         Fail(FileOperation::Write, path, errno, true);
     }
 }
