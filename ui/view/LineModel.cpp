@@ -7,7 +7,7 @@ LineModel::LineModel(const CListCtrl& list, std::function<CodePage()> codePage, 
 
 void LineModel::RowsChanged(int first, int last) {
     if (first > last) return;
-    emit dataChanged(index(first), index(last), {Qt::DisplayRole});
+    emit dataChanged(index(first), index(last), {Qt::DisplayRole, SelectedRole});
 }
 
 void LineModel::Reload() {
@@ -20,7 +20,9 @@ int LineModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant LineModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    if (!index.isValid()) return {};
+    if (role == SelectedRole) return list_.GetItemState(index.row(), LVIS_SELECTED) != 0;
+    if (role != Qt::DisplayRole) return {};
     decoder_.SetCodePage(codePage_());
     return decoder_.Decode(list_.GetItemText(index.row()));
 }

@@ -14,6 +14,9 @@ namespace tavrin {
 class LineModel : public QAbstractListModel {
     Q_OBJECT
 public:
+    // Whether the line is selected (a bool), as its state word says.
+    static constexpr int SelectedRole = Qt::UserRole;
+
     LineModel(const CListCtrl& list, std::function<CodePage()> codePage, QObject* parent = nullptr);
 
     // The list changed: rows [first, last] to be read anew, or everything.

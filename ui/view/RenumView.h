@@ -2,20 +2,16 @@
 // The line view: shows the document's lines, one per row, in one 2048-pixel column
 // without a header, in a Japanese monospaced font, and carries out the four editing
 // commands on them. The view owns the line list; the document works on it through
-// the view. The selection and the focus are the list's state words, kept in step
-// with the view's selection model by a SelectionMirror.
+// the view. The selection and the focus are the list's state words: the view's
+// selection model writes them (LineSelectionModel), and what the commands do to them
+// shows in the view.
 #include <QTreeView>
-
-#include <memory>
 
 #include "core/ListCtrl.h"
 #include "doc/RenumDoc.h"
 #include "ui/dialogs/NumberDlg.h"
 #include "ui/view/LineModel.h"
-
-namespace tavrin {
-class SelectionMirror;
-}
+#include "ui/view/LineSelectionModel.h"
 
 class CRenumView : public QTreeView, private tavrin::ListObserver {
     Q_OBJECT
@@ -44,9 +40,15 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
 
 private:
     void OnListChanged(const tavrin::ListChange& change) override;
+    // Makes the row with the list's focus bit the current one, without scrolling.
+    void ShowFocus(int first, int last);
     tavrin::CodePage CodePage() const;
     void SetModifiedFlag();
 
@@ -54,5 +56,7 @@ private:
     tavrin::CRenumDoc* m_pDocument = nullptr;
     tavrin::CListCtrl m_list;
     tavrin::LineModel m_model;
-    std::unique_ptr<tavrin::SelectionMirror> m_pMirror;
+    tavrin::LineSelectionModel m_selection;
+    // Select or Deselect, as the row under a Ctrl+press was not or was selected.
+    mutable QItemSelectionModel::SelectionFlags m_ctrlDragFlag = QItemSelectionModel::NoUpdate;
 };

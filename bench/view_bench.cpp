@@ -1,0 +1,179 @@
+// The line view at scale: from a loaded list to the first painted view, and each
+// editing command together with the view's update up to the next paint, on 1,000,000
+// and 10,000,000 lines, with every line selected and with half of them selected in
+// runs. Counters: the process's peak memory, and for the first paint the view's
+// memory per line beyond the list's own.
+//
+//   view_bench [--benchmark_filter=...]      (runs on Qt's offscreen platform)
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QTimer>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "bench/BenchLines.h"
+#include "core/EditCommands.h"
+#include "ui/view/RenumView.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Kilobytes from /proc/self/status: "VmRSS" now, "VmHWM" the peak.
+double StatusKb(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == key + ":") {
+            double kb = 0;
+            status >> kb;
+            return kb;
+        }
+    }
+    return 0;
+}
+
+std::unique_ptr<tavrin::CListCtrl> MakeList(int count) {
+    auto list = std::make_unique<tavrin::CListCtrl>();
+    list->Reserve(static_cast<std::size_t>(count));
+    tavrin::bench::LineMaker maker;
+    for (int i = 0; i < count; ++i) list->InsertItem(i, maker.Next());
+    return list;
+}
+
+// Notes a paint of the widget it watches.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+
+    // Processes events until the widget has painted, at most a while.
+    bool Wait() {
+        painted_ = false;
+        const auto deadline = Clock::now() + std::chrono::seconds(20);
+        while (!painted_ && Clock::now() < deadline) QCoreApplication::processEvents();
+        return painted_;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && event->type() == QEvent::Paint) painted_ = true;
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+    bool painted_ = false;
+};
+
+// A shown view, with its paint watch.
+struct ShownView {
+    ShownView() : watch(view.viewport()) {
+        view.resize(800, 600);
+        view.show();
+        watch.Wait();
+    }
+
+    void Load(std::unique_ptr<tavrin::CListCtrl> list) {
+        view.GetListCtrl().ReplaceAll(std::move(*list));
+        watch.Wait();
+    }
+
+    // Every line, or runs of runLength selected lines with as many unselected between.
+    void Select(int runLength) {
+        const int count = view.GetListCtrl().GetItemCount();
+        QItemSelection selection;
+        const int step = runLength > 0 ? 2 * runLength : count;
+        const int length = runLength > 0 ? runLength : count;
+        for (int top = 0; top < count; top += step)
+            selection.append(QItemSelectionRange(view.model()->index(top, 0),
+                                                 view.model()->index(std::min(top + length, count) - 1, 0)));
+        view.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        view.selectionModel()->setCurrentIndex(view.model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        watch.Wait();
+    }
+
+    tavrin::CRenumDoc doc;
+    CRenumView view;
+    PaintWatch watch;
+};
+
+void FirstPaint(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    double perLine = 0;
+    for (auto _ : state) {
+        auto shown = std::make_unique<ShownView>();
+        auto list = MakeList(count);
+        const double before = StatusKb("VmRSS");
+        const auto start = Clock::now();
+        shown->view.GetListCtrl().ReplaceAll(std::move(*list));
+        if (!shown->watch.Wait()) state.SkipWithError("no paint");
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        perLine = (StatusKb("VmRSS") - before) * 1024 / count;
+    }
+    state.counters["view_bytes_per_line"] = perLine;
+    state.counters["peak_MB"] = StatusKb("VmHWM") / 1024;
+}
+
+enum Command : int { kMoveUp, kMoveDown, kDelete, kRenumber };
+
+// Arguments: line count, command, run length of the selection (0: every line).
+void CommandWithUpdate(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const auto command = static_cast<Command>(state.range(1));
+    const int runLength = static_cast<int>(state.range(2));
+    static const char* const kNames[] = {"MoveUp", "MoveDown", "Delete", "Renumber"};
+    state.SetLabel(std::string(kNames[command]) + (runLength > 0 ? " runs of " + std::to_string(runLength)
+                                                                 : " all selected"));
+    ShownView shown;
+    bool loaded = false;
+    for (auto _ : state) {
+        if (!loaded) {
+            shown.Load(MakeList(count));
+            shown.Select(runLength);
+            loaded = command != kDelete;  // Delete needs its lines again every time
+        }
+        const auto start = Clock::now();
+        switch (command) {
+        case kMoveUp: shown.view.OnEditMoveUp(); break;
+        case kMoveDown: shown.view.OnEditMoveDown(); break;
+        case kDelete: shown.view.OnEditDeleteLines(); break;
+        case kRenumber:
+            // What OnEditRenumber does once its dialog has closed with OK.
+            tavrin::Renumber(shown.view.GetListCtrl(), tavrin::CodePage::Cp932, {.start = 1});
+            break;
+        }
+        if (!shown.watch.Wait()) state.SkipWithError("no paint");
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["peak_MB"] = StatusKb("VmHWM") / 1024;
+}
+
+void Sizes(benchmark::internal::Benchmark* b, int iterations) {
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(iterations);
+}
+
+BENCHMARK(FirstPaint)->Arg(1'000'000)->Apply([](auto* b) { Sizes(b, 3); });
+BENCHMARK(FirstPaint)->Arg(10'000'000)->Apply([](auto* b) { Sizes(b, 1); });
+
+void CommandArgs(benchmark::internal::Benchmark* b, int count, int iterations) {
+    for (const int command : {kMoveUp, kMoveDown, kDelete, kRenumber})
+        for (const int runLength : {0, 100, 1}) b->Args({count, command, runLength});
+    Sizes(b, iterations);
+}
+BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 1'000'000, 3); });
+BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 10'000'000, 1); });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

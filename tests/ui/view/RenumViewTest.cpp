@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/ui/dialogs/ModalRunner.h"
+#include "ui/view/RenumView.h"
+
+namespace tavrin::test {
+namespace {
+
+class RenumViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        view_.SetDocument(&doc_);
+        view_.resize(400, 300);
+        view_.show();
+        view_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view_));
+        view_.setFocus();
+    }
+
+    void Load(const std::vector<std::string>& lines) {
+        CListCtrl fresh;
+        for (const std::string& line : lines) fresh.InsertItem(fresh.GetItemCount(), line);
+        view_.GetListCtrl().ReplaceAll(std::move(fresh));
+        doc_.SetModifiedFlag(false);
+        QApplication::processEvents();  // the view lays out its new rows
+    }
+
+    // Lines A, B, C ... as one string of letters.
+    void LoadLetters(int count) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < count; ++i) lines.emplace_back(1, char('A' + i));
+        Load(lines);
+    }
+
+    std::string Lines() const {
+        std::string all;
+        const CListCtrl& list = view_.GetListCtrl();
+        for (int i = 0; i < list.GetItemCount(); ++i) all += list.GetItemText(i);
+        return all;
+    }
+
+    // One character a row: '.' nothing, 's' selected, 'f' focused, 'F' both.
+    static char Mark(bool selected, bool focused) {
+        return selected ? (focused ? 'F' : 's') : (focused ? 'f' : '.');
+    }
+    std::string States() const {
+        std::string marks;
+        const CListCtrl& list = view_.GetListCtrl();
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            marks += Mark(list.GetItemState(i, LVIS_SELECTED), list.GetItemState(i, LVIS_FOCUSED));
+        return marks;
+    }
+    // The same as the view draws it: a row painted nearer the highlight colour than the
+    // base colour is drawn selected (the focus may tint either); the current row has
+    // the focus.
+    std::string Shown() const {
+        std::string marks;
+        const QImage image = view_.viewport()->grab().toImage();
+        const int between = (view_.palette().color(QPalette::Active, QPalette::Highlight).lightness() +
+                             view_.palette().color(QPalette::Base).lightness()) / 2;
+        for (int i = 0; i < view_.model()->rowCount(); ++i) {
+            const QRect row = view_.visualRect(Row(i));
+            const bool drawnSelected = row.intersects(image.rect()) &&
+                                       image.pixelColor(image.width() / 2, row.center().y()).lightness() < between;
+            marks += Mark(drawnSelected, view_.currentIndex().row() == i);
+        }
+        return marks;
+    }
+    // The texts of the lines whose state words say selected, in row order.
+    std::string SelectedLines() const {
+        std::string selected;
+        const CListCtrl& list = view_.GetListCtrl();
+        for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED))
+            selected += list.GetItemText(i);
+        return selected;
+    }
+
+    QModelIndex Row(int row) const { return view_.model()->index(row, 0); }
+
+    // The next Number dialog: expects it to offer a number, types over it, presses a key.
+    static void AnswerNumberDialog(const char* offered, const char* typed, Qt::Key key) {
+        WhenModal([=](QDialog& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->text(), QString::fromLatin1(offered));
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, key);
+        });
+    }
+
+    bool RowVisible(int row) const {
+        return view_.viewport()->rect().intersects(view_.visualRect(Row(row)));
+    }
+
+    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (!RowVisible(row)) view_.scrollTo(Row(row));
+        QTest::mouseClick(view_.viewport(), Qt::LeftButton, modifiers,
+                          QPoint(10, view_.visualRect(Row(row)).center().y()));
+    }
+
+    // Selects the lines named by their letters: a click on the first, Ctrl+click on the others.
+    void SelectLetters(const std::string& letters) {
+        for (std::size_t i = 0; i < letters.size(); ++i)
+            ClickRow(letters[i] - 'A', i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+    }
+
+    CRenumDoc doc_;
+    CRenumView view_;
+};
+
+TEST_F(RenumViewTest, ShowsTheLinesInOneFixedColumnWithoutHeader) {
+    Load({"A-0010 text", "", "last line"});
+    ASSERT_EQ(view_.model()->rowCount(), 3);
+    EXPECT_EQ(Row(0).data().toString(), QStringLiteral("A-0010 text"));
+    EXPECT_EQ(Row(1).data().toString(), QString());
+    EXPECT_EQ(Row(2).data().toString(), QStringLiteral("last line"));
+
+    EXPECT_TRUE(view_.isHeaderHidden());
+    EXPECT_FALSE(view_.rootIsDecorated());
+    EXPECT_EQ(view_.model()->columnCount(), 1);
+    for (const int width : {200, 3000}) {
+        view_.resize(width, 300);
+        QTest::qWait(1);
+        EXPECT_EQ(view_.columnWidth(0), 2048) << width;
+    }
+
+    // ASCII and half-width katakana take one cell, kanji two.
+    EXPECT_EQ(view_.font().family(), QStringLiteral("IPAGothic"));
+    const QFontMetrics metrics(view_.font());
+    const int cell = metrics.horizontalAdvance(u'A');
+    EXPECT_EQ(metrics.horizontalAdvance(QChar(0xFF71)), cell);
+    EXPECT_EQ(metrics.horizontalAdvance(QChar(0x6F22)), 2 * cell);
+}
+
+TEST_F(RenumViewTest, ClicksAndKeysSetExactlyTheSelectedBits) {
+    LoadLetters(6);
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        const char* states;
+    } steps[] = {
+        {"click", [&] { ClickRow(1); }, ".F...."},
+        {"Ctrl+click", [&] { ClickRow(3, Qt::ControlModifier); }, ".s.F.."},
+        {"Shift+click", [&] { ClickRow(5, Qt::ShiftModifier); }, ".s.ssF"},
+        {"Up", [&] { QTest::keyClick(&view_, Qt::Key_Up); }, "....F."},
+        {"Shift+Up", [&] { QTest::keyClick(&view_, Qt::Key_Up, Qt::ShiftModifier); }, "...Fs."},
+        {"Shift+Up again", [&] { QTest::keyClick(&view_, Qt::Key_Up, Qt::ShiftModifier); }, "..Fss."},
+        {"Shift+Down shrinks", [&] { QTest::keyClick(&view_, Qt::Key_Down, Qt::ShiftModifier); }, "...Fs."},
+        {"Ctrl+Up moves the focus only", [&] { QTest::keyClick(&view_, Qt::Key_Up, Qt::ControlModifier); }, "..fss."},
+        {"Ctrl+Space selects", [&] { QTest::keyClick(&view_, Qt::Key_Space, Qt::ControlModifier); }, "..Fss."},
+        {"Ctrl+Space deselects", [&] { QTest::keyClick(&view_, Qt::Key_Space, Qt::ControlModifier); }, "..fss."},
+        {"Ctrl+click deselects", [&] { ClickRow(4, Qt::ControlModifier); }, "...sf."},
+        {"click", [&] { ClickRow(0); }, "F....."},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        EXPECT_EQ(States(), step.states);
+        EXPECT_EQ(Shown(), step.states);
+    }
+    EXPECT_EQ(Lines(), "ABCDEF");
+}
+
+TEST_F(RenumViewTest, CtrlADoubleClickAndEnterChangeNothing) {
+    Load({"x1", "x2", "x3", "x4"});
+    ClickRow(1);
+    ASSERT_EQ(States(), ".F..");
+    QTest::keyClick(&view_, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(States(), ".F..");
+    EXPECT_EQ(Shown(), ".F..");
+    QTest::keyClick(&view_, Qt::Key_Return);
+    QTest::keyClick(&view_, Qt::Key_Enter);
+    EXPECT_EQ(States(), ".F..");
+    QTest::mouseDClick(view_.viewport(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(10, view_.visualRect(Row(2)).center().y()));
+    EXPECT_TRUE(view_.findChildren<QLineEdit*>().isEmpty());
+    EXPECT_EQ(States(), "..F.");
+    EXPECT_EQ(Lines(), "x1x2x3x4");
+    EXPECT_FALSE(doc_.IsModified());
+}
+
+TEST_F(RenumViewTest, CommandsGiveTheirResultsAndShowThem) {
+    enum class Command { Up, Down, Delete };
+    const struct {
+        Command command;
+        const char* selected;
+        const char* lines;
+        const char* selectedAfter;
+        bool modified;
+    } cases[] = {
+        {Command::Up, "C", "ACBDE", "C", true},
+        {Command::Up, "BC", "BCADE", "BC", true},
+        {Command::Up, "BD", "BADCE", "BD", true},
+        {Command::Up, "A", "ABCDE", "A", false},
+        {Command::Up, "AB", "BACDE", "BA", true},
+        {Command::Up, "ABDE", "BADEC", "BADE", true},
+        {Command::Down, "C", "ABDCE", "C", true},
+        {Command::Down, "CD", "ABECD", "CD", true},
+        {Command::Down, "E", "ABCDE", "E", false},
+        {Command::Down, "BDE", "ACBED", "BED", true},
+        {Command::Delete, "BD", "ACE", "", false},
+        {Command::Delete, "ABCDE", "", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("selected ") + c.selected);
+        LoadLetters(5);
+        SelectLetters(c.selected);
+        const char focusedLine = c.selected[std::strlen(c.selected) - 1];
+        switch (c.command) {
+        case Command::Up: view_.OnEditMoveUp(); break;
+        case Command::Down: view_.OnEditMoveDown(); break;
+        case Command::Delete: view_.OnEditDeleteLines(); break;
+        }
+        EXPECT_EQ(Lines(), c.lines);
+        EXPECT_EQ(SelectedLines(), c.selectedAfter);
+        EXPECT_EQ(Shown(), States());
+        EXPECT_EQ(doc_.IsModified(), c.modified);
+        // The focus goes with its line.
+        const int focusRow = view_.GetListCtrl().GetNextItem(-1, LVNI_FOCUSED);
+        if (c.command != Command::Delete) {
+            ASSERT_GE(focusRow, 0);
+            EXPECT_EQ(view_.GetListCtrl().GetItemText(focusRow), std::string(1, focusedLine));
+        }
+        for (int row = 0; row < view_.model()->rowCount(); ++row)
+            EXPECT_EQ(Row(row).data().toString().toStdString(), std::string(1, c.lines[row]));
+    }
+}
+
+TEST_F(RenumViewTest, MovesScrollTheLastMovedRowIntoViewAndKeepTheColumnScrolled) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300; ++i) lines.push_back("line " + std::to_string(i));
+    Load(lines);
+    ClickRow(250);
+    view_.verticalScrollBar()->setValue(0);
+    view_.horizontalScrollBar()->setValue(500);
+    ASSERT_FALSE(RowVisible(249));
+
+    view_.OnEditMoveUp();
+    EXPECT_TRUE(RowVisible(249));
+    EXPECT_EQ(view_.horizontalScrollBar()->value(), 500);
+    EXPECT_EQ(view_.GetListCtrl().GetItemText(249), "line 250");
+    EXPECT_EQ(view_.currentIndex().row(), 249);
+
+    view_.verticalScrollBar()->setValue(0);
+    view_.OnEditMoveDown();
+    EXPECT_TRUE(RowVisible(250));
+    EXPECT_EQ(view_.GetListCtrl().GetItemText(250), "line 250");
+}
+
+TEST_F(RenumViewTest, DeleteKeepsTheRowsShownAndTheModifiedFlag) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300; ++i) lines.push_back("line " + std::to_string(i));
+    Load(lines);
+    view_.verticalScrollBar()->setValue(100);
+    ClickRow(102);
+    ClickRow(104, Qt::ShiftModifier);
+    const int top = view_.indexAt(QPoint(1, 1)).row();
+    ASSERT_EQ(top, 100);
+
+    view_.OnEditDeleteLines();
+    EXPECT_EQ(view_.model()->rowCount(), 297);
+    EXPECT_EQ(view_.GetListCtrl().GetItemText(102), "line 105");
+    EXPECT_EQ(view_.indexAt(QPoint(1, 1)).row(), top);
+    EXPECT_EQ(Shown().find('s'), std::string::npos);
+    EXPECT_EQ(view_.GetListCtrl().GetNextItem(-1, LVNI_SELECTED), -1);
+    EXPECT_FALSE(doc_.IsModified());
+}
+
+TEST_F(RenumViewTest, RenumberAsksForTheStartNumberAndRenumbersTheSelection) {
+    Load({"A-0010 text", "skip 99", "12 abc 34", "no digit", "x-5"});
+    SelectLetters("ACDE");  // rows 0, 2, 3, 4
+    AnswerNumberDialog("0", "5", Qt::Key_Return);
+    view_.OnEditRenumber();
+    EXPECT_EQ(view_.GetListCtrl().GetItemText(0), "A-5 text");
+    EXPECT_EQ(view_.GetListCtrl().GetItemText(1), "skip 99");
+    EXPECT_EQ(view_.GetListCtrl().GetItemText(2), "12 abc 6");
+    EXPECT_EQ(view_.GetListCtrl().GetItemText(3), "no digit");
+    EXPECT_EQ(view_.GetListCtrl().GetItemText(4), "x-7");
+    EXPECT_EQ(Row(4).data().toString(), QStringLiteral("x-7"));
+    EXPECT_EQ(States(), "s.ssF");
+    EXPECT_EQ(Shown(), States());
+    EXPECT_TRUE(doc_.IsModified());
+    EXPECT_EQ(view_.GetNumberDlg().m_nNumber, 5u);
+
+    // Cancel changes nothing, and the next run offers 5 again.
+    doc_.SetModifiedFlag(false);
+    AnswerNumberDialog("5", "100", Qt::Key_Escape);
+    view_.OnEditRenumber();
+    EXPECT_EQ(view_.GetListCtrl().GetItemText(0), "A-5 text");
+    EXPECT_FALSE(doc_.IsModified());
+    EXPECT_EQ(view_.GetNumberDlg().m_nNumber, 5u);
+}
+
+TEST_F(RenumViewTest, CommandsWithoutSelectionChangeNothingButRenumberStillAsks) {
+    for (const int count : {0, 3}) {
+        SCOPED_TRACE(count);
+        LoadLetters(count);
+        view_.OnEditMoveUp();
+        view_.OnEditMoveDown();
+        view_.OnEditDeleteLines();
+        bool asked = false;
+        WhenModal([&](QDialog& dialog) {
+            asked = true;
+            dialog.accept();
+        });
+        view_.OnEditRenumber();
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(Lines(), std::string("ABC").substr(0, count));
+        EXPECT_FALSE(doc_.IsModified());
+    }
+}
+
+TEST_F(RenumViewTest, ShowsCp932AndUtf8FilesDecoded) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* name;
+        std::string bytes;
+        CodePage codePage;
+        std::vector<QString> shown;
+    } files[] = {
+        {"cp932.txt", "\x8A\xBF\x8E\x9A 10\r\n\xB1\xB2\xB3 20\r\n\x87\x40\x81\x20x\r\n", CodePage::Cp932,
+         {QStringLiteral("漢字 10"), QStringLiteral("ｱｲｳ 20"), QStringLiteral("①\uFFFD x")}},
+        {"utf8.txt", "漢字 10\r\nｱｲｳ 20\r\nbad \xFF!\r\n", CodePage::Utf8,
+         {QStringLiteral("漢字 10"), QStringLiteral("ｱｲｳ 20"), QStringLiteral("bad \uFFFD!")}},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const std::string path = (dir.path() + u'/' + QString::fromLatin1(file.name)).toStdString();
+        std::ofstream(path, std::ios::binary) << file.bytes;
+        ASSERT_FALSE(doc_.OpenFile(path, file.codePage).has_value());
+        ASSERT_EQ(view_.model()->rowCount(), int(file.shown.size()));
+        for (int row = 0; row < int(file.shown.size()); ++row)
+            EXPECT_EQ(Row(row).data().toString(), file.shown[row]) << row;
+    }
+    // Showing keeps the bytes that do not decode.
+    EXPECT_EQ(view_.GetListCtrl().GetItemText(2), "bad \xFF!");
+}
+
+}  // namespace
+}  // namespace tavrin::test
