@@ -1,8 +1,22 @@
 #include "core/CodePage.h"
 
+#include <cstring>
+
 namespace tavrin {
 
 namespace {
+
+// Steps over whole blocks of eight ASCII bytes from pos on.
+std::size_t SkipAsciiBlocks(std::string_view bytes, std::size_t pos) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    std::uint64_t eight;
+    while (pos + 8 <= bytes.size()) {
+        std::memcpy(&eight, bytes.data() + pos, 8);
+        if ((eight & kHighBits) != 0) break;
+        pos += 8;
+    }
+    return pos;
+}
 
 // Length of a UTF-8 sequence by its first byte, and the allowed range of its second
 // byte (which rules out overlong forms, surrogates and code points above U+10FFFF).
@@ -60,8 +74,14 @@ std::size_t CutAtCharBoundary(CodePage cp, std::string_view text, std::size_t li
 
 void CodePageDetector::Feed(std::string_view bytes) {
     if (!valid_) return;
-    for (const char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
+    const std::size_t size = bytes.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        // Outside a sequence, eight ASCII bytes at a time: most text is mostly ASCII.
+        if (pending_ == 0) {
+            i = SkipAsciiBlocks(bytes, i);
+            if (i == size) break;
+        }
+        const auto c = static_cast<unsigned char>(bytes[i]);
         if (pending_ > 0) {
             if (c < lower_ || c > upper_) {
                 valid_ = false;

@@ -85,10 +85,13 @@ TEST(CodePage, DetectorChoosesUtf8OnlyForValidTextWithAMultiByteCharacter) {
         {"ends inside a sequence", "第" + Bytes({0xE7, 0xAC}), CodePage::Cp932},
         {"encoded surrogate", Bytes({0xED, 0xA0, 0x80}), CodePage::Cp932},
         {"above U+10FFFF", Bytes({0xF4, 0x90, 0x80, 0x80}), CodePage::Cp932},
+        {"long ASCII, then a kanji", std::string(21, 'a') + "第" + std::string(9, 'b'), CodePage::Utf8},
+        {"long ASCII, then a stray byte", std::string(21, 'a') + Bytes({0x81}) + std::string(9, 'b'), CodePage::Cp932},
+        {"a sequence, then long ASCII, then a cut one", "é" + std::string(17, 'a') + Bytes({0xE7}), CodePage::Cp932},
     };
     for (const DetectCase& c : cases) {
-        // Fed whole, and fed one byte at a time so that every sequence is split.
-        for (std::size_t piece : {c.bytes.size() + 1, std::size_t{1}}) {
+        // Fed whole, and in pieces so that sequences and blocks of ASCII are split.
+        for (std::size_t piece : {c.bytes.size() + 1, std::size_t{1}, std::size_t{7}}) {
             SCOPED_TRACE(testing::Message() << c.name << ", pieces of " << piece);
             CodePageDetector detector;
             for (std::size_t at = 0; at < c.bytes.size(); at += piece)
