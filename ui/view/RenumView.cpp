@@ -70,8 +70,10 @@ void CRenumView::OnEditMoveDown() {
 void CRenumView::OnEditDeleteLines() {
     // The rows shown stay where they were, as far as lines remain below them.
     const int top = verticalScrollBar()->value();
+    const int left = horizontalScrollBar()->value();
     tavrin::DeleteLines(m_list);
     if (m_list.GetItemCount() > 0) scrollTo(m_model.index(std::min(top, m_list.GetItemCount() - 1)), PositionAtTop);
+    horizontalScrollBar()->setValue(left);
 }
 
 void CRenumView::OnEditRenumber() {
@@ -82,7 +84,10 @@ void CRenumView::OnEditRenumber() {
 
 void CRenumView::OnListChanged(const tavrin::ListChange& change) {
     if (change.structure) {
+        // Other lines: shown from the top left (Delete puts back what it keeps).
         m_model.Reload();
+        scrollToTop();
+        horizontalScrollBar()->setValue(0);
         ShowFocus(0, m_list.GetItemCount() - 1);
     } else if (change.firstChanged >= 0) {
         m_model.RowsChanged(change.firstChanged, change.lastChanged);

@@ -174,6 +174,18 @@ TEST_F(RenumViewTest, ClicksAndKeysSetExactlyTheSelectedBits) {
     EXPECT_EQ(Lines(), "ABCDEF");
 }
 
+TEST_F(RenumViewTest, DraggingSelectsTheRowsFromThePressToThePointer) {
+    LoadLetters(6);
+    const auto at = [&](int row) { return QPoint(10, view_.visualRect(Row(row)).center().y()); };
+    QTest::mousePress(view_.viewport(), Qt::LeftButton, Qt::NoModifier, at(1));
+    QTest::mouseMove(view_.viewport(), at(4));
+    EXPECT_EQ(States(), ".sssF.");
+    QTest::mouseMove(view_.viewport(), at(2));
+    QTest::mouseRelease(view_.viewport(), Qt::LeftButton, Qt::NoModifier, at(2));
+    EXPECT_EQ(States(), ".sF...");
+    EXPECT_EQ(Shown(), States());
+}
+
 TEST_F(RenumViewTest, CtrlADoubleClickAndEnterChangeNothing) {
     Load({"x1", "x2", "x3", "x4"});
     ClickRow(1);
@@ -269,14 +281,23 @@ TEST_F(RenumViewTest, DeleteKeepsTheRowsShownAndTheModifiedFlag) {
     ClickRow(104, Qt::ShiftModifier);
     const int top = view_.indexAt(QPoint(1, 1)).row();
     ASSERT_EQ(top, 100);
+    view_.horizontalScrollBar()->setValue(300);
 
     view_.OnEditDeleteLines();
+    EXPECT_EQ(view_.horizontalScrollBar()->value(), 300);
     EXPECT_EQ(view_.model()->rowCount(), 297);
     EXPECT_EQ(view_.GetListCtrl().GetItemText(102), "line 105");
     EXPECT_EQ(view_.indexAt(QPoint(1, 1)).row(), top);
     EXPECT_EQ(Shown().find('s'), std::string::npos);
     EXPECT_EQ(view_.GetListCtrl().GetNextItem(-1, LVNI_SELECTED), -1);
     EXPECT_FALSE(doc_.IsModified());
+
+    // Other lines read in start at the top left, with nothing selected or focused.
+    Load(lines);
+    EXPECT_EQ(view_.indexAt(QPoint(1, 1)).row(), 0);
+    EXPECT_EQ(view_.horizontalScrollBar()->value(), 0);
+    EXPECT_FALSE(view_.currentIndex().isValid());
+    EXPECT_EQ(Shown().find_first_not_of('.'), std::string::npos);
 }
 
 TEST_F(RenumViewTest, RenumberAsksForTheStartNumberAndRenumbersTheSelection) {
