@@ -11,7 +11,7 @@ FUZZ_SMOKE_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-regular test-sanitize fuzz-build fuzz fuzz-smoke clean
+.PHONY: deps configure build run test test-regular test-sanitize fuzz-build fuzz fuzz-smoke bench clean
 
 deps:
 	@scripts/install-deps
@@ -48,6 +48,12 @@ fuzz: fuzz-build
 
 fuzz-smoke: fuzz-build
 	@tests/fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
+
+# The benchmarks of the core and the document, then tavrin-cli timed against perl and cp.
+bench: build
+	$(BUILD)/bench/core_bench
+	$(BUILD)/bench/doc_bench
+	bench/compare-cli.sh $(BUILD)/cli/tavrin-cli $(BUILD)/bench-data
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
