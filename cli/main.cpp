@@ -1,5 +1,6 @@
 // tavrin-cli: the editor's commands on a file, for scripts and for files too large to
 // edit by hand. Everything is checked before a byte is written.
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -46,6 +47,8 @@ int Run(const tavrin::cli::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past the file-size limit a write is to fail with EFBIG and be reported, not kill us.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         const tavrin::cli::CommandLine line =
             tavrin::cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "tests/doc/FileTestSupport.h"
 
@@ -26,15 +28,16 @@ struct ToolRun {
 class CliTest : public ::testing::Test {
 protected:
     // Runs the tool with the arguments, standard input from input, and TAVRIN_CODEPAGE
-    // set to codePage (unset when null).
+    // set to codePage (unset when null); inChild runs in the tool's process before it starts.
     ToolRun Run(std::vector<std::string> arguments, const std::string& input = {},
-                const char* codePage = nullptr) {
+                const char* codePage = nullptr, const std::function<void()>& inChild = {}) {
         WriteBytes(io_ / "in", input);
         arguments.insert(arguments.begin(), TAVRIN_CLI_PATH);
         ToolRun run;
         run.status = test::RunInChild([&] {
             if (codePage != nullptr) ::setenv("TAVRIN_CODEPAGE", codePage, 1);
             else ::unsetenv("TAVRIN_CODEPAGE");
+            if (inChild) inChild();
             const char* names[] = {"in", "out", "err"};
             for (int fd = 0; fd < 3; ++fd) {
                 const int file = ::open((io_ / names[fd]).c_str(), fd == 0 ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -205,6 +208,18 @@ TEST_F(CliTest, FilesThatCannotBeReadOrWrittenEndWithStatusOne) {
     ExpectOneErrorLine(Run({"--output=" + folder_ / "no/such/folder", file_}), 1, "cannot write");
     ExpectOneErrorLine(Run({file_, "--output=/dev/full"}), 1, "cannot write '/dev/full': No space left on device");
     EXPECT_EQ(ReadBytes(file_), "a1\n");
+}
+
+TEST_F(CliTest, FileSizeLimitIsAWriteErrorThatKeepsTheFile) {
+    std::string original;
+    for (int i = 0; i < 5000; ++i) original += "line 1\r\n";
+    WriteBytes(file_, original);
+    const ToolRun run = Run({"--renumber=1000000", "--in-place", file_}, {}, nullptr, [] {
+        const rlimit limit{16384, 16384};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    ExpectOneErrorLine(run, 1, "cannot write '" + file_ + "': File too large");
+    EXPECT_EQ(ReadBytes(file_), original);
 }
 
 TEST_F(CliTest, UsageErrorsEndWithStatusTwoAndTouchNothing) {
