@@ -92,6 +92,7 @@ TEST(ScriptParser, RefusesFaultsNamingTheLine) {
         {"end of file inside a menu", "1 MENU\nBEGIN\n", 3, "ファイルの終わり"},
         {"character outside any token", "STRINGTABLE\nBEGIN\n  1 = \"a\"\nEND\n", 3, "="},
         {"number out of range", "STRINGTABLE BEGIN\n 99999999999 \"a\" END\n", 2, "99999999999"},
+        {"empty toolbar button", "1 TOOLBAR 0, 15\nBEGIN\nEND\n", 1, "1 以上"},
         {"bad UTF-8", "STRINGTABLE\nBEGIN\n  1 \"\xff\"\nEND\n", 3, "UTF-8"},
         {"unknown version block", "1 VERSIONINFO\nBEGIN\n  BLOCK \"Other\"\n  BEGIN\n  END\nEND\n", 3, "Other"},
     };
@@ -106,6 +107,18 @@ TEST(ScriptParser, RefusesFaultsNamingTheLine) {
             EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << e.what();
         }
     }
+}
+
+TEST(ScriptParser, RefusesExpressionsNestedTooDeeply) {
+    const std::string text = "#define A " + std::string(100000, '(') + "1\n";
+    try {
+        ParseText(text.c_str());
+        ADD_FAILURE() << "accepted";
+    } catch (const ResourceError& e) {
+        EXPECT_TRUE(e.Message().startsWith(u"test.rc(1): ")) << e.what();
+        EXPECT_TRUE(e.Message().contains(QString::fromUtf8("入れ子"))) << e.what();
+    }
+    EXPECT_EQ(ParseText("#define A -(2 | 1) + ((10))\n").Symbol(QStringLiteral("A")), 7);
 }
 
 }  // namespace

@@ -166,6 +166,9 @@ void ScriptParser::Toolbar(int id) {
     const Token at = cursor_.Peek();
     ToolbarResource toolbar;
     Ints({&toolbar.buttonWidth, &toolbar.buttonHeight});
+    if (toolbar.buttonWidth <= 0 || toolbar.buttonHeight <= 0) {
+        TokenCursor::Fail(at, QStringLiteral("ボタンの幅と高さは 1 以上です。"));
+    }
     cursor_.ExpectBegin();
     while (!cursor_.TakeEnd()) {
         if (cursor_.TakeName(u"SEPARATOR")) {

@@ -58,10 +58,19 @@ StyleBits TokenCursor::Style() {
 qint64 TokenCursor::Term() {
     const Token& t = Peek();
     if (t.kind == Token::Kind::Number) return Next().number;
-    if (TakePunct(u"-")) return -Term();
-    if (TakePunct(u"(")) {
-        const qint64 value = Value();
-        ExpectPunct(u")");
+    if (t.IsPunct(u"-") || t.IsPunct(u"(")) {
+        // Nesting is bounded so that no script can exhaust the stack.
+        if (nesting_ >= kMaxNesting) Fail(t, QStringLiteral("式の入れ子が深すぎます。"));
+        ++nesting_;
+        qint64 value = 0;
+        if (TakePunct(u"-")) {
+            value = -Term();
+        } else {
+            Next();
+            value = Value();
+            ExpectPunct(u")");
+        }
+        --nesting_;
         return value;
     }
     if (t.kind == Token::Kind::Name) {

@@ -55,9 +55,12 @@ public:
 private:
     qint64 Term();
 
+    static constexpr int kMaxNesting = 64;
+
     const QList<Token>& tokens_;
     const SymbolTable& symbols_;
     qsizetype pos_ = 0;
+    int nesting_ = 0;
 };
 
 }  // namespace tavrin
