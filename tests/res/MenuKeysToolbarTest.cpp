@@ -102,5 +102,24 @@ TEST(Toolbar, NineItemsOfSixteenByFifteenButtons) {
 
 TEST(Resources, AreJapanese) { EXPECT_EQ(AppResources().Language(), 0x0411); }
 
+// The ids that carry no string; the string table test covers the others.
+TEST(Resources, IdsWithoutAStringHaveTheirValues) {
+    const struct {
+        int headerId;
+        int value;
+        const char* name;
+    } kIds[] = {
+        {VS_VERSION_INFO, 1, "VS_VERSION_INFO"}, {IDD_ABOUTBOX, 100, "IDD_ABOUTBOX"},
+        {IDD_NUMBER, 102, "IDD_NUMBER"},         {IDC_NUMBER, 1000, "IDC_NUMBER"},
+        {IDC_STATIC, -1, "IDC_STATIC"},          {IDOK, 1, "IDOK"},
+        {IDCANCEL, 2, "IDCANCEL"},               {ID_FILE_NEW, 57600, "ID_FILE_NEW"},
+    };
+    for (const auto& id : kIds) {
+        SCOPED_TRACE(id.name);
+        EXPECT_EQ(id.headerId, id.value);
+        EXPECT_EQ(AppResources().Symbol(QString::fromLatin1(id.name)), id.value);
+    }
+}
+
 }  // namespace
 }  // namespace tavrin

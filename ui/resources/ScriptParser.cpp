@@ -1,14 +1,14 @@
 #include "ui/resources/ScriptParser.h"
 
+#include "ui/resources/ScriptConstants.h"
+
 namespace tavrin {
 
 namespace {
 
-constexpr quint32 kChildDefaults = 0x40000000 | 0x10000000;  // WS_CHILD | WS_VISIBLE
-constexpr quint32 kGroup = 0x00020000;
-constexpr quint32 kTabStop = 0x00010000;
-constexpr quint32 kBorder = 0x00800000;
-constexpr quint32 kSetFont = 0x40;
+using namespace style;
+
+constexpr quint32 kChild = WS_CHILD | WS_VISIBLE;
 
 struct ControlStatement {
     QStringView name;
@@ -19,12 +19,12 @@ struct ControlStatement {
 
 // Each kind's default style: what the control gets before the script's own bits.
 constexpr ControlStatement kControlStatements[] = {
-    {u"LTEXT", ControlKind::LText, true, kChildDefaults | kGroup | 0x0},
-    {u"CTEXT", ControlKind::CText, true, kChildDefaults | kGroup | 0x1},
-    {u"RTEXT", ControlKind::RText, true, kChildDefaults | kGroup | 0x2},
-    {u"EDITTEXT", ControlKind::EditText, false, kChildDefaults | kBorder | kTabStop},
-    {u"PUSHBUTTON", ControlKind::PushButton, true, kChildDefaults | kTabStop | 0x0},
-    {u"DEFPUSHBUTTON", ControlKind::DefPushButton, true, kChildDefaults | kTabStop | 0x1},
+    {u"LTEXT", ControlKind::LText, true, kChild | WS_GROUP | SS_LEFT},
+    {u"CTEXT", ControlKind::CText, true, kChild | WS_GROUP | SS_CENTER},
+    {u"RTEXT", ControlKind::RText, true, kChild | WS_GROUP | SS_RIGHT},
+    {u"EDITTEXT", ControlKind::EditText, false, kChild | WS_BORDER | WS_TABSTOP | ES_LEFT},
+    {u"PUSHBUTTON", ControlKind::PushButton, true, kChild | WS_TABSTOP | BS_PUSHBUTTON},
+    {u"DEFPUSHBUTTON", ControlKind::DefPushButton, true, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON},
 };
 
 const ControlStatement* FindControlStatement(const Token& t) {
@@ -203,7 +203,7 @@ void ScriptParser::DialogOptions(DialogTemplate& dialog) {
             dialog.fontPointSize = Int();
             cursor_.ExpectPunct(u",");
             dialog.fontName = cursor_.ExpectString();
-            dialog.style |= kSetFont;
+            dialog.style |= DS_SETFONT;
         } else {
             cursor_.Expected(QStringLiteral("STYLE, EXSTYLE, CAPTION, FONT または BEGIN"));
         }
