@@ -4,9 +4,10 @@
 The pictures are text, one character per pixel (legend in res/images/README). The
 output files are committed; run this again after changing a picture:
 
-    python3 res/tools/make_images.py [--preview DIR]
+    python3 res/tools/make_images.py [--preview DIR] [--check]
 
 --preview also writes each picture as a PNG, eight times enlarged, for looking at.
+--check writes nothing and fails when the committed files differ from the pictures.
 """
 import argparse
 import os
@@ -166,6 +167,7 @@ def png(pixels, scale):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--preview", metavar="DIR", help="also write enlarged PNGs here")
+    parser.add_argument("--check", action="store_true", help="compare with the committed files")
     args = parser.parse_args()
 
     buttons = read_pictures("toolbar.txt")
@@ -182,10 +184,19 @@ def main():
             sys.exit(f"{name}: one picture expected")
         icons.append(to_indices(name, pictures[0], size, size, TRANSPARENT))
 
-    with open(os.path.join(RES, "toolbar.bmp"), "wb") as f:
-        f.write(bitmap_file(strip))
-    with open(os.path.join(RES, "tavrin.ico"), "wb") as f:
-        f.write(icon_file(icons))
+    outputs = {"toolbar.bmp": bitmap_file(strip), "tavrin.ico": icon_file(icons)}
+    if args.check:
+        stale = []
+        for name, data in outputs.items():
+            with open(os.path.join(RES, name), "rb") as f:
+                if f.read() != data:
+                    stale.append(name)
+        if stale:
+            sys.exit(f"{', '.join(stale)} differ from res/images/: run res/tools/make_images.py")
+        return
+    for name, data in outputs.items():
+        with open(os.path.join(RES, name), "wb") as f:
+            f.write(data)
 
     if args.preview:
         os.makedirs(args.preview, exist_ok=True)

@@ -1,6 +1,7 @@
 #pragma once
 // The resources of a resource script as plain data: what the script says, with its
-// symbols resolved to numbers and its strings decoded (\t, \n and & kept as written).
+// symbols resolved to numbers and its strings decoded (\t a tab, \n a line feed; the &
+// of a mnemonic stays in the text).
 #include <QList>
 #include <QPair>
 #include <QString>
