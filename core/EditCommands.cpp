@@ -5,6 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/DigitRun.h"
+
 namespace tavrin {
 
 namespace {
@@ -13,29 +15,6 @@ namespace {
 void Exchange(CListCtrl& list, int i, int j) {
     list.SwapItems(i, j);
     list.EnsureVisible(j, true);
-}
-
-// The last run of digits of a line as [start, end), or start == end == npos when the
-// line has none. Only bytes that start a character count, as in a scan from the first
-// character; going backwards from the end, a line costs only its tail.
-struct DigitRun {
-    std::size_t start = std::string_view::npos;
-    std::size_t end = std::string_view::npos;
-};
-
-DigitRun LastDigitRun(std::string_view line, CodePage cp) {
-    std::size_t end = line.size();
-    for (;;) {
-        while (end > 0 && !IsDigit(line[end - 1])) --end;
-        if (end == 0) return {};
-        std::size_t start = end - 1;
-        while (start > 0 && IsDigit(line[start - 1])) --start;
-        // Every digit but the first follows a digit, which is no lead byte, and so
-        // starts a character; the first may be the second byte of a double-byte one.
-        if (AsciiStartsChar(cp, line, start)) return {start, end};
-        if (start + 1 < end) return {start + 1, end};
-        end = start;  // a lone digit inside a double-byte character: look further back
-    }
 }
 
 // Writes the parts one after another at to; returns their length.

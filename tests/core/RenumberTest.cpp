@@ -58,6 +58,11 @@ TEST(Renumber, WorkedExamples) {
          {"a2147483647", "b-2147483648", "c-2147483647"}},
         {"its own number again, then on", k932, 9, {"x9", "y", "z1"}, {"x9", "y", "z10"}},
         {"empty line", k932, 1, {""}, {""}},
+        {"runs longer than eight digits", k932, 7, {"1234567890123456789 x 98765432109876543210 tail"},
+         {"1234567890123456789 x 7 tail"}},
+        {"more than eight bytes after the run", k932, 7, {"a12 then a long tail without"}, {"a7 then a long tail without"}},
+        {"932: a long run whose first digit is a trail byte", k932, 7, {"abcdefgh\x81" "123456789012"},
+         {"abcdefgh\x81" "17"}},
         {"cut at 1023 bytes", k932, 1000, {longSeven}, {std::string(1022, 'a') + "1"}},
         // 91 E6 and 8F CD are kanji; only 33 is a digit.
         {"932: digit between kanji", k932, 10, {Bytes({0x91, 0xE6, 0x33, 0x8F, 0xCD})},
@@ -220,16 +225,19 @@ std::optional<std::string> RenumberedForwards(std::string_view line, CodePage cp
 }
 
 TEST(Renumber, AgreesWithAForwardScanOnMixedBytes) {
-    // Lead bytes of both code pages, trail bytes that look like digits, kana, NUL.
-    const unsigned char alphabet[] = {0x81, 0x9F, 0xE0, 0xE3, 0x31, 0x32, 0x39, 'a', 0xB1, 0x80, 0x00, 0x40};
+    // Lead bytes of both code pages, trail bytes that look like digits, kana, NUL; and,
+    // every other round, mostly digits, for long runs.
+    const std::string mixed = Bytes({0x81, 0x9F, 0xE0, 0xE3, 0x31, 0x32, 0x39, 'a', 0xB1, 0x80, 0x00, 0x40});
+    const std::string digits = Bytes({0x30, 0x31, 0x35, 0x37, 0x38, 0x39, 0x30, 0x31, 0x35, 0x81, 0xE0, 'a'});
     std::uint32_t seed = 1;
     const auto next = [&seed](std::uint32_t n) {
         seed = seed * 1664525u + 1013904223u;
         return (seed >> 8) % n;
     };
     for (int round = 0; round < 20000; ++round) {
-        std::string line(next(round % 100 == 0 ? 1024 : 12), '\0');
-        for (char& c : line) c = static_cast<char>(alphabet[next(sizeof alphabet)]);
+        std::string line(next(round % 100 == 0 ? 1024 : 40), '\0');
+        const std::string& alphabet = round % 2 == 0 ? mixed : digits;
+        for (char& c : line) c = alphabet[next(static_cast<std::uint32_t>(alphabet.size()))];
         const std::uint32_t number = next(3) == 0 ? 4294967295u - next(5) : next(100000);
         for (CodePage cp : {k932, kUtf8}) {
             char out[kLineBufferSize];
