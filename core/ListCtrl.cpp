@@ -118,6 +118,9 @@ int CListCtrl::InsertItem(unsigned nMask, int nItem, const char* lpszItem,
 int CListCtrl::InsertItem(int nItem, std::string_view text) {
     if (nItem < 0 || nItem > GetItemCount()) return -1;
     const Item item = MakeItem(text, 0);
+    // Grown four times over, a file's records are copied to a larger array less often;
+    // what is reserved and not yet filled costs address space only.
+    if (items_.size() == items_.capacity()) items_.reserve(std::max<std::size_t>(1024, 4 * items_.capacity()));
     if (nItem == GetItemCount()) {
         items_.push_back(item);
     } else {
