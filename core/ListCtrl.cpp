@@ -1,7 +1,9 @@
 #include "core/ListCtrl.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace tavrin {
@@ -117,6 +119,9 @@ int CListCtrl::InsertItem(unsigned nMask, int nItem, const char* lpszItem,
 
 int CListCtrl::InsertItem(int nItem, std::string_view text) {
     if (nItem < 0 || nItem > GetItemCount()) return -1;
+    // Indices are ints: a list that cannot count one more item is out of room, as
+    // when memory runs out (a reader reports either as a file too large).
+    if (items_.size() >= static_cast<std::size_t>(INT_MAX)) throw std::bad_alloc();
     const Item item = MakeItem(text, 0);
     // Grown four times over, a file's records are copied to a larger array less often;
     // what is reserved and not yet filled costs address space only.

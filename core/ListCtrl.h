@@ -68,7 +68,8 @@ public:
     // The same state change for every item of [first, last]: one notification.
     void SetItemStateRange(int first, int last, std::uint32_t nState, std::uint32_t nStateMask);
 
-    // Inserts an unselected item at nItem (0..count); returns its index or -1.
+    // Inserts an unselected item at nItem (0..count); returns its index or -1. Throws
+    // std::bad_alloc when there is no room for it.
     int InsertItem(unsigned nMask, int nItem, const char* lpszItem, std::uint32_t nState,
                    std::uint32_t nStateMask, int nImage, long lParam);
     int InsertItem(int nItem, std::string_view text);
