@@ -23,7 +23,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/cli/tavrin-cli --select=2-4 --renumber=100 examples/sample.txt
+	$(BUILD)/ui/app/tavrin examples/sample-ja.txt
 
 test: test-regular test-sanitize fuzz-smoke
 

@@ -37,8 +37,6 @@ void RecentFileList::Add(const QString& path) {
     while (m_entries.size() > kMaxEntries) m_entries.removeLast();
 }
 
-void RecentFileList::Remove(int index) {
-    if (index >= 0 && index < m_entries.size()) m_entries.removeAt(index);
-}
+void RecentFileList::Remove(const QString& path) { m_entries.removeAll(path); }
 
 }  // namespace tavrin

@@ -20,7 +20,7 @@ public:
     // Puts path first (as an absolute path), dropping an equal entry further down
     // and the oldest when the list would grow past kMaxEntries.
     void Add(const QString& path);
-    void Remove(int index);
+    void Remove(const QString& path);
 
     const QStringList& Entries() const { return m_entries; }
 

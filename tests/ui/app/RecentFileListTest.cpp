@@ -72,12 +72,11 @@ TEST_F(RecentFileListTest, LoadPassesOverGapsAndRepeats) {
     EXPECT_EQ(list.Entries(), (QStringList{PathOf(1), PathOf(3)}));
 }
 
-TEST_F(RecentFileListTest, RemoveTakesOneEntryAndIgnoresBadIndices) {
+TEST_F(RecentFileListTest, RemoveTakesOnlyThatEntry) {
     RecentFileList list;
     for (int n = 1; n <= 3; ++n) list.Add(PathOf(n));
-    list.Remove(1);
-    list.Remove(-1);
-    list.Remove(5);
+    list.Remove(PathOf(2));
+    list.Remove(PathOf(7));
     EXPECT_EQ(list.Entries(), (QStringList{PathOf(3), PathOf(1)}));
 }
 

@@ -1,0 +1,126 @@
+#pragma once
+// A whole editor for a test: CRenumApp started as the program starts it, on files in a
+// folder of the test's own, with settings in the test run's own folder.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "res/resource.h"
+#include "tests/ui/app/ModalDriver.h"
+#include "ui/app/MainFrame.h"
+#include "ui/app/RenumApp.h"
+#include "ui/app/UserPrompts.h"
+#include "ui/resources/ResourceScript.h"
+#include "ui/view/RenumView.h"
+
+namespace tavrin::testing_support {
+
+class EditorTest : public testing::Test {
+protected:
+    void SetUp() override { AppSettings().clear(); }
+    void TearDown() override {
+        ModalDriver::Instance().Clear();
+        m_app.reset();
+    }
+
+    static QSettings AppSettings() {
+        return QSettings(AppResources().String(IDS_REGISTRY_KEY), AppResources().String(AFX_IDS_APP_TITLE));
+    }
+
+    // Starts the editor as "tavrin ARGUMENTS" would; true when its window shows.
+    bool Start(const QStringList& arguments = {}) {
+        m_app = std::make_unique<CRenumApp>();
+        if (!m_app->InitInstance(arguments)) return false;
+        m_app->Prompts().SetFileDialogOptions(QFileDialog::DontUseNativeDialog);
+        if (!QTest::qWaitForWindowExposed(Frame())) return false;
+        QApplication::setActiveWindow(Frame());
+        View()->setFocus();
+        return true;
+    }
+    // Ends this run of the editor, as the program ends after its window closed.
+    void Restart() {
+        m_app.reset();
+        ASSERT_TRUE(Start());
+    }
+
+    CMainFrame* Frame() const { return m_app->MainFrame(); }
+    CRenumView* View() const { return Frame()->View(); }
+    CRenumDoc& Doc() const { return m_app->Document(); }
+
+    QString WriteFile(const QString& name, const QByteArray& bytes) const {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return path;
+    }
+    static QByteArray ReadFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    QString PathIn(const QString& name) const { return m_dir.filePath(name); }
+
+    // A key pressed in the main window, where its focus is. With no window manager to
+    // give the frame back its focus after a dialog, the test does that first.
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        if (QApplication::activeModalWidget() == nullptr && QApplication::activeWindow() != Frame()) {
+            QApplication::setActiveWindow(Frame());
+            View()->setFocus();
+        }
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : View();
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    }
+    // Selects the lines first..last with the keyboard: Home and Space select the first
+    // line (Home alone does not while it is the current line already), Down moves the
+    // selection, Shift+Down extends it.
+    void SelectLines(int first, int last) const {
+        Key(Qt::Key_Home);
+        Key(Qt::Key_Space);
+        for (int i = 0; i < first; ++i) Key(Qt::Key_Down);
+        for (int i = first; i < last; ++i) Key(Qt::Key_Down, Qt::ShiftModifier);
+    }
+
+    QStringList Lines() const {
+        QStringList lines;
+        const CListCtrl& list = View()->GetListCtrl();
+        for (int i = 0; i < list.GetItemCount(); ++i) {
+            const std::string_view text = list.GetItemText(i);
+            lines << QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        }
+        return lines;
+    }
+    QList<int> SelectedLines() const {
+        QList<int> selected;
+        const CListCtrl& list = View()->GetListCtrl();
+        for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED))
+            selected << i;
+        return selected;
+    }
+
+    // The next file dialog gets path typed into its name field, or is cancelled.
+    static void ChooseFile(const QString& path) {
+        WhenModal<QFileDialog>([path](QFileDialog* dialog) {
+            PasteAndEnter(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), path);
+        });
+    }
+    static void CancelFileDialog() {
+        WhenModal<QFileDialog>([](QFileDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    }
+
+    // The caption as shown: Qt's [*] is a "*" while the document is modified.
+    QString ShownCaption() const {
+        QString caption = Frame()->windowTitle();
+        return caption.replace(QStringLiteral("[*]"), Frame()->isWindowModified() ? QStringLiteral("*") : QString());
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CRenumApp> m_app;
+};
+
+}  // namespace tavrin::testing_support

@@ -1,0 +1,129 @@
+#pragma once
+// Drives modal dialogs the way a user would: the steps for each dialog are queued
+// before the command that opens it, and run, in order, once the dialog they expect is
+// the active modal window.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+namespace tavrin::testing_support {
+
+class ModalDriver {
+public:
+    static ModalDriver& Instance() {
+        static ModalDriver driver;
+        return driver;
+    }
+
+    void Expect(const QMetaObject* type, std::function<void(QWidget*)> steps) {
+        if (m_steps.empty()) m_waiting.start();
+        m_steps.push_back({type, std::move(steps)});
+        m_timer->start();
+    }
+    // Forgets what a test left queued, so that it cannot act in the next one.
+    void Clear() {
+        m_steps.clear();
+        m_timer->stop();
+    }
+
+private:
+    struct Step {
+        const QMetaObject* type;
+        std::function<void(QWidget*)> run;
+    };
+
+    ModalDriver() : m_timer(new QTimer(qApp)) {
+        m_timer->setInterval(5);
+        QObject::connect(m_timer, &QTimer::timeout, [this] { Poll(); });
+    }
+
+    void Poll() {
+        if (m_steps.empty()) {
+            m_timer->stop();
+            return;
+        }
+        QWidget* dialog = QApplication::activeModalWidget();
+        const bool expected = dialog != nullptr && dialog->isVisible() && dialog->metaObject()->inherits(m_steps.front().type);
+        if (!expected && m_waiting.elapsed() < 5000) return;
+        const Step step = std::move(m_steps.front());
+        m_steps.pop_front();
+        m_waiting.start();
+        if (!expected) {
+            ADD_FAILURE() << "no modal " << step.type->className() << " appeared";
+            return;
+        }
+        // Run outside this timer's slot: a dialog the steps open must find the driver
+        // polling again.
+        QPointer<QWidget> target(dialog);
+        QTimer::singleShot(0, dialog, [target, run = step.run] {
+            run(target);
+            // Steps that leave the dialog open would hang the test: close it, and fail.
+            QTimer::singleShot(3000, target, [target] {
+                if (target == nullptr || !target->isVisible() || QApplication::activeModalWidget() != target) return;
+                ADD_FAILURE() << "the " << target->metaObject()->className() << " stayed open";
+                target->close();
+            });
+        });
+    }
+
+    QTimer* m_timer;
+    QElapsedTimer m_waiting;
+    std::deque<Step> m_steps;
+};
+
+// Runs steps on the next modal window of type T, after the steps queued before.
+template <class T>
+void WhenModal(std::function<void(T*)> steps) {
+    ModalDriver::Instance().Expect(&T::staticMetaObject,
+                                   [steps](QWidget* dialog) { steps(static_cast<T*>(dialog)); });
+}
+
+// Fails the test if a modal window opens before the test ends (or the steps queued
+// after this are reached), and closes it.
+inline void ExpectNoModal() {
+    WhenModal<QWidget>([](QWidget* dialog) {
+        ADD_FAILURE() << "a dialog opened: " << dialog->metaObject()->className() << " "
+                      << dialog->windowTitle().toStdString();
+        dialog->close();
+    });
+}
+
+// Types ASCII text into a line edit and presses Enter.
+inline void TypeAndEnter(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Puts text into a line edit as pasted, then presses Enter: no completer pops up to
+// take the Enter.
+inline void PasteAndEnter(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Answers a message box with one of its buttons, after noting its text.
+inline void Answer(QMessageBox::StandardButton button, QString* textSeen = nullptr) {
+    WhenModal<QMessageBox>([button, textSeen](QMessageBox* box) {
+        if (textSeen != nullptr) *textSeen = box->text();
+        QAbstractButton* target = box->button(button);
+        if (target == nullptr) {
+            ADD_FAILURE() << "the message box has no such button: " << box->text().toStdString();
+            box->reject();
+            return;
+        }
+        QTest::mouseClick(target, Qt::LeftButton);
+    });
+}
+
+}  // namespace tavrin::testing_support

@@ -1,0 +1,102 @@
+#include "ui/app/DocumentFlow.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "doc/RenumDoc.h"
+#include "ui/app/FileErrorText.h"
+#include "ui/app/RecentFileList.h"
+#include "ui/app/UserPrompts.h"
+
+namespace tavrin {
+
+namespace {
+
+std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+const QString kDocumentKept = QStringLiteral("表示中の文書はそのままです。");
+
+}  // namespace
+
+DocumentFlow::DocumentFlow(CRenumDoc& doc, RecentFileList& recentFiles, UserPrompts& prompts,
+                           QObject* parent)
+    : QObject(parent), m_doc(doc), m_recentFiles(recentFiles), m_prompts(prompts) {}
+
+QString DocumentFlow::Title() const {
+    const std::string title = m_doc.GetTitle();
+    return title.empty() ? QStringLiteral("無題") : QFile::decodeName(QByteArray::fromStdString(title));
+}
+
+void DocumentFlow::OnFileNew() {
+    m_doc.OnNewDocument();
+    emit documentChanged();
+}
+
+void DocumentFlow::OnFileOpen() {
+    const std::optional<QString> path = m_prompts.AskOpenPath();
+    if (!path || !SaveModified()) return;
+    Open(*path, kDocumentKept);
+}
+
+void DocumentFlow::OnOpenRecentFile(int index) {
+    if (index < 0 || index >= m_recentFiles.Entries().size()) return;
+    // Saving first may reorder the list: keep the path, not the index.
+    const QString path = m_recentFiles.Entries()[index];
+    if (!SaveModified()) return;
+    if (!Open(path, kDocumentKept + QStringLiteral("このファイルは、ファイル メニューの最近使ったファイルの一覧から外しました。"))) {
+        m_recentFiles.Remove(path);
+        emit recentFilesChanged();
+    }
+}
+
+bool DocumentFlow::OpenCommandLineFile(const QString& path) {
+    return Open(path, QStringLiteral("Tavrin を終了します。"));
+}
+
+bool DocumentFlow::Open(const QString& path, const QString& whatWasKept) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (const std::optional<FileError> error = m_doc.OpenFile(NativePath(absolute))) {
+        m_prompts.ShowError(FileErrorMessage(*error, whatWasKept));
+        return false;
+    }
+    NoteFile(absolute);
+    return true;
+}
+
+bool DocumentFlow::OnFileSave() {
+    if (m_doc.GetPathName().empty()) return OnFileSaveAs();
+    return DoSave(QFile::decodeName(QByteArray::fromStdString(m_doc.GetPathName())));
+}
+
+bool DocumentFlow::OnFileSaveAs() {
+    const QString current = QFile::decodeName(QByteArray::fromStdString(m_doc.GetPathName()));
+    const std::optional<QString> path = m_prompts.AskSavePath(current.isEmpty() ? Title() : current);
+    return path && DoSave(QFileInfo(*path).absoluteFilePath());
+}
+
+bool DocumentFlow::SaveModified() {
+    if (!m_doc.IsModified()) return true;
+    switch (m_prompts.AskSaveChanges(Title())) {
+    case SaveAnswer::Yes: return OnFileSave();
+    case SaveAnswer::No: return true;
+    case SaveAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+bool DocumentFlow::DoSave(const QString& path) {
+    if (const std::optional<FileError> error = m_doc.SaveFile(NativePath(path))) {
+        m_prompts.ShowError(SaveFailedMessage(*error));
+        return false;
+    }
+    NoteFile(path);
+    return true;
+}
+
+void DocumentFlow::NoteFile(const QString& path) {
+    m_recentFiles.Add(path);
+    emit recentFilesChanged();
+    emit documentChanged();
+}
+
+}  // namespace tavrin

@@ -1,0 +1,195 @@
+#include "ui/app/MainFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "res/resource.h"
+#include "ui/resources/ResourceImages.h"
+#include "ui/resources/ResourceScript.h"
+#include "ui/view/RenumView.h"
+
+namespace tavrin {
+
+namespace {
+
+// The first field of the document-template string is the frame's title.
+QString FrameTitle(const ResourceScript& resources) {
+    return resources.String(IDR_MAINFRAME).section(QLatin1Char('\n'), 0, 0);
+}
+
+QString RecentFileItemText(int index, const QString& path) {
+    QString shown = QDir::toNativeSeparators(path);
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(const ResourceScript& resources, QWidget* parent)
+    : QMainWindow(parent), m_frameTitle(FrameTitle(resources)) {
+    m_pView = new CRenumView(this);
+    setCentralWidget(m_pView);
+    BuildMenuBar(resources);
+    BuildToolBar(resources);
+    BuildAccelerators(resources);
+    BuildStatusBar(resources);
+    BuildViewToggles();
+    setWindowIcon(LoadIcon(IDR_MAINFRAME, resources));
+    // The bars have no context menu of their own to hide them with: the View menu does it.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    resize(720, 540);
+}
+
+QAction* CMainFrame::CommandAction(int id, const ResourceScript& resources) {
+    QAction*& action = m_actions[id];
+    if (action != nullptr) return action;
+    action = new QAction(this);
+    action->setIconVisibleInMenu(false);
+    if (resources.Strings().contains(id)) {
+        const CommandText text = SplitCommandString(resources.String(id));
+        action->setStatusTip(text.prompt);
+        action->setToolTip(text.tooltip);
+    }
+    // Added to the frame so that its keys work wherever the focus is in the window.
+    addAction(action);
+    return action;
+}
+
+void CMainFrame::BuildMenuBar(const ResourceScript& resources) {
+    for (const MenuPopup& popup : resources.Menu(IDR_MAINFRAME).popups) {
+        QMenu* menu = menuBar()->addMenu(popup.title);
+        for (const MenuItem& item : popup.items) {
+            if (item.separator) {
+                menu->addSeparator();
+                continue;
+            }
+            if (item.command == ID_FILE_MRU_FILE1) {
+                QAction* placeholder = menu->addAction(item.text);
+                placeholder->setEnabled(!item.grayed);
+                BuildRecentFileItems(menu, placeholder, resources);
+                continue;
+            }
+            // The text keeps its "\tCtrl+O": the menu shows the part after the tab as the
+            // key; which keys work is the accelerator table's business alone.
+            QAction* action = CommandAction(item.command, resources);
+            action->setText(item.text);
+            action->setEnabled(!item.grayed);
+            menu->addAction(action);
+        }
+    }
+}
+
+void CMainFrame::BuildRecentFileItems(QMenu* menu, QAction* placeholder,
+                                      const ResourceScript& resources) {
+    m_recentPlaceholder = placeholder;
+    QAction* before = nullptr;
+    const QList<QAction*> actions = menu->actions();
+    const qsizetype at = actions.indexOf(placeholder);
+    if (at + 1 < actions.size()) before = actions[at + 1];
+    for (int i = 0; i <= ID_FILE_MRU_FILE9 - ID_FILE_MRU_FILE1; ++i) {
+        QAction* item = CommandAction(ID_FILE_MRU_FILE1 + i, resources);
+        item->setVisible(false);
+        menu->insertAction(before, item);
+        connect(item, &QAction::triggered, this, [this, i] { emit recentFileChosen(i); });
+        m_recentItems.append(item);
+    }
+}
+
+void CMainFrame::SetRecentFiles(const QStringList& paths) {
+    for (int i = 0; i < m_recentItems.size(); ++i) {
+        QAction* item = m_recentItems[i];
+        const bool used = i < paths.size();
+        item->setVisible(used);
+        item->setText(used ? RecentFileItemText(i, paths[i]) : QString());
+    }
+    m_recentPlaceholder->setVisible(paths.isEmpty());
+}
+
+void CMainFrame::BuildToolBar(const ResourceScript& resources) {
+    const ToolbarResource& toolbar = resources.Toolbar(IDR_MAINFRAME);
+    const QList<QImage> images = LoadToolbarImages(IDR_MAINFRAME, resources);
+    m_wndToolBar = new QToolBar(this);
+    m_wndToolBar->setObjectName(QStringLiteral("toolbar"));
+    m_wndToolBar->setIconSize(QSize(toolbar.buttonWidth, toolbar.buttonHeight));
+    m_wndToolBar->setMovable(true);
+    m_wndToolBar->setFloatable(true);
+    m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    int button = 0;
+    for (int command : toolbar.items) {
+        if (command == 0) {
+            m_wndToolBar->addSeparator();
+            continue;
+        }
+        QAction* action = CommandAction(command, resources);
+        action->setIcon(QIcon(QPixmap::fromImage(images.value(button++))));
+        m_wndToolBar->addAction(action);
+    }
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+}
+
+void CMainFrame::BuildAccelerators(const ResourceScript& resources) {
+    QMap<int, QList<QKeySequence>> keys;
+    for (const Accelerator& entry : resources.Accelerators(IDR_MAINFRAME).entries)
+        keys[entry.command].append(ToKeySequence(entry));
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        QAction* action = CommandAction(it.key(), resources);
+        action->setShortcuts(it.value());
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+}
+
+void CMainFrame::BuildStatusBar(const ResourceScript& resources) {
+    m_wndStatusBar = statusBar();
+    const QString idle = resources.String(AFX_IDS_IDLEMESSAGE);
+    // The one message pane: a command's prompt while it is pointed at, else the idle text.
+    connect(m_wndStatusBar, &QStatusBar::messageChanged, this, [this, idle](const QString& text) {
+        if (text.isEmpty()) m_wndStatusBar->showMessage(idle);
+    });
+    m_wndStatusBar->showMessage(idle);
+}
+
+void CMainFrame::BuildViewToggles() {
+    m_barToggles = {{m_wndToolBar, m_actions.value(ID_VIEW_TOOLBAR)},
+                    {m_wndStatusBar, m_actions.value(ID_VIEW_STATUS_BAR)}};
+    for (auto it = m_barToggles.cbegin(); it != m_barToggles.cend(); ++it) {
+        QWidget* bar = it.key();
+        QAction* toggle = it.value();
+        if (toggle == nullptr) continue;
+        toggle->setCheckable(true);
+        toggle->setChecked(true);
+        connect(toggle, &QAction::triggered, bar, &QWidget::setVisible);
+        // The check mark follows the bar however it is shown or hidden.
+        bar->installEventFilter(this);
+    }
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        auto* bar = qobject_cast<QWidget*>(watched);
+        if (QAction* toggle = m_barToggles.value(bar)) toggle->setChecked(!bar->isHidden());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::SetDocumentTitle(const QString& title, bool modified) {
+    QString escaped = title;
+    escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(QStringLiteral("%1[*] - %2").arg(escaped, m_frameTitle));
+    setWindowModified(modified);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (m_canClose && !m_canClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,74 @@
+#pragma once
+// The main frame: menu bar, toolbar and status bar built from the resources of
+// IDR_MAINFRAME, with the line view in its client area. Every command is one QAction,
+// shared by its menu item, its toolbar button and its keys; the frame serves the View
+// menu itself and leaves the other commands to whoever connects to Command().
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+class CRenumView;
+
+namespace tavrin {
+
+class ResourceScript;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // Throws ResourceError when a resource of IDR_MAINFRAME is missing.
+    explicit CMainFrame(const ResourceScript& resources, QWidget* parent = nullptr);
+
+    CRenumView* View() const { return m_pView; }
+    QToolBar* ToolBar() const { return m_wndToolBar; }
+    QStatusBar* StatusBar() const { return m_wndStatusBar; }
+
+    // The action of a command id from the menu, the toolbar or the accelerators;
+    // nullptr for an id none of them uses.
+    QAction* Command(int id) const { return m_actions.value(id); }
+
+    // Shows the paths in place of the recent-file placeholder, numbered 1 to 9.
+    void SetRecentFiles(const QStringList& paths);
+
+    // "TITLE - Tavrin", with Qt's modified mark after the document's title.
+    void SetDocumentTitle(const QString& title, bool modified);
+
+    // Asked before the window closes; returning false keeps it open.
+    void SetCloseGuard(std::function<bool()> canClose) { m_canClose = std::move(canClose); }
+
+signals:
+    // A recent-file item was chosen: index 0 is the most recent.
+    void recentFileChosen(int index);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* CommandAction(int id, const ResourceScript& resources);
+    void BuildMenuBar(const ResourceScript& resources);
+    void BuildRecentFileItems(QMenu* menu, QAction* placeholder, const ResourceScript& resources);
+    void BuildToolBar(const ResourceScript& resources);
+    void BuildAccelerators(const ResourceScript& resources);
+    void BuildStatusBar(const ResourceScript& resources);
+    void BuildViewToggles();
+
+    QStatusBar* m_wndStatusBar = nullptr;
+    QToolBar* m_wndToolBar = nullptr;
+    CRenumView* m_pView = nullptr;
+    QMap<int, QAction*> m_actions;
+    QAction* m_recentPlaceholder = nullptr;
+    QList<QAction*> m_recentItems;
+    QMap<QWidget*, QAction*> m_barToggles;
+    QString m_frameTitle;
+    std::function<bool()> m_canClose;
+};
+
+}  // namespace tavrin

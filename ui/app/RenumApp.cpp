@@ -1,0 +1,104 @@
+#include "ui/app/RenumApp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSettings>
+
+#include <cstdio>
+
+#include "res/resource.h"
+#include "ui/app/DocumentFlow.h"
+#include "ui/app/MainFrame.h"
+#include "ui/app/UserPrompts.h"
+#include "ui/dialogs/AboutDlg.h"
+#include "ui/resources/ResourceScript.h"
+#include "ui/view/RenumView.h"
+
+namespace tavrin {
+
+CRenumApp::CRenumApp() {
+    // The user interface is Japanese whatever the locale: Qt's own buttons too.
+    if (m_qtTranslator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTranslator);
+}
+
+CRenumApp::~CRenumApp() = default;
+
+bool CRenumApp::InitInstance(const QStringList& arguments) {
+    if (arguments.size() > 1) {
+        std::fputs("使い方: tavrin [ファイル]\n", stderr);
+        return false;
+    }
+    try {
+        const ResourceScript& resources = AppResources();
+        QCoreApplication::setOrganizationName(resources.String(IDS_REGISTRY_KEY));
+        QCoreApplication::setApplicationName(resources.String(AFX_IDS_APP_TITLE));
+        m_pMainWnd = std::make_unique<CMainFrame>(resources);
+    } catch (const ResourceError& error) {
+        // Without the resources the caption is the program file's name.
+        QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
+                              QStringLiteral("メインウィンドウを作れませんでした。\n理由: %1")
+                                  .arg(error.Message()));
+        return false;
+    }
+    QSettings settings;
+    m_recentFiles.Load(settings);
+    m_pMainWnd->View()->SetDocument(&m_doc);
+    m_pPrompts = std::make_unique<UserPrompts>(m_pMainWnd.get());
+    m_pFlow = std::make_unique<DocumentFlow>(m_doc, m_recentFiles, *m_pPrompts);
+    ConnectCommands();
+    m_pMainWnd->SetRecentFiles(m_recentFiles.Entries());
+
+    if (arguments.isEmpty()) {
+        m_pFlow->OnFileNew();
+    } else if (!m_pFlow->OpenCommandLineFile(arguments.constFirst())) {
+        return false;
+    }
+    UpdateCaption();
+    m_pMainWnd->show();
+    return true;
+}
+
+void CRenumApp::ConnectCommands() {
+    CMainFrame* frame = m_pMainWnd.get();
+    CRenumView* view = frame->View();
+    DocumentFlow* flow = m_pFlow.get();
+    const auto serve = [frame](int id, auto* receiver, auto slot) {
+        if (QAction* action = frame->Command(id)) QObject::connect(action, &QAction::triggered, receiver, slot);
+    };
+    serve(ID_EDIT_MOVEUP, view, &CRenumView::OnEditMoveUp);
+    serve(ID_EDIT_MOVEDOWN, view, &CRenumView::OnEditMoveDown);
+    serve(ID_EDIT_DELETELINES, view, &CRenumView::OnEditDeleteLines);
+    serve(ID_EDIT_RENUMBER, view, &CRenumView::OnEditRenumber);
+    // After the view's handler: the caption shows whether the command changed the document.
+    for (int id : {ID_EDIT_MOVEUP, ID_EDIT_MOVEDOWN, ID_EDIT_DELETELINES, ID_EDIT_RENUMBER})
+        serve(id, this, [this] { UpdateCaption(); });
+    serve(ID_FILE_OPEN, flow, [flow] { flow->OnFileOpen(); });
+    serve(ID_FILE_SAVE, flow, [flow] { flow->OnFileSave(); });
+    serve(ID_FILE_SAVE_AS, flow, [flow] { flow->OnFileSaveAs(); });
+    serve(ID_APP_EXIT, frame, [frame] { frame->close(); });
+    serve(ID_APP_ABOUT, this, [this] { OnAppAbout(); });
+    connect(frame, &CMainFrame::recentFileChosen, flow, &DocumentFlow::OnOpenRecentFile);
+    frame->SetCloseGuard([flow] { return flow->SaveModified(); });
+    connect(flow, &DocumentFlow::documentChanged, this, &CRenumApp::UpdateCaption);
+    connect(flow, &DocumentFlow::recentFilesChanged, this, &CRenumApp::StoreRecentFiles);
+}
+
+void CRenumApp::OnAppAbout() {
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}
+
+void CRenumApp::UpdateCaption() { m_pMainWnd->SetDocumentTitle(m_pFlow->Title(), m_doc.IsModified()); }
+
+void CRenumApp::StoreRecentFiles() {
+    m_pMainWnd->SetRecentFiles(m_recentFiles.Entries());
+    QSettings settings;
+    m_recentFiles.Save(settings);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,53 @@
+#pragma once
+// The application: names the settings after the resources, loads Qt's Japanese
+// translations, creates the document with its main frame and view, carries out the
+// command line, and connects every command to whoever serves it.
+#include <QObject>
+#include <QStringList>
+#include <QTranslator>
+
+#include <memory>
+
+#include "doc/RenumDoc.h"
+#include "ui/app/RecentFileList.h"
+
+namespace tavrin {
+
+class CMainFrame;
+class DocumentFlow;
+class UserPrompts;
+
+class CRenumApp : public QObject {
+    Q_OBJECT
+public:
+    // Works on the QApplication that exists already.
+    CRenumApp();
+    ~CRenumApp() override;
+
+    // arguments: the command line after the program's name, [FILE]. Returns false
+    // when the program is to end at once: the file could not be opened (the user was
+    // told) or the main window could not be built. The main window is shown only on
+    // success.
+    bool InitInstance(const QStringList& arguments);
+
+    CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
+    CRenumDoc& Document() { return m_doc; }
+    UserPrompts& Prompts() { return *m_pPrompts; }
+
+public slots:
+    void OnAppAbout();
+
+private:
+    void ConnectCommands();
+    void UpdateCaption();
+    void StoreRecentFiles();
+
+    QTranslator m_qtTranslator;
+    CRenumDoc m_doc;
+    RecentFileList m_recentFiles;
+    std::unique_ptr<CMainFrame> m_pMainWnd;
+    std::unique_ptr<UserPrompts> m_pPrompts;
+    std::unique_ptr<DocumentFlow> m_pFlow;
+};
+
+}  // namespace tavrin
