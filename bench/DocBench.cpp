@@ -1,8 +1,9 @@
 // Reading and writing a million-line CP932 file through the document, as the editor
-// and the batch tool do: open (read into a fresh list, taken whole) and save (replaced
-// safely, synced).
+// and the batch tool do: open (read into a fresh list, taken whole), save (replaced
+// safely, synced), and the writing alone.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -72,6 +73,22 @@ void BM_SaveFile(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }
 BENCHMARK(BM_SaveFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The same lines written as a save writes them, into /dev/null: the cost of the writing
+// itself, without the disk and the safe replacement.
+void BM_WriteToStream(benchmark::State& state) {
+    const BenchFile file(static_cast<std::size_t>(state.range(0)));
+    CListCtrl list;
+    CRenumDoc doc;
+    doc.SetListCtrl(&list);
+    if (doc.OpenFile(file.path(), CodePage::Cp932)) state.SkipWithError("open failed");
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    for (auto _ : state)
+        if (doc.WriteToStream(null, "/dev/null")) state.SkipWithError("write failed");
+    close(null);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_WriteToStream)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavrin::bench
