@@ -300,6 +300,17 @@ TEST_F(RenumViewTest, DeleteKeepsTheRowsShownAndTheModifiedFlag) {
     EXPECT_EQ(Shown().find_first_not_of('.'), std::string::npos);
 }
 
+TEST_F(RenumViewTest, DeleteLeavesTheFocusOnItsLineWhenThatStays) {
+    LoadLetters(5);
+    SelectLetters("BD");
+    QTest::keyClick(&view_, Qt::Key_Down, Qt::ControlModifier);  // the focus to E alone
+    ASSERT_EQ(States(), ".s.sf");
+    view_.OnEditDeleteLines();
+    EXPECT_EQ(Lines(), "ACE");
+    EXPECT_EQ(States(), "..f");
+    EXPECT_EQ(Shown(), "..f");
+}
+
 TEST_F(RenumViewTest, RenumberAsksForTheStartNumberAndRenumbersTheSelection) {
     Load({"A-0010 text", "skip 99", "12 abc 34", "no digit", "x-5"});
     SelectLetters("ACDE");  // rows 0, 2, 3, 4
