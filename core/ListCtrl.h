@@ -64,6 +64,7 @@ public:
     // lines were rewritten.
     template <class Rewrite>
     int RewriteSelected(Rewrite&& rewrite);
+
     bool SetItemState(int nItem, std::uint32_t nState, std::uint32_t nStateMask);
     // The same state change for every item of [first, last]: one notification.
     void SetItemStateRange(int first, int last, std::uint32_t nState, std::uint32_t nStateMask);
