@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "res/resource.h"
+#include "ui/app/ToolBarReshaper.h"
 #include "ui/resources/ResourceImages.h"
 #include "ui/resources/ResourceScript.h"
 #include "ui/view/RenumView.h"
@@ -120,6 +121,7 @@ void CMainFrame::BuildToolBar(const ResourceScript& resources) {
     m_wndToolBar->setMovable(true);
     m_wndToolBar->setFloatable(true);
     m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    new ToolBarReshaper(m_wndToolBar);
     int button = 0;
     for (int command : toolbar.items) {
         if (command == 0) {

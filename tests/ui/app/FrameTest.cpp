@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSet>
 #include <QShortcut>
 #include <QStatusBar>
@@ -30,6 +31,17 @@ protected:
         return qobject_cast<QToolButton*>(Frame()->ToolBar()->widgetForAction(Frame()->Command(command)));
     }
     QMenu* Popup(int index) const { return Frame()->menuBar()->actions().at(index)->menu(); }
+    // Presses the left button at from, moves the pointer to to in steps, releases it.
+    static void Drag(QWidget* widget, QPoint from, QPoint to) {
+        QTest::mousePress(widget, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step) {
+            const QPoint at = from + (to - from) * step / 10;
+            QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(widget, &move);
+        }
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+    }
     // Waits a little for something that follows events the platform sends later.
     static bool Eventually(const std::function<bool()>& condition) {
         for (int i = 0; i < 50 && !condition(); ++i) QTest::qWait(20);
@@ -120,6 +132,32 @@ TEST_F(FrameTest, ToolbarHasSevenButtonsWithImagesAndTooltips) {
     EXPECT_TRUE(Frame()->ToolBar()->isFloatable());
     EXPECT_EQ(Frame()->ToolBar()->allowedAreas(), Qt::AllToolBarAreas);
     EXPECT_FALSE(Frame()->windowIcon().isNull());
+}
+
+TEST_F(FrameTest, ToolbarFloatsAndAFloatingToolbarCanBeReshaped) {
+    QToolBar* toolBar = Frame()->ToolBar();
+    // Dragged by its handle, at the left end, away from the top edge: it floats.
+    Drag(toolBar, QPoint(5, toolBar->height() / 2), QPoint(5, 250));
+    ASSERT_TRUE(Eventually([toolBar] { return toolBar->isFloating(); }));
+    EXPECT_EQ(toolBar->orientation(), Qt::Horizontal);
+
+    // Its bottom-right corner drawn down and in: a column of buttons.
+    const QPoint corner(toolBar->width() - 1, toolBar->height() - 1);
+    Drag(toolBar, corner, QPoint(30, 300));
+    EXPECT_EQ(toolBar->orientation(), Qt::Vertical);
+    EXPECT_GT(toolBar->height(), toolBar->width());
+    for (QAction* action : toolBar->actions()) EXPECT_TRUE(action->isSeparator() || toolBar->widgetForAction(action)->isVisible());
+
+    // And out to the right again: a row.
+    Drag(toolBar, QPoint(toolBar->width() - 1, toolBar->height() - 1), QPoint(300, 30));
+    EXPECT_EQ(toolBar->orientation(), Qt::Horizontal);
+    EXPECT_GT(toolBar->width(), toolBar->height());
+
+    // A press on a button is a click, not a reshape.
+    QToolButton* open = ToolbarButton(ID_FILE_OPEN);
+    CancelFileDialog();
+    QTest::mouseClick(open, Qt::LeftButton);
+    EXPECT_EQ(toolBar->orientation(), Qt::Horizontal);
 }
 
 TEST_F(FrameTest, StatusBarShowsThePromptOfWhatIsPointedAtAndReadyOtherwise) {
