@@ -109,7 +109,7 @@ void CMainFrame::SetRecentFiles(const QStringList& paths) {
         item->setVisible(used);
         item->setText(used ? RecentFileItemText(i, paths[i]) : QString());
     }
-    m_recentPlaceholder->setVisible(paths.isEmpty());
+    if (m_recentPlaceholder != nullptr) m_recentPlaceholder->setVisible(paths.isEmpty());
 }
 
 void CMainFrame::BuildToolBar(const ResourceScript& resources) {

@@ -226,6 +226,19 @@ TEST_F(FrameTest, ViewMenuTogglesTheBarsAndTheirCheckMarks) {
     EXPECT_EQ(Frame()->toolBarArea(Frame()->ToolBar()), Qt::TopToolBarArea);
 }
 
+TEST_F(FrameTest, NextStartShowsBothBarsWithTheToolbarAlongTheTop) {
+    Drag(Frame()->ToolBar(), QPoint(5, Frame()->ToolBar()->height() / 2), QPoint(5, 250));
+    ASSERT_TRUE(Eventually([this] { return Frame()->ToolBar()->isFloating(); }));
+    Frame()->Command(ID_VIEW_STATUS_BAR)->trigger();
+    ASSERT_FALSE(Frame()->StatusBar()->isVisible());
+    Restart();
+    EXPECT_FALSE(Frame()->ToolBar()->isFloating());
+    EXPECT_EQ(Frame()->toolBarArea(Frame()->ToolBar()), Qt::TopToolBarArea);
+    EXPECT_TRUE(Frame()->ToolBar()->isVisible());
+    EXPECT_TRUE(Frame()->StatusBar()->isVisible());
+    EXPECT_TRUE(Frame()->Command(ID_VIEW_STATUS_BAR)->isChecked());
+}
+
 TEST_F(FrameTest, AboutOpensTheModalAboutBoxAndChangesNothing) {
     SelectLines(1, 1);
     bool shown = false;
