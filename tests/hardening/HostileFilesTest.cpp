@@ -166,8 +166,10 @@ TEST_F(HostileFilesTest, FileTooLargeForMemoryIsAnErrorNotACrash) {
 TEST_F(HostileFilesTest, WhatIsNotARegularFileIsRefusedWithoutReading) {
     const fs::path fifo = folder_ / "pipe";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path linkToZero = folder_ / "looks-like-a-file.txt";
+    fs::create_symlink("/dev/zero", linkToZero);
     for (const std::string& path : {folder_.Path().string(), std::string("/dev/zero"), fifo.string(),
-                                   std::string("/dev/null")}) {
+                                   std::string("/dev/null"), linkToZero.string()}) {
         SCOPED_TRACE(path);
         // In a child first: if the open waited or read forever, the alarm ends it.
         const int status = OpenInChildWithAlarm(doc_, path);

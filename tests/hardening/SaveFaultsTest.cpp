@@ -224,6 +224,25 @@ TEST_F(SaveFaultsTest, ReadOnlyFileInAFolderWeMayWrite) {
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
 }
 
+TEST_F(SaveFaultsTest, LinksThatLeadNowhereOrInACircle) {
+    FillLines(3);
+    // A link to a name not there yet: the file is created there, the link stays.
+    const fs::path dangling = folder_ / "dangling.txt";
+    fs::create_symlink("created.txt", dangling);
+    ASSERT_FALSE(doc_.SaveFile(dangling.string()));
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(ReadBytes(folder_ / "created.txt"), newContent_);
+
+    // Links in a circle: an error, and both links as they were.
+    const fs::path a = folder_ / "a.txt", b = folder_ / "b.txt";
+    fs::create_symlink("b.txt", a);
+    fs::create_symlink("a.txt", b);
+    EXPECT_EQ(SaveMustFail(a), kRefusedCleanly);
+    EXPECT_EQ(fs::read_symlink(a), "b.txt");
+    EXPECT_EQ(fs::read_symlink(b), "a.txt");
+    ExpectNoTemporaryLeft({"a.txt", "b.txt", "created.txt", "dangling.txt", "lines.txt"});
+}
+
 TEST_F(SaveFaultsTest, LinksPermissionsAndOwnerAreKept) {
     FillLines(20);
     // A symbolic link: its target gets the new content, the link stays a link.
