@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/dialogs/ModalRunner.h"
+#include "tests/ui/ModalDriver.h"
 #include "ui/view/RenumView.h"
 
 namespace tavrin::test {
@@ -29,6 +29,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&view_));
         view_.setFocus();
     }
+    void TearDown() override { ModalDriver::Instance().Clear(); }
 
     void Load(const std::vector<std::string>& lines) {
         CListCtrl fresh;
@@ -92,8 +93,8 @@ protected:
 
     // The next Number dialog: expects it to offer a number, types over it, presses a key.
     static void AnswerNumberDialog(const char* offered, const char* typed, Qt::Key key) {
-        WhenModal([=](QDialog& dialog) {
-            auto* edit = dialog.findChild<QLineEdit*>();
+        WhenModal<QDialog>([=](QDialog* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>();
             ASSERT_NE(edit, nullptr);
             EXPECT_EQ(edit->text(), QString::fromLatin1(offered));
             QTest::keyClicks(edit, typed);
@@ -143,6 +144,21 @@ TEST_F(RenumViewTest, ShowsTheLinesInOneFixedColumnWithoutHeader) {
     const int cell = metrics.horizontalAdvance(u'A');
     EXPECT_EQ(metrics.horizontalAdvance(QChar(0xFF71)), cell);
     EXPECT_EQ(metrics.horizontalAdvance(QChar(0x6F22)), 2 * cell);
+}
+
+TEST_F(RenumViewTest, RowsAreOneFixedFontLineTallWhateverTheFirstLineHolds) {
+    // A character the fixed font lacks comes from a taller fallback font; with rows of
+    // one height, the first line must not decide how tall every row is.
+    int height = -1;
+    for (const std::string first : {"plain", "bad \xFF here"}) {
+        SCOPED_TRACE(first);
+        Load({first, "second"});
+        const int firstHeight = view_.visualRect(Row(0)).height();
+        EXPECT_EQ(view_.visualRect(Row(1)).height(), firstHeight);
+        if (height < 0) height = firstHeight;
+        EXPECT_EQ(firstHeight, height);
+    }
+    EXPECT_GE(height, QFontMetrics(view_.font()).height());
 }
 
 TEST_F(RenumViewTest, ClicksAndKeysSetExactlyTheSelectedBits) {
@@ -344,9 +360,9 @@ TEST_F(RenumViewTest, CommandsWithoutSelectionChangeNothingButRenumberStillAsks)
         view_.OnEditMoveDown();
         view_.OnEditDeleteLines();
         bool asked = false;
-        WhenModal([&](QDialog& dialog) {
+        WhenModal<QDialog>([&](QDialog* dialog) {
             asked = true;
-            dialog.accept();
+            dialog->accept();
         });
         view_.OnEditRenumber();
         EXPECT_TRUE(asked);
