@@ -12,14 +12,14 @@
 #include <memory>
 
 #include "res/resource.h"
-#include "tests/ui/app/ModalDriver.h"
+#include "tests/ui/ModalDriver.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/RenumApp.h"
 #include "ui/app/UserPrompts.h"
 #include "ui/resources/ResourceScript.h"
 #include "ui/view/RenumView.h"
 
-namespace tavrin::testing_support {
+namespace tavrin::test {
 
 class EditorTest : public testing::Test {
 protected:
@@ -123,4 +123,10 @@ protected:
     std::unique_ptr<CRenumApp> m_app;
 };
 
+}  // namespace tavrin::test
+
+// Suites outside this folder that build on the fixture still open the namespace it
+// once had.
+namespace tavrin::testing_support {
+using namespace tavrin::test;
 }  // namespace tavrin::testing_support

@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
-namespace tavrin::testing_support {
+namespace tavrin::test {
 namespace {
 
 const QByteArray kLines = "a 1\r\nb 2\r\nc 3\r\nd 4\r\n";
@@ -267,4 +267,4 @@ TEST_F(FrameTest, QuestionButtonsReadInJapanese) {
 }
 
 }  // namespace
-}  // namespace tavrin::testing_support
+}  // namespace tavrin::test

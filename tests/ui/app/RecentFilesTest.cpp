@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace tavrin::testing_support {
+namespace tavrin::test {
 namespace {
 
 class RecentFilesTest : public EditorTest {
@@ -114,4 +114,4 @@ TEST_F(RecentFilesTest, AmpersandsInAPathAreShownNotTakenAsMnemonics) {
 }
 
 }  // namespace
-}  // namespace tavrin::testing_support
+}  // namespace tavrin::test

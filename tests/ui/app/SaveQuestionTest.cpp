@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QToolBar>
 
-namespace tavrin::testing_support {
+namespace tavrin::test {
 namespace {
 
 const QByteArray kFirst = "a 1\r\nb 2\r\n";
@@ -172,4 +172,4 @@ TEST_F(SaveQuestionTest, SavingAnUntitledDocumentAsksForANameFirst) {
 }
 
 }  // namespace
-}  // namespace tavrin::testing_support
+}  // namespace tavrin::test

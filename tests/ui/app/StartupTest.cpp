@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QProcess>
 
-namespace tavrin::testing_support {
+namespace tavrin::test {
 namespace {
 
 // Notes whether a main frame was ever shown.
@@ -61,4 +61,4 @@ TEST(StartupProcessTest, CommandLineItCannotCarryOutEndsWithNonZeroStatus) {
 }
 
 }  // namespace
-}  // namespace tavrin::testing_support
+}  // namespace tavrin::test

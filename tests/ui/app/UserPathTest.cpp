@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-namespace tavrin::testing_support {
+namespace tavrin::test {
 namespace {
 
 using UserPathTest = EditorTest;
@@ -70,4 +70,4 @@ TEST_F(UserPathTest, WithoutAFileStartsAnEmptyUntitledDocument) {
 }
 
 }  // namespace
-}  // namespace tavrin::testing_support
+}  // namespace tavrin::test

@@ -9,7 +9,8 @@ namespace {
 using AboutDlgTest = OwnedDialogTest;
 
 TEST_F(AboutDlgTest, ShowsThreeCentredLinesAndOk) {
-    WhenModal([&](QDialog& dialog) {
+    WhenModal<QDialog>([&](QDialog* about) {
+        QDialog& dialog = *about;
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("tavrin について..."));
         EXPECT_EQ(dialog.parentWidget(), &owner_);
         QLabel* text = ItemOf<QLabel>(dialog, IDC_STATIC);
@@ -30,16 +31,16 @@ TEST_F(AboutDlgTest, ShowsThreeCentredLinesAndOk) {
 TEST_F(AboutDlgTest, ClosesWithEnterEscAndTheCloseBox) {
     const struct {
         const char* name;
-        std::function<void(QDialog&)> close;
+        std::function<void(QDialog*)> close;
         int result;
     } cases[] = {
-        {"Enter", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }, IDOK},
-        {"Esc", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, IDCANCEL},
-        {"close box", [](QDialog& d) { d.close(); }, IDCANCEL},
+        {"Enter", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); }, IDOK},
+        {"Esc", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }, IDCANCEL},
+        {"close box", [](QDialog* d) { d->close(); }, IDCANCEL},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WhenModal(c.close);
+        WhenModal<QDialog>(c.close);
         EXPECT_EQ(CAboutDlg().DoModal(), c.result);
     }
 }

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/ui/dialogs/ModalRunner.h"
+#include "tests/ui/ModalDriver.h"
 #include "ui/dialogs/TemplateDialog.h"
 
 namespace tavrin::test {
@@ -22,6 +22,7 @@ protected:
         owner_.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&owner_));
     }
+    void TearDown() override { ModalDriver::Instance().Clear(); }
 
     QMainWindow owner_;
 };

@@ -13,10 +13,10 @@ class NumberDlgTest : public OwnedDialogTest {
 protected:
     // Runs the dialog once; actions see it open, with its edit field and buttons.
     int Run(std::function<void(QDialog&, QLineEdit&)> actions) {
-        WhenModal([actions = std::move(actions)](QDialog& dialog) {
-            QLineEdit* edit = ItemOf<QLineEdit>(dialog, IDC_NUMBER);
+        WhenModal<QDialog>([actions = std::move(actions)](QDialog* dialog) {
+            QLineEdit* edit = ItemOf<QLineEdit>(*dialog, IDC_NUMBER);
             ASSERT_NE(edit, nullptr);
-            actions(dialog, *edit);
+            actions(*dialog, *edit);
         });
         return dlg_.DoModal();
     }
@@ -140,9 +140,7 @@ TEST_F(NumberDlgTest, RefusesTextThatIsNoNumberAndStaysOpen) {
                       SCOPED_TRACE(text.toStdString());
                       Type(edit, text);
                       QString message;
-                      QTimer::singleShot(0, [&] {
-                          auto* box = qobject_cast<QMessageBox*>(WaitForModal(&dialog));
-                          ASSERT_NE(box, nullptr);
+                      WhenModal<QMessageBox>([&](QMessageBox* box) {
                           message = box->text();
                           QTest::keyClick(box, Qt::Key_Return);
                       });

@@ -1,7 +1,8 @@
 #pragma once
 // Drives modal dialogs the way a user would: the steps for each dialog are queued
 // before the command that opens it, and run, in order, once the dialog they expect is
-// the active modal window.
+// the active modal window. A dialog that does not appear, or that the steps leave
+// open, fails the test; one left open is closed, so that a broken test cannot hang.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -16,7 +17,7 @@
 #include <deque>
 #include <functional>
 
-namespace tavrin::testing_support {
+namespace tavrin::test {
 
 class ModalDriver {
 public:
@@ -126,4 +127,4 @@ inline void Answer(QMessageBox::StandardButton button, QString* textSeen = nullp
     });
 }
 
-}  // namespace tavrin::testing_support
+}  // namespace tavrin::test
