@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include <csignal>
 #include <cstdio>
 
 #include "res/resource.h"
@@ -20,6 +21,9 @@
 namespace tavrin {
 
 CRenumApp::CRenumApp() {
+    // A save past the file-size limit is to fail with EFBIG, be reported and keep the
+    // file and the document, not have the signal end the editor with the changes lost.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The user interface is Japanese whatever the locale: Qt's own buttons too.
     if (m_qtTranslator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,7 +1,8 @@
 #pragma once
 // The application: names the settings after the resources, loads Qt's Japanese
-// translations, creates the document with its main frame and view, carries out the
-// command line, and connects every command to whoever serves it.
+// translations, keeps a write past the file-size limit from ending the process,
+// creates the document with its main frame and view, carries out the command line,
+// and connects every command to whoever serves it.
 #include <QObject>
 #include <QStringList>
 #include <QTranslator>
