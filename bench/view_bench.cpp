@@ -1,8 +1,9 @@
 // The line view at scale: from a loaded list to the first painted view, and each
 // editing command together with the view's update up to the next paint, on 1,000,000
 // and 10,000,000 lines, with every line selected and with half of them selected in
-// runs. Counters: the process's peak memory, and for the first paint the view's
-// memory per line beyond the list's own.
+// runs; and typing a letter that starts no line, which searches every line. Counters:
+// the process's peak memory, and for the first paint the view's memory per line
+// beyond the list's own.
 //
 //   view_bench [--benchmark_filter=...]      (runs on Qt's offscreen platform)
 #include <benchmark/benchmark.h>
@@ -166,6 +167,22 @@ void CommandArgs(benchmark::internal::Benchmark* b, int count, int iterations) {
 }
 BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 1'000'000, 3); });
 BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 10'000'000, 1); });
+
+// A letter typed in the view that no line starts with: the type-ahead search goes
+// once round the whole list.
+void TypeAhead(benchmark::State& state) {
+    ShownView shown;
+    shown.Load(MakeList(static_cast<int>(state.range(0))));
+    shown.view.selectionModel()->setCurrentIndex(shown.view.model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        shown.view.keyboardSearch(QStringLiteral("z"));
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    if (shown.view.currentIndex().row() != 0) state.SkipWithError("a line was found");
+}
+BENCHMARK(TypeAhead)->Arg(1'000'000)->Apply([](auto* b) { Sizes(b, 3); });
+BENCHMARK(TypeAhead)->Arg(10'000'000)->Apply([](auto* b) { Sizes(b, 1); });
 
 }  // namespace
 

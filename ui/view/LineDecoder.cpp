@@ -1,19 +1,14 @@
 #include "ui/view/LineDecoder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 
 #include "core/ListConstants.h"
+#include "ui/view/IconvNames.h"
 
 namespace tavrin {
 
 namespace {
-
-constexpr const char* kUtf16Native =
-    std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
-
-const char* IconvName(CodePage cp) { return cp == CodePage::Utf8 ? "UTF-8" : "CP932"; }
 
 bool IsOpen(iconv_t cd) { return cd != reinterpret_cast<iconv_t>(-1); }
 
@@ -30,7 +25,7 @@ void LineDecoder::SetCodePage(CodePage cp) {
     Open();
 }
 
-void LineDecoder::Open() { cd_ = iconv_open(kUtf16Native, IconvName(cp_)); }
+void LineDecoder::Open() { cd_ = iconv_open(kIconvUtf16Native, IconvName(cp_)); }
 
 void LineDecoder::Close() {
     if (IsOpen(cd_)) iconv_close(cd_);
