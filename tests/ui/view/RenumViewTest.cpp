@@ -371,6 +371,40 @@ TEST_F(RenumViewTest, CommandsWithoutSelectionChangeNothingButRenumberStillAsks)
     }
 }
 
+// Typed keys: a letter goes to the next line starting with it, in either case, and
+// selects it alone as a click would; the same letter again cycles; a double-byte
+// character does not match the line whose second byte is the same letter in the
+// other case (ヂ is 83 61, ア 83 41).
+TEST_F(RenumViewTest, TypedKeysGoToTheNextLineStartingWithThem) {
+    Load({"alpha", "\x83\x61 x", "Beta", "\x83\x41 y", "be", "bad"});
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(100);
+    const struct {
+        const char* name;
+        std::vector<QString> keys;
+        const char* statesAfter;  // after each key
+    } cases[] = {
+        {"letter, either case", {"b"}, "..F..."},
+        {"same letter cycles", {"b", "b", "b", "b"}, "..F... ....F. .....F ..F..."},
+        {"two letters", {"b", "a"}, "..F... .....F"},
+        {"double-byte character", {"ア"}, "...F.."},
+        {"no line", {"z"}, "f..s.."},  // the selection of the case before stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view_.selectionModel()->setCurrentIndex(Row(0), QItemSelectionModel::NoUpdate);
+        QTest::qWait(150);  // a new search
+        std::string states;
+        for (const QString& key : c.keys) {
+            QTest::sendKeyEvent(QTest::Click, &view_, Qt::Key_unknown, key, Qt::NoModifier);
+            states += (states.empty() ? "" : " ") + States();
+        }
+        EXPECT_EQ(states, c.statesAfter);
+    }
+    QApplication::setKeyboardInputInterval(interval);
+    EXPECT_FALSE(doc_.IsModified());
+}
+
 TEST_F(RenumViewTest, ShowsCp932AndUtf8FilesDecoded) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

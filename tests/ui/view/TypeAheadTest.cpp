@@ -2,15 +2,12 @@
 // rows that a search of the shown, decoded text finds.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QStringListModel>
-#include <QTest>
 
 #include <string>
 #include <vector>
 
 #include "ui/view/LineModel.h"
-#include "ui/view/RenumView.h"
 
 namespace tavrin::test {
 namespace {
@@ -18,12 +15,6 @@ namespace {
 std::vector<int> Rows(const QModelIndexList& indexes) {
     std::vector<int> rows;
     for (const QModelIndex& index : indexes) rows.push_back(index.row());
-    return rows;
-}
-
-std::vector<int> SelectedLines(const CListCtrl& list) {
-    std::vector<int> rows;
-    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED)) rows.push_back(i);
     return rows;
 }
 
@@ -70,53 +61,6 @@ TEST(TypeAheadTest, FindsTheRowsASearchOfTheShownTextFinds) {
             }
         }
     }
-}
-
-// Typed keys in the view: a letter goes to the next line starting with it, in either
-// case; the same letter again cycles; a double-byte character does not match the
-// line whose second byte is the same letter in the other case.
-TEST(TypeAheadTest, TypedKeysMoveTheCurrentLine) {
-    CRenumDoc doc;
-    CRenumView view;
-    view.SetDocument(&doc);
-    view.resize(400, 300);
-    view.show();
-    view.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    CListCtrl lines;
-    for (const char* line : {"alpha", "\x83\x61 x", "Beta", "\x83\x41 y", "be", "bad"})
-        lines.InsertItem(lines.GetItemCount(), line);
-    view.GetListCtrl().ReplaceAll(std::move(lines));
-    QApplication::processEvents();
-
-    const int interval = QApplication::keyboardInputInterval();
-    QApplication::setKeyboardInputInterval(100);
-    const struct {
-        const char* name;
-        std::vector<QString> keys;
-        std::vector<int> rows;  // the current row after each key
-        bool found;
-    } cases[] = {
-        {"letter, either case", {"b"}, {2}, true},
-        {"same letter cycles", {"b", "b", "b", "b"}, {2, 4, 5, 2}, true},
-        {"two letters", {"b", "a"}, {2, 5}, true},
-        {"double-byte character", {"ア"}, {3}, true},
-        {"no line", {"z"}, {0}, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        view.selectionModel()->setCurrentIndex(view.model()->index(0, 0), QItemSelectionModel::NoUpdate);
-        QTest::qWait(150);  // a new search
-        for (std::size_t i = 0; i < c.keys.size(); ++i) {
-            const std::vector<int> before = SelectedLines(view.GetListCtrl());
-            QTest::sendKeyEvent(QTest::Click, &view, Qt::Key_unknown, c.keys[i], Qt::NoModifier);
-            EXPECT_EQ(view.currentIndex().row(), c.rows[i]) << i;
-            // The line found is selected alone, as a click selects it; no line found, nothing changes.
-            EXPECT_EQ(SelectedLines(view.GetListCtrl()), c.found ? std::vector<int>{c.rows[i]} : before) << i;
-        }
-    }
-    QApplication::setKeyboardInputInterval(interval);
-    EXPECT_FALSE(doc.IsModified());
 }
 
 }  // namespace
