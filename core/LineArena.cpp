@@ -5,20 +5,14 @@
 
 namespace tavrin {
 
-char* LineArena::Allocate(std::size_t size) {
-    if (size > left_) {
-        const std::size_t blockSize = std::max(nextBlockSize_, size);
-        nextBlockSize_ = std::min(2 * nextBlockSize_, kLargestBlockSize);
-        std::unique_ptr<char[], LargeDeleter> block(static_cast<char*>(AllocateLarge(blockSize)));
-        free_ = block.get();
-        blocks_.push_back(std::move(block));
-        left_ = blockSize;
-        reserved_ += blockSize;
-    }
-    char* at = free_;
-    free_ += size;
-    left_ -= size;
-    return at;
+void LineArena::AddBlock(std::size_t size) {
+    const std::size_t blockSize = std::max(nextBlockSize_, size);
+    nextBlockSize_ = std::min(2 * nextBlockSize_, kLargestBlockSize);
+    std::unique_ptr<char[], LargeDeleter> block(static_cast<char*>(AllocateLarge(blockSize)));
+    free_ = block.get();
+    blocks_.push_back(std::move(block));
+    left_ = blockSize;
+    reserved_ += blockSize;
 }
 
 char* LineArena::Store(std::string_view bytes, std::size_t room) {

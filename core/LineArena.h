@@ -14,7 +14,14 @@ namespace tavrin {
 class LineArena {
 public:
     // Room for size bytes, to be filled by the caller.
-    char* Allocate(std::size_t size);
+    char* Allocate(std::size_t size) {
+        // Inline: a file read stores each of its lines here.
+        if (size > left_) AddBlock(size);
+        char* at = free_;
+        free_ += size;
+        left_ -= size;
+        return at;
+    }
     // Copies the bytes into the arena, with room for at least room bytes in all, and
     // returns where they now are.
     char* Store(std::string_view bytes, std::size_t room = 0);
@@ -22,6 +29,9 @@ public:
     std::size_t BytesReserved() const { return reserved_; }
 
 private:
+    // Starts a new block with room for at least size bytes.
+    void AddBlock(std::size_t size);
+
     // Blocks grow from small (a short file takes little) to large (a long one takes
     // few blocks, in huge pages).
     static constexpr std::size_t kFirstBlockSize = std::size_t{64} << 10;

@@ -18,10 +18,12 @@ CArchive::CArchive(ByteStream& stream, Mode mode, std::optional<CodePage> codePa
 CArchive::~CArchive() = default;
 
 bool CArchive::Fill(std::size_t wanted) {
+    if (end_ - begin_ >= wanted) return true;
     while (end_ - begin_ < wanted && !atEof_) {
         if (kBufferSize - begin_ < wanted || end_ == kBufferSize) {
             std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
             end_ -= begin_;
+            nul_ = nul_ > begin_ ? nul_ - begin_ : 0;
             begin_ = 0;
         }
         const std::size_t got = stream_.Read(buffer_.get() + end_, kBufferSize - end_);
@@ -30,9 +32,20 @@ bool CArchive::Fill(std::size_t wanted) {
         } else {
             detector_.Feed(std::string_view(buffer_.get() + end_, got));
             end_ += got;
+            streamRead_ += got;
         }
     }
     return end_ > begin_;
+}
+
+const char* CArchive::FindNul(std::size_t stop) {
+    if (nul_ < begin_ || (nul_ < end_ && buffer_[nul_] != '\0')) {
+        // The NUL found last was consumed, or the search stopped where more bytes came.
+        const std::size_t from = std::max(nul_, begin_);
+        const auto* nul = static_cast<const char*>(std::memchr(buffer_.get() + from, '\0', end_ - from));
+        nul_ = nul != nullptr ? static_cast<std::size_t>(nul - buffer_.get()) : end_;
+    }
+    return nul_ < stop ? buffer_.get() + nul_ : nullptr;
 }
 
 // Drops the rest of a line whose text a NUL ended, up to and with its line end.
@@ -57,9 +70,8 @@ std::size_t CArchive::CutLong(std::string_view text, std::size_t limit) const {
     return cut > 0 ? cut : limit;
 }
 
-std::optional<std::string_view> CArchive::ReadLine(std::size_t nMax) {
-    // A longer limit could not be read ahead within the buffer.
-    const std::size_t limit = std::clamp<std::size_t>(nMax, 1, kBufferSize / 2);
+std::optional<std::string_view> CArchive::ReadAnyLine(std::size_t nMax) {
+    const std::size_t limit = Limit(nMax);
     if (skipPending_) {
         skipPending_ = false;
         if (!SkipPastLineEnd()) return std::nullopt;
@@ -71,7 +83,8 @@ std::optional<std::string_view> CArchive::ReadLine(std::size_t nMax) {
     const std::size_t scanned = std::min(available, limit + kLookahead);
     const auto* lf = static_cast<const char*>(std::memchr(start, '\n', scanned));
     const std::size_t beforeLf = lf != nullptr ? static_cast<std::size_t>(lf - start) : scanned;
-    const auto* nul = static_cast<const char*>(std::memchr(start, '\0', beforeLf));
+    // Most lines hold no NUL and end before the one found last (or the buffer holds none).
+    const char* nul = nul_ >= begin_ + beforeLf ? nullptr : FindNul(begin_ + beforeLf);
 
     std::size_t textEnd = beforeLf;
     std::size_t consumed = beforeLf;
@@ -81,7 +94,7 @@ std::optional<std::string_view> CArchive::ReadLine(std::size_t nMax) {
         consumed = textEnd + 1;
         ended = true;
     } else if (lf != nullptr) {
-        textEnd = beforeLf > 0 && start[beforeLf - 1] == '\r' ? beforeLf - 1 : beforeLf;
+        textEnd = TextEndBeforeLf(start, lf);
         consumed = beforeLf + 1;
         ended = true;
     } else if (scanned == available && atEof_) {

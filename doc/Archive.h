@@ -7,7 +7,9 @@
 // followed by LF is a byte of the line. A line longer than the maximum continues as
 // further lines of at most the maximum, cut on a character boundary. No byte is
 // converted.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -37,7 +39,22 @@ public:
     // line. lpsz has room for nMax + 1 bytes.
     char* ReadString(char* lpsz, unsigned nMax);
     // The same without the copy: the line stays valid until the next read.
-    std::optional<std::string_view> ReadLine(std::size_t nMax);
+    std::optional<std::string_view> ReadLine(std::size_t nMax) {
+        // Inline, the usual line: whole in the buffer, ended by LF, without a NUL.
+        const char* start = buffer_.get() + begin_;
+        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', std::min(end_ - begin_, Limit(nMax) + 2)));
+        if (!skipPending_ && lf != nullptr && nul_ >= static_cast<std::size_t>(lf - buffer_.get())) {
+            const std::size_t textEnd = TextEndBeforeLf(start, lf);
+            if (textEnd <= Limit(nMax)) {
+                begin_ += static_cast<std::size_t>(lf - start) + 1;
+                return std::string_view(start, textEnd);
+            }
+        }
+        return ReadAnyLine(nMax);
+    }
+
+    // Loading: how many bytes of the stream the lines read so far took.
+    std::uint64_t GetPosition() const { return streamRead_ - (end_ - begin_); }
 
     // Writes the bytes of the text, adding nothing.
     void WriteString(const char* lpsz);
@@ -58,9 +75,21 @@ public:
 private:
     static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
 
+    // The longest line read: a longer one could not be read ahead within the buffer.
+    static std::size_t Limit(std::size_t nMax) { return std::clamp<std::size_t>(nMax, 1, kBufferSize / 2); }
+    // The length of the text of a line from start to its LF: a CR before the LF is part
+    // of the line end.
+    static std::size_t TextEndBeforeLf(const char* start, const char* lf) {
+        const auto beforeLf = static_cast<std::size_t>(lf - start);
+        return beforeLf > 0 && start[beforeLf - 1] == '\r' ? beforeLf - 1 : beforeLf;
+    }
+    std::optional<std::string_view> ReadAnyLine(std::size_t nMax);
     void WriteThroughFlush(std::string_view text);
     bool Fill(std::size_t wanted);
     bool SkipPastLineEnd();
+    // The first NUL in [begin_, stop), or nullptr. NULs are rare in text: the buffer is
+    // searched for them once, not once per line.
+    const char* FindNul(std::size_t stop);
     std::size_t CutLong(std::string_view text, std::size_t limit) const;
 
     ByteStream& stream_;
@@ -70,6 +99,10 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::size_t begin_ = 0;  // loading: first unread byte; storing: unused
     std::size_t end_ = 0;    // loading: end of the bytes read; storing: end of the bytes written
+    // Loading: either nul_ < begin_ (not known) or [begin_, nul_) holds no NUL, and nul_
+    // is the next NUL or where the search for it stopped.
+    std::size_t nul_ = 0;
+    std::uint64_t streamRead_ = 0;  // loading: bytes read from the stream
     bool atEof_ = false;
     bool skipPending_ = false;  // a NUL ended the last line's text before its line end
 };

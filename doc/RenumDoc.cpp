@@ -1,5 +1,9 @@
 #include "doc/RenumDoc.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <new>
 
@@ -7,10 +11,32 @@ namespace tavrin {
 
 namespace {
 
-void ReadLines(CArchive& ar, CListCtrl& list) {
+// Lines read before the records of a file of known size are reserved for all of it.
+constexpr int kSampleLines = 4096;
+
+// The lines a file of fileSize bytes holds, from the bytes its first lines took: a little
+// more than that, since room reserved and not filled costs address space only.
+std::size_t EstimatedLines(std::uint64_t fileSize, std::uint64_t sampleBytes, std::size_t sampleLines) {
+    const double lines = static_cast<double>(sampleLines) * static_cast<double>(fileSize) /
+                         static_cast<double>(std::max<std::uint64_t>(sampleBytes, 1));
+    return static_cast<std::size_t>(std::min(lines * 1.125 + 1024.0, static_cast<double>(INT_MAX)));
+}
+
+// Appends every line of the archive to the list; fileSize, when known (else 0), sizes
+// the records once instead of growing them as the lines come.
+void ReadLines(CArchive& ar, CListCtrl& list, std::uint64_t fileSize = 0) {
     CListCtrl::UpdateBatch batch(list);
-    while (const std::optional<std::string_view> line = ar.ReadLine(kMaxLineBytes))
+    while (const std::optional<std::string_view> line = ar.ReadLine(kMaxLineBytes)) {
         list.InsertItem(list.GetItemCount(), *line);
+        if (list.GetItemCount() == kSampleLines && fileSize > 0)
+            list.Reserve(EstimatedLines(fileSize, ar.GetPosition(), kSampleLines));
+    }
+}
+
+// The size of the file open at fd, or 0 when it is no regular file.
+std::uint64_t RegularFileSize(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
 }
 
 void WriteLines(CArchive& ar, const CListCtrl& list) {
@@ -72,7 +98,7 @@ std::optional<FileError> CRenumDoc::ReadFrom(int fd, const std::string& path,
         FdStream stream(fd, path);
         CArchive ar(stream, CArchive::load, codePage ? codePage : CodePageFromEnvironment());
         CListCtrl fresh;
-        ReadLines(ar, fresh);
+        ReadLines(ar, fresh, RegularFileSize(fd));
         if (list_ != nullptr) list_->ReplaceAll(std::move(fresh));
         codePage_ = ar.DetectedCodePage();
         path_ = path;

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "doc/Archive.h"
 #include "doc/RenumDoc.h"
 #include "tests/doc/StringStream.h"
+#include "tests/hardening/ReadingRules.h"
 
 namespace tavrin {
 namespace {
@@ -146,6 +148,27 @@ TEST(ArchiveReading, DetectsTheCodePageOfTheWholeStream) {
     CodePage given{};
     ReadAll("\xE3\x81\x82", std::string::npos, CodePage::Cp932, &given);
     EXPECT_EQ(given, CodePage::Cp932);
+}
+
+// Megabytes of lines of every length, ended by CR LF, LF or nothing, some with a NUL or a
+// lone CR, read through several refills of the archive's buffer: the NULs it finds ahead
+// of the lines must stay right as bytes move within the buffer and more arrive.
+TEST(ArchiveReading, ManyRefillsReadAsTheRulesSay) {
+    std::mt19937 random(20261220);
+    std::string file;
+    while (file.size() < (std::size_t{3} << 20)) {
+        std::string line(random() % 8 == 0 ? random() % 2100 : random() % 60, 'a');
+        for (char& c : line) c = static_cast<char>('a' + random() % 26);
+        if (!line.empty() && random() % 16 == 0) line[random() % line.size()] = '\0';
+        if (!line.empty() && random() % 32 == 0) line[random() % line.size()] = '\r';
+        file += line;
+        file += random() % 3 == 0 ? "\n" : "\r\n";
+    }
+    file += "last\0line";
+    for (const std::size_t piece : {std::size_t{4093}, std::size_t{1} << 20, std::string::npos}) {
+        SCOPED_TRACE("pieces of " + std::to_string(piece));
+        EXPECT_EQ(hardening::CheckPieces(hardening::FileLines(file), ReadAll(file, piece, CodePage::Cp932)), "");
+    }
 }
 
 TEST(ArchiveReading, ReadStringFillsABufferOfTheGivenSize) {
