@@ -64,6 +64,29 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// The stream of a file that is synced when complete: every few megabytes written, the
+// system is told to start putting them on the disk, so that the sync at the end waits
+// for little more than the last of them instead of for the whole file.
+class WritebackStream : public FdStream {
+public:
+    WritebackStream(int fd, const std::string& path) : FdStream(fd, path), fd_(fd) {}
+    void Write(const char* data, std::size_t size) override {
+        FdStream::Write(data, size);
+        written_ += size;
+        if (written_ - started_ < kWritebackChunk) return;
+        // Only a head start: the sync at the end is what makes the bytes safe.
+        (void)::sync_file_range(fd_, static_cast<off_t>(started_), static_cast<off_t>(written_ - started_),
+                                SYNC_FILE_RANGE_WRITE);
+        started_ = written_;
+    }
+
+private:
+    static constexpr std::uint64_t kWritebackChunk = std::uint64_t{4} << 20;
+    int fd_;
+    std::uint64_t written_ = 0;  // the stream writes from the file's start
+    std::uint64_t started_ = 0;
+};
+
 // A temporary file beside the target, removed unless it was renamed into place.
 class TemporaryFile {
 public:
@@ -124,7 +147,7 @@ void WriteInPlace(const std::string& path, const std::string& target, std::uint6
         }
     }
     try {
-        FdStream stream(fd, path);
+        WritebackStream stream(fd, path);
         write(stream);
     } catch (const FileException& e) {
         FileError error = e.error();
@@ -140,7 +163,7 @@ void WriteInPlace(const std::string& path, const std::string& target, std::uint6
 
 void WriteAndRename(const std::string& path, const std::string& target, TemporaryFile& temp,
                     const struct stat* original, const std::function<void(ByteStream&)>& write) {
-    FdStream stream(temp.fd(), path);
+    WritebackStream stream(temp.fd(), path);
     write(stream);
     mode_t mode = 0666 & ~CurrentUmask();
     if (original != nullptr) {
