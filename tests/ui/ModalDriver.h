@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,6 +19,14 @@
 #include <functional>
 
 namespace tavrin::test {
+
+// Closes a modal window as its Esc key would, so that the code waiting on it goes on.
+inline void Dismiss(QWidget* window) {
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->reject();
+    else
+        window->close();
+}
 
 class ModalDriver {
 public:
@@ -61,6 +70,8 @@ private:
         m_waiting.start();
         if (!expected) {
             ADD_FAILURE() << "no modal " << step.type->className() << " appeared";
+            // Another window in its place would wait for an answer that never comes.
+            if (dialog != nullptr && dialog->isVisible()) Dismiss(dialog);
             return;
         }
         // Run outside this timer's slot: a dialog the steps open must find the driver
@@ -70,9 +81,14 @@ private:
             run(target);
             // Steps that leave the dialog open would hang the test: close it, and fail.
             QTimer::singleShot(3000, target, [target] {
-                if (target == nullptr || !target->isVisible() || QApplication::activeModalWidget() != target) return;
+                if (target == nullptr || !target->isVisible()) return;
                 ADD_FAILURE() << "the " << target->metaObject()->className() << " stayed open";
-                target->close();
+                // Windows the steps opened over it go first.
+                for (int i = 0; i < 10 && QApplication::activeModalWidget() != nullptr &&
+                                QApplication::activeModalWidget() != target;
+                     ++i)
+                    Dismiss(QApplication::activeModalWidget());
+                Dismiss(target);
             });
         });
     }
@@ -95,7 +111,7 @@ inline void ExpectNoModal() {
     WhenModal<QWidget>([](QWidget* dialog) {
         ADD_FAILURE() << "a dialog opened: " << dialog->metaObject()->className() << " "
                       << dialog->windowTitle().toStdString();
-        dialog->close();
+        Dismiss(dialog);
     });
 }
 
