@@ -13,7 +13,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
-namespace tavrin::testing_support {
+namespace tavrin::test {
 namespace {
 
 class HostileSettingsTest : public EditorTest {
@@ -134,4 +134,4 @@ TEST_F(HostileSettingsTest, EntriesThatAreFoldersMissingOrNoFilesAtAll) {
 }
 
 }  // namespace
-}  // namespace tavrin::testing_support
+}  // namespace tavrin::test

@@ -125,8 +125,3 @@ protected:
 
 }  // namespace tavrin::test
 
-// Suites outside this folder that build on the fixture still open the namespace it
-// once had.
-namespace tavrin::testing_support {
-using namespace tavrin::test;
-}  // namespace tavrin::testing_support
