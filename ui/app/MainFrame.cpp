@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -24,8 +25,13 @@ QString FrameTitle(const ResourceScript& resources) {
     return resources.String(IDR_MAINFRAME).section(QLatin1Char('\n'), 0, 0);
 }
 
-QString RecentFileItemText(int index, const QString& path) {
-    QString shown = QDir::toNativeSeparators(path);
+// A recent file's path, shortened in the middle where it is long: the menu keeps a
+// sensible width, and the start of the path and the file's name stay readable.
+constexpr int kRecentItemWidthInChars = 60;
+
+QString RecentFileItemText(int index, const QString& path, const QFontMetrics& metrics) {
+    QString shown = metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle,
+                                       kRecentItemWidthInChars * metrics.averageCharWidth());
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
 }
@@ -107,7 +113,8 @@ void CMainFrame::SetRecentFiles(const QStringList& paths) {
         QAction* item = m_recentItems[i];
         const bool used = i < paths.size();
         item->setVisible(used);
-        item->setText(used ? RecentFileItemText(i, paths[i]) : QString());
+        item->setText(used ? RecentFileItemText(i, paths[i], QFontMetrics(item->font())) : QString());
+        item->setData(used ? paths[i] : QString());  // the whole path, which the text may shorten
     }
     if (m_recentPlaceholder != nullptr) m_recentPlaceholder->setVisible(paths.isEmpty());
 }

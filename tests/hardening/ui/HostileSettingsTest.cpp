@@ -43,7 +43,7 @@ protected:
     }
     QStringList RecentPaths() const {
         QStringList paths;
-        for (QAction* item : RecentItems()) paths << item->text().mid(3).replace(QStringLiteral("&&"), QStringLiteral("&"));
+        for (QAction* item : RecentItems()) paths << item->data().toString();
         return paths;
     }
 

@@ -3,6 +3,7 @@
 #include "tests/ui/app/EditorFixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -111,6 +112,29 @@ TEST_F(RecentFilesTest, AmpersandsInAPathAreShownNotTakenAsMnemonics) {
     ASSERT_TRUE(Start({path}));
     QString shown = path;
     EXPECT_EQ(RecentItemTexts(), QStringList{ItemText(1, shown.replace("&", "&&"))});
+}
+
+TEST_F(RecentFilesTest, ALongPathIsShortenedInTheMiddleAndStillOpens) {
+    QString folder = PathIn(QStringLiteral("a-rather-long-folder-name"));
+    for (int depth = 0; depth < 8; ++depth) folder += QStringLiteral("/another-rather-long-folder-name");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/日本語の名前.txt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("long\r\n");
+    }
+    const QString other = WriteFile(QStringLiteral("other.txt"), "other\r\n");
+    ASSERT_TRUE(Start({path}));
+    OpenWithDialog(other);
+
+    const QString shown = RecentItemTexts().value(1);
+    EXPECT_LT(shown.size(), path.size()) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(ItemText(2, path.left(10)))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("/日本語の名前.txt"))) << shown.toStdString();
+    ItemsBetweenSeparators()[1]->trigger();
+    EXPECT_EQ(Lines(), QStringList{"long"});
 }
 
 }  // namespace
