@@ -27,39 +27,39 @@ std::size_t Concat(char* to, std::initializer_list<std::string_view> parts) {
     return n;
 }
 
-// Room for what RenumberTail writes: a number as wide as a whole line, and a rest.
+// Room for what RenumberEdit writes: a number as wide as a whole line, and a rest.
 constexpr std::size_t kTailBufferSize = 2 * kLineBufferSize + 16;
 
-// Renumbers a line from its last digit run on: writes the number and the text after
-// the run into tail, cut so that the whole line keeps to the limit without splitting a
-// character. Returns where the run starts (the bytes before it stay as they are), or
-// npos when the line has no digit.
-std::size_t RenumberTail(std::string_view line, CodePage cp, std::uint32_t number, bool keepWidth,
-                         char* tail, std::size_t& tailLength) {
+// How a line is renumbered: its last digit run gives way to the counter, written into
+// buffer, and the rest of the line stays where it follows; or, where the line would
+// outgrow the limit, the counter and the rest are written into buffer, cut so that the
+// whole line keeps to the limit without splitting a character. keep is npos when the
+// line has no digit.
+CListCtrl::TailEdit RenumberEdit(std::string_view line, CodePage cp, std::uint32_t number, bool keepWidth,
+                                 char* buffer) {
     const DigitRun run = LastDigitRun(line, cp);
-    if (run.start == std::string_view::npos || run.start >= kMaxLineBytes) return std::string_view::npos;
+    if (run.start == std::string_view::npos || run.start >= kMaxLineBytes) return {};
 
     // The counter as %d; with keepWidth zero-padded after the sign to the run's width,
     // as %0*d pads.
-    char digits[kLineBufferSize + 16];
     const int value = static_cast<int>(number);  // two's complement, as %d shows it
-    std::size_t digitCount = static_cast<std::size_t>(std::to_chars(digits, digits + 16, value).ptr - digits);
+    std::size_t digitCount = static_cast<std::size_t>(std::to_chars(buffer, buffer + 16, value).ptr - buffer);
     const std::size_t width = std::min(run.end - run.start, kMaxLineBytes);
     if (keepWidth && width > digitCount) {
         const std::size_t sign = value < 0 ? 1 : 0;
         const std::size_t pad = width - digitCount;
-        std::memmove(digits + sign + pad, digits + sign, digitCount - sign);
-        std::memset(digits + sign, '0', pad);
+        std::memmove(buffer + sign + pad, buffer + sign, digitCount - sign);
+        std::memset(buffer + sign, '0', pad);
         digitCount = width;
     }
-    const std::string_view numberText(digits, digitCount);
     const std::string_view rest = line.substr(run.end, kMaxLineBytes);
     const std::size_t room = kMaxLineBytes - run.start;
-    tailLength = Concat(tail, {numberText, rest});
+    if (digitCount + rest.size() <= room) return {run.start, std::string_view(buffer, digitCount), run.end};
     // The tail begins on a character boundary of the line, so cutting it on its own
     // boundaries cuts the line on the line's.
-    if (tailLength > room) tailLength = CutAtCharBoundary(cp, std::string_view(tail, tailLength), room);
-    return run.start;
+    std::memcpy(buffer + digitCount, rest.data(), rest.size());
+    const std::string_view tail(buffer, digitCount + rest.size());
+    return {run.start, tail.substr(0, CutAtCharBoundary(cp, tail, room))};
 }
 
 }  // namespace
@@ -91,23 +91,21 @@ void DeleteLines(CListCtrl& list) { list.DeleteItemsWithState(LVIS_SELECTED); }
 
 bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool keepWidth,
                   char* out, std::size_t& outLength) {
-    char tail[kTailBufferSize];
-    std::size_t tailLength = 0;
-    const std::size_t keep = RenumberTail(line, cp, number, keepWidth, tail, tailLength);
-    if (keep == std::string_view::npos) return false;
-    Concat(out, {line.substr(0, keep), std::string_view(tail, tailLength)});
-    outLength = keep + tailLength;
+    char buffer[kTailBufferSize];
+    const CListCtrl::TailEdit edit = RenumberEdit(line, cp, number, keepWidth, buffer);
+    if (edit.keep == std::string_view::npos) return false;
+    const std::string_view rest = edit.resume == std::string_view::npos ? "" : line.substr(edit.resume);
+    outLength = Concat(out, {line.substr(0, edit.keep), edit.tail, rest});
     return true;
 }
 
 bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options) {
     std::uint32_t counter = options.start;
-    char tail[kTailBufferSize];
+    char buffer[kTailBufferSize];
     const int numbered = list.RewriteSelected([&](std::string_view line) {
-        std::size_t tailLength = 0;
-        const std::size_t keep = RenumberTail(line, cp, counter, options.keepWidth, tail, tailLength);
-        if (keep != std::string_view::npos) counter += options.step;
-        return CListCtrl::TailEdit{keep, std::string_view(tail, tailLength)};
+        const CListCtrl::TailEdit edit = RenumberEdit(line, cp, counter, options.keepWidth, buffer);
+        if (edit.keep != std::string_view::npos) counter += options.step;
+        return edit;
     });
     return numbered > 0;
 }

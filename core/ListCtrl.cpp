@@ -1,7 +1,6 @@
 #include "core/ListCtrl.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -9,10 +8,6 @@
 namespace tavrin {
 
 namespace {
-
-std::string_view Clamp(std::string_view text) {
-    return text.substr(0, std::min(text.size(), kMaxLineBytes));
-}
 
 std::string_view FromCString(const char* text) {
     if (text == nullptr) return {};
@@ -74,21 +69,26 @@ bool CListCtrl::SetItemTextTail(int nItem, std::size_t keep, std::string_view ta
     return true;
 }
 
-void CListCtrl::ReplaceTail(Item& item, std::size_t keep, std::string_view tail) {
+void CListCtrl::ReplaceTail(Item& item, std::size_t keep, std::string_view tail, std::size_t resume) {
     keep = std::min<std::size_t>(keep, item.length);
+    resume = std::clamp<std::size_t>(resume, keep, item.length);
     tail = tail.substr(0, kMaxLineBytes - keep);
-    const std::size_t length = keep + tail.size();
+    const std::size_t rest = std::min<std::size_t>(item.length - resume, kMaxLineBytes - keep - tail.size());
+    const std::size_t length = keep + tail.size() + rest;
     if (length > item.capacity) {
         // Too long for the item's room. The old bytes stay valid in the arena, so a
         // tail taken from them can still be copied.
         char* text = arena_.Allocate(length);
         if (keep != 0) std::memcpy(text, item.text, keep);
         if (!tail.empty()) std::memcpy(text + keep, tail.data(), tail.size());
+        if (rest != 0) std::memcpy(text + keep + tail.size(), item.text + resume, rest);
         item.text = text;
         item.capacity = static_cast<std::uint16_t>(length);
-    } else if (!tail.empty()) {
-        // Each item owns its bytes, so they are overwritten where they are.
-        std::memmove(item.text + keep, tail.data(), tail.size());
+    } else {
+        // Each item owns its bytes, so they are overwritten where they are: the rest
+        // first, which the tail does not come from.
+        if (rest != 0) std::memmove(item.text + keep + tail.size(), item.text + resume, rest);
+        if (!tail.empty()) std::memmove(item.text + keep, tail.data(), tail.size());
     }
     item.length = static_cast<std::uint16_t>(length);
 }
@@ -119,20 +119,21 @@ int CListCtrl::InsertItem(unsigned nMask, int nItem, const char* lpszItem,
 
 int CListCtrl::InsertItem(int nItem, std::string_view text) {
     if (nItem < 0 || nItem > GetItemCount()) return -1;
-    // Indices are ints: a list that cannot count one more item is out of room, as
-    // when memory runs out (a reader reports either as a file too large).
-    if (items_.size() >= static_cast<std::size_t>(INT_MAX)) throw std::bad_alloc();
-    const Item item = MakeItem(text, 0);
+    if (nItem == GetItemCount()) {
+        AppendItem(text);
+        return nItem;
+    }
+    if (items_.size() == items_.capacity() || items_.size() >= kMostItems) MakeRoomForOneMore();
+    items_.insert(items_.begin() + nItem, MakeItem(text, 0));
+    NoteStructure();
+    return nItem;
+}
+
+void CListCtrl::MakeRoomForOneMore() {
+    if (items_.size() >= kMostItems) throw std::bad_alloc();
     // Grown four times over, a file's records are copied to a larger array less often;
     // what is reserved and not yet filled costs address space only.
     if (items_.size() == items_.capacity()) items_.reserve(std::max<std::size_t>(1024, 4 * items_.capacity()));
-    if (nItem == GetItemCount()) {
-        items_.push_back(item);
-    } else {
-        items_.insert(items_.begin() + nItem, item);
-    }
-    NoteStructure();
-    return nItem;
 }
 
 bool CListCtrl::DeleteItem(int nItem) {
@@ -182,13 +183,6 @@ void CListCtrl::ReplaceAll(CListCtrl&& other) {
     NoteStructure();
 }
 
-CListCtrl::Item CListCtrl::MakeItem(std::string_view text, std::uint32_t state) {
-    text = Clamp(text);
-    const std::size_t room = std::min(text.size() + kSpareBytes, std::max(text.size(), kMaxLineBytes));
-    return Item{arena_.Store(text, room), static_cast<std::uint16_t>(text.size()),
-                static_cast<std::uint16_t>(room), state};
-}
-
 void CListCtrl::NoteChanged(int first, int last) {
     if (pending_.firstChanged < 0) {
         pending_.firstChanged = first;
@@ -197,11 +191,6 @@ void CListCtrl::NoteChanged(int first, int last) {
         pending_.firstChanged = std::min(pending_.firstChanged, first);
         pending_.lastChanged = std::max(pending_.lastChanged, last);
     }
-    if (batchDepth_ == 0) Flush();
-}
-
-void CListCtrl::NoteStructure() {
-    pending_.structure = true;
     if (batchDepth_ == 0) Flush();
 }
 

@@ -7,6 +7,8 @@
 //   - inserted items are not selected;
 //   - no operation stores more than kMaxLineBytes bytes of text.
 // Item records are small and fixed in size; texts live in a LineArena.
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -52,10 +54,13 @@ public:
     bool SetItemTextTail(int nItem, std::size_t keep, std::string_view tail);
 
     // A new end for a line: its first keep bytes stay and tail follows them; keep is
-    // npos to leave the line as it is.
+    // npos to leave the line as it is. With resume, the line's own bytes from resume on
+    // follow the tail (which then must not lie in them): the bytes [keep, resume) give
+    // way to tail, and the rest is moved, not copied in from elsewhere.
     struct TailEdit {
         std::size_t keep = std::string_view::npos;
         std::string_view tail;
+        std::size_t resume = std::string_view::npos;
     };
     // The walk of a command that rewrites the selected lines in index order and no
     // state: rewrite(text) gives each selected line's TailEdit, and the last selected
@@ -74,6 +79,12 @@ public:
     int InsertItem(unsigned nMask, int nItem, const char* lpszItem, std::uint32_t nState,
                    std::uint32_t nStateMask, int nImage, long lParam);
     int InsertItem(int nItem, std::string_view text);
+    // InsertItem at the end, inline: a reader appends each line of a file.
+    void AppendItem(std::string_view text) {
+        if (items_.size() == items_.capacity() || items_.size() >= kMostItems) MakeRoomForOneMore();
+        items_.push_back(MakeItem(text, 0));
+        NoteStructure();
+    }
 
     bool DeleteItem(int nItem);
     bool DeleteAllItems();
@@ -125,11 +136,26 @@ private:
     // a second time.
     static constexpr std::size_t kSpareBytes = 8;
 
+    // Indices are ints: a list that cannot count one more item is out of room, as when
+    // memory runs out (a reader reports either as a file too large).
+    static constexpr std::size_t kMostItems = INT_MAX;
+
     bool Valid(int nItem) const { return nItem >= 0 && nItem < GetItemCount(); }
-    void ReplaceTail(Item& item, std::size_t keep, std::string_view tail);
-    Item MakeItem(std::string_view text, std::uint32_t state);
+    void ReplaceTail(Item& item, std::size_t keep, std::string_view tail,
+                     std::size_t resume = std::string_view::npos);
+    Item MakeItem(std::string_view text, std::uint32_t state) {
+        text = text.substr(0, kMaxLineBytes);
+        const std::size_t room = std::min(text.size() + kSpareBytes, kMaxLineBytes);
+        return Item{arena_.Store(text, room), static_cast<std::uint16_t>(text.size()),
+                    static_cast<std::uint16_t>(room), state};
+    }
+    // Room in the records for one more item; throws std::bad_alloc when there is none.
+    void MakeRoomForOneMore();
     void NoteChanged(int first, int last);
-    void NoteStructure();
+    void NoteStructure() {
+        pending_.structure = true;
+        if (batchDepth_ == 0) Flush();
+    }
     void Flush();
 
     std::vector<Item, LargeAllocator<Item>> items_;
@@ -149,7 +175,7 @@ int CListCtrl::RewriteSelected(Rewrite&& rewrite) {
         lastSelected = i;
         const TailEdit edit = rewrite(std::string_view(item.text, item.length));
         if (edit.keep == std::string_view::npos) continue;
-        ReplaceTail(item, edit.keep, edit.tail);
+        ReplaceTail(item, edit.keep, edit.tail, edit.resume);
         if (first < 0) first = i;
         last = i;
         ++rewritten;

@@ -27,7 +27,7 @@ std::size_t EstimatedLines(std::uint64_t fileSize, std::uint64_t sampleBytes, st
 void ReadLines(CArchive& ar, CListCtrl& list, std::uint64_t fileSize = 0) {
     CListCtrl::UpdateBatch batch(list);
     while (const std::optional<std::string_view> line = ar.ReadLine(kMaxLineBytes)) {
-        list.InsertItem(list.GetItemCount(), *line);
+        list.AppendItem(*line);
         if (list.GetItemCount() == kSampleLines && fileSize > 0)
             list.Reserve(EstimatedLines(fileSize, ar.GetPosition(), kSampleLines));
     }

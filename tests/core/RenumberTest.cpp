@@ -56,6 +56,7 @@ TEST(Renumber, WorkedExamples) {
         {"wraps to zero, shown signed", k932, 4294967295u, {"a1", "b1", "c1"}, {"a-1", "b0", "c1"}},
         {"crosses into the negatives", k932, 2147483647u, {"a1", "b1", "c1"},
          {"a2147483647", "b-2147483648", "c-2147483647"}},
+        {"outgrows its room, the rest follows", k932, 2147483648u, {"x1 rest"}, {"x-2147483648 rest"}},
         {"its own number again, then on", k932, 9, {"x9", "y", "z1"}, {"x9", "y", "z10"}},
         {"empty line", k932, 1, {""}, {""}},
         {"runs longer than eight digits", k932, 7, {"1234567890123456789 x 98765432109876543210 tail"},
