@@ -45,9 +45,10 @@ int CListCtrl::GetItemText(int nItem, int /*nSubItem*/, char* lpszText, int nLen
     return static_cast<int>(n);
 }
 
-std::string_view CListCtrl::GetItemText(int nItem) const {
-    if (!Valid(nItem)) return {};
-    return std::string_view(items_[nItem].text, items_[nItem].length);
+std::uint64_t CListCtrl::TextBytes() const {
+    std::uint64_t bytes = 0;
+    for (const Item& item : items_) bytes += item.length;
+    return bytes;
 }
 
 bool CListCtrl::SetItem(int nItem, int /*nSubItem*/, unsigned nMask, const char* lpszItem,

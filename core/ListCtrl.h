@@ -41,7 +41,13 @@ public:
     // returns the number of text bytes copied.
     int GetItemText(int nItem, int nSubItem, char* lpszText, int nLen) const;
     // The text without a copy; valid until the item's text changes or the item goes.
-    std::string_view GetItemText(int nItem) const;
+    // Inline: a save writes every line.
+    std::string_view GetItemText(int nItem) const {
+        if (!Valid(nItem)) return {};
+        return std::string_view(items_[nItem].text, items_[nItem].length);
+    }
+    // The bytes of all the texts together.
+    std::uint64_t TextBytes() const;
 
     // Text form (LVIF_TEXT) replaces the text and leaves the state word; state form
     // (LVIF_STATE) replaces the bits of nStateMask and leaves the text. Image and

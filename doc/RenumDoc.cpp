@@ -140,10 +140,8 @@ std::optional<FileError> CRenumDoc::WriteToStream(int fd, const std::string& nam
 }
 
 std::uint64_t CRenumDoc::SavedSize() const {
-    std::uint64_t size = 0;
-    if (list_ == nullptr) return size;
-    for (int i = 0; i < list_->GetItemCount(); ++i) size += list_->GetItemText(i).size() + 2;
-    return size;
+    if (list_ == nullptr) return 0;
+    return list_->TextBytes() + 2 * static_cast<std::uint64_t>(list_->GetItemCount());
 }
 
 }  // namespace tavrin
