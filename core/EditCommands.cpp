@@ -27,38 +27,73 @@ std::size_t Concat(char* to, std::initializer_list<std::string_view> parts) {
     return n;
 }
 
+// The renumbering counter and its text as %d writes it (a 32-bit unsigned counter shown
+// signed). Counting by one mostly changes the last digit, so the text then follows the
+// counter digit by digit instead of being written anew for every line.
+class Counter {
+public:
+    explicit Counter(std::uint32_t value) { Write(value); }
+    std::string_view Text() const { return std::string_view(text_ + begin_, sizeof text_ - begin_); }
+    void Advance(std::uint32_t step) {
+        const std::uint32_t next = value_ + step;
+        if (step != 1 || value_ >= kLargestInt) return Write(next);  // a sign may come or go
+        value_ = next;
+        for (std::size_t i = sizeof text_; i-- > begin_;) {
+            if (text_[i] != '9') {
+                ++text_[i];
+                return;
+            }
+            text_[i] = '0';
+        }
+        text_[--begin_] = '1';
+    }
+
+private:
+    static constexpr std::uint32_t kLargestInt = 2147483647u;
+    void Write(std::uint32_t value) {
+        value_ = value;
+        char digits[sizeof text_];
+        const auto length = static_cast<std::size_t>(
+            std::to_chars(digits, digits + sizeof digits, static_cast<int>(value)).ptr - digits);
+        begin_ = sizeof text_ - length;
+        std::memcpy(text_ + begin_, digits, length);
+    }
+
+    std::uint32_t value_ = 0;
+    char text_[11];  // right-aligned: "-2147483648" fills it
+    std::size_t begin_ = sizeof text_;
+};
+
 // Room for what RenumberEdit writes: a number as wide as a whole line, and a rest.
 constexpr std::size_t kTailBufferSize = 2 * kLineBufferSize + 16;
 
-// How a line is renumbered: its last digit run gives way to the counter, written into
-// buffer, and the rest of the line stays where it follows; or, where the line would
-// outgrow the limit, the counter and the rest are written into buffer, cut so that the
-// whole line keeps to the limit without splitting a character. keep is npos when the
-// line has no digit.
-CListCtrl::TailEdit RenumberEdit(std::string_view line, CodePage cp, std::uint32_t number, bool keepWidth,
+// How a line is renumbered: its last digit run gives way to number, and the rest of the
+// line stays where it follows; or, where the line would outgrow the limit, the number
+// and the rest are written into buffer, cut so that the whole line keeps to the limit
+// without splitting a character. With keepWidth the number is zero-padded after its
+// sign to the run's width, as %0*d pads, in buffer. keep is npos when the line has no digit.
+CListCtrl::TailEdit RenumberEdit(std::string_view line, CodePage cp, std::string_view number, bool keepWidth,
                                  char* buffer) {
     const DigitRun run = LastDigitRun(line, cp);
     if (run.start == std::string_view::npos || run.start >= kMaxLineBytes) return {};
 
-    // The counter as %d; with keepWidth zero-padded after the sign to the run's width,
-    // as %0*d pads.
-    const int value = static_cast<int>(number);  // two's complement, as %d shows it
-    std::size_t digitCount = static_cast<std::size_t>(std::to_chars(buffer, buffer + 16, value).ptr - buffer);
     const std::size_t width = std::min(run.end - run.start, kMaxLineBytes);
-    if (keepWidth && width > digitCount) {
-        const std::size_t sign = value < 0 ? 1 : 0;
-        const std::size_t pad = width - digitCount;
-        std::memmove(buffer + sign + pad, buffer + sign, digitCount - sign);
+    if (keepWidth && width > number.size()) {
+        const std::size_t sign = number.front() == '-' ? 1 : 0;
+        const std::size_t pad = width - number.size();
+        std::memcpy(buffer, number.data(), sign);
         std::memset(buffer + sign, '0', pad);
-        digitCount = width;
+        std::memcpy(buffer + sign + pad, number.data() + sign, number.size() - sign);
+        number = std::string_view(buffer, width);
     }
     const std::string_view rest = line.substr(run.end, kMaxLineBytes);
     const std::size_t room = kMaxLineBytes - run.start;
-    if (digitCount + rest.size() <= room) return {run.start, std::string_view(buffer, digitCount), run.end};
+    if (number.size() + rest.size() <= room) return {run.start, number, run.end};
     // The tail begins on a character boundary of the line, so cutting it on its own
     // boundaries cuts the line on the line's.
-    std::memcpy(buffer + digitCount, rest.data(), rest.size());
-    const std::string_view tail(buffer, digitCount + rest.size());
+    std::memmove(buffer, number.data(), number.size());
+    std::memcpy(buffer + number.size(), rest.data(), rest.size());
+    const std::string_view tail(buffer, number.size() + rest.size());
     return {run.start, tail.substr(0, CutAtCharBoundary(cp, tail, room))};
 }
 
@@ -91,8 +126,9 @@ void DeleteLines(CListCtrl& list) { list.DeleteItemsWithState(LVIS_SELECTED); }
 
 bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool keepWidth,
                   char* out, std::size_t& outLength) {
+    const Counter counter(number);
     char buffer[kTailBufferSize];
-    const CListCtrl::TailEdit edit = RenumberEdit(line, cp, number, keepWidth, buffer);
+    const CListCtrl::TailEdit edit = RenumberEdit(line, cp, counter.Text(), keepWidth, buffer);
     if (edit.keep == std::string_view::npos) return false;
     const std::string_view rest = edit.resume == std::string_view::npos ? "" : line.substr(edit.resume);
     outLength = Concat(out, {line.substr(0, edit.keep), edit.tail, rest});
@@ -100,11 +136,13 @@ bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool
 }
 
 bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options) {
-    std::uint32_t counter = options.start;
+    Counter counter(options.start);
+    bool counted = false;  // the counter moves on once the line that took its text is written
     char buffer[kTailBufferSize];
     const int numbered = list.RewriteSelected([&](std::string_view line) {
-        const CListCtrl::TailEdit edit = RenumberEdit(line, cp, counter, options.keepWidth, buffer);
-        if (edit.keep != std::string_view::npos) counter += options.step;
+        if (counted) counter.Advance(options.step);
+        const CListCtrl::TailEdit edit = RenumberEdit(line, cp, counter.Text(), options.keepWidth, buffer);
+        counted = edit.keep != std::string_view::npos;
         return edit;
     });
     return numbered > 0;

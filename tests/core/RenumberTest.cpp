@@ -179,6 +179,24 @@ TEST(RenumberOptions, StepGrowsTheCounterAndWraps) {
     }
 }
 
+TEST(Renumber, CountingByOneCarriesAsPrintfWrites) {
+    // Runs of nines that carry into a new digit, and the step from the largest int into
+    // the negatives, each with and without padding to a run of seven digits.
+    for (const std::uint32_t start : {0u, 95u, 999990u, 2147483640u, 4294967290u}) {
+        for (const bool keepWidth : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "start " << start << (keepWidth ? ", keep width" : ""));
+            CListCtrl list;
+            FillSelected(list, std::vector<std::string>(20, "n 1234567"));
+            Renumber(list, k932, RenumberOptions{start, 1, keepWidth});
+            for (int i = 0; i < 20; ++i) {
+                char expected[32];
+                std::snprintf(expected, sizeof expected, keepWidth ? "n %07d" : "n %d", static_cast<int>(start + i));
+                ASSERT_EQ(list.GetItemText(i), expected) << "line " << i;
+            }
+        }
+    }
+}
+
 TEST(RenumberOptions, KeepWidthPadsAsPrintfDoes) {
     CListCtrl list;
     FillSelected(list, {"A-0010 text", "x-005", "9", "n0000", "p.01"});
