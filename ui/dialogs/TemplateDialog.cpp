@@ -15,10 +15,6 @@ namespace tavrin {
 
 namespace {
 
-constexpr quint32 kWsVisible = 0x10000000;
-constexpr quint32 kWsDisabled = 0x08000000;
-constexpr quint32 kWsTabStop = 0x00010000;
-
 QWidget* MakeControl(const DialogControl& control, QWidget* parent) {
     switch (control.kind) {
     case ControlKind::LText:
@@ -66,10 +62,10 @@ void TemplateDialog::AddControl(const DialogControl& control, const DialogUnits&
     QWidget* widget = MakeControl(control, this);
     if (widget == nullptr) return;
     widget->setGeometry(units.ToPixels(control.x, control.y, control.cx, control.cy));
-    widget->setHidden((control.style & kWsVisible) == 0);
-    widget->setEnabled((control.style & kWsDisabled) == 0);
+    widget->setHidden((control.style & style::WS_VISIBLE) == 0);
+    widget->setEnabled((control.style & style::WS_DISABLED) == 0);
     if (widget->focusPolicy() & Qt::TabFocus) {
-        if (control.style & kWsTabStop)
+        if (control.style & style::WS_TABSTOP)
             tabOrder_.append(widget);
         else
             widget->setFocusPolicy(Qt::ClickFocus);

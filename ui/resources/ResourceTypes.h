@@ -60,6 +60,24 @@ struct ToolbarResource {
     int ButtonCount() const;
 };
 
+// The style bits the parser adds (the controls' default styles and the font flag) and
+// the ones a dialog window reads from a control's style.
+namespace style {
+constexpr quint32 WS_CHILD = 0x40000000;
+constexpr quint32 WS_VISIBLE = 0x10000000;
+constexpr quint32 WS_DISABLED = 0x08000000;
+constexpr quint32 WS_BORDER = 0x00800000;
+constexpr quint32 WS_GROUP = 0x00020000;
+constexpr quint32 WS_TABSTOP = 0x00010000;
+constexpr quint32 DS_SETFONT = 0x40;
+constexpr quint32 SS_LEFT = 0x0;
+constexpr quint32 SS_CENTER = 0x1;
+constexpr quint32 SS_RIGHT = 0x2;
+constexpr quint32 ES_LEFT = 0x0;
+constexpr quint32 BS_PUSHBUTTON = 0x0;
+constexpr quint32 BS_DEFPUSHBUTTON = 0x1;
+}  // namespace style
+
 // Dialog template, positions and sizes in dialog units.
 enum class ControlKind { LText, CText, RText, EditText, PushButton, DefPushButton };
 

@@ -8,7 +8,7 @@ const SymbolTable& BuiltInSymbols() {
         {QStringLiteral("WS_POPUP"), 0x80000000},
         {QStringLiteral("WS_CHILD"), style::WS_CHILD},
         {QStringLiteral("WS_VISIBLE"), style::WS_VISIBLE},
-        {QStringLiteral("WS_DISABLED"), 0x08000000},
+        {QStringLiteral("WS_DISABLED"), style::WS_DISABLED},
         {QStringLiteral("WS_CAPTION"), 0x00C00000},
         {QStringLiteral("WS_BORDER"), style::WS_BORDER},
         {QStringLiteral("WS_DLGFRAME"), 0x00400000},
