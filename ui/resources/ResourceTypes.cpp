@@ -17,7 +17,7 @@ QString VersionInfo::Value(const QString& key) const {
     for (const auto& [name, value] : strings) {
         if (name == key) return value;
     }
-    throw ResourceError(QStringLiteral("The version block has no value \"%1\".").arg(key));
+    throw ResourceError(QStringLiteral("バージョン情報に「%1」の値がありません。").arg(key));
 }
 
 CommandText SplitCommandString(const QString& text) {
