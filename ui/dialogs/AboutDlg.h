@@ -2,8 +2,6 @@
 // The About box (IDD_ABOUTBOX): product name and version, copyright and contact, OK.
 #include "res/resource.h"
 
-class QWidget;
-
 class CAboutDlg {
 public:
     CAboutDlg() = default;

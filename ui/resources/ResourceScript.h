@@ -18,7 +18,6 @@ public:
     // and what was expected there.
     static ResourceScript Parse(const QByteArray& text, const QString& name);
 
-    const QString& Name() const { return name_; }
     // The language of the resources, as a language id (0x0411 for Japanese).
     int Language() const { return language_; }
 

@@ -18,7 +18,6 @@ public:
     LineDecoder& operator=(const LineDecoder&) = delete;
 
     void SetCodePage(CodePage cp);
-    CodePage GetCodePage() const { return cp_; }
 
     QString Decode(std::string_view bytes) const;
 

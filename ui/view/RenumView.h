@@ -24,7 +24,6 @@ public:
 
     // The document the commands mark as modified; it is given this view's list.
     void SetDocument(tavrin::CRenumDoc* pDocument);
-    tavrin::CRenumDoc* GetDocument() const { return m_pDocument; }
 
     // The Number dialog, kept for the view's whole life.
     const CNumberDlg& GetNumberDlg() const { return m_dlgNumber; }
