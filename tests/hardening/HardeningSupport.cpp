@@ -53,6 +53,9 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& i
         std::vector<char*> args;
         for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
         args.push_back(nullptr);
+        // The parent ignores SIGPIPE from its first run on, and an ignored signal stays
+        // ignored across exec: the program is to meet a closed pipe as a user's would.
+        signal(SIGPIPE, SIG_DFL);
         alarm(limitSeconds);
         execv(args[0], args.data());
         _exit(127);
