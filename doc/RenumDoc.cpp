@@ -22,14 +22,23 @@ std::size_t EstimatedLines(std::uint64_t fileSize, std::uint64_t sampleBytes, st
     return static_cast<std::size_t>(std::min(lines * 1.125 + 1024.0, static_cast<double>(INT_MAX)));
 }
 
+// Reserves the records for the lines the file seems to hold. The first lines may be far
+// shorter than the rest, and a guess too large for memory must not make a file that
+// fits too large: the records then grow as the lines come instead.
+void ReserveEstimated(CListCtrl& list, std::uint64_t fileSize, const CArchive& ar) {
+    try {
+        list.Reserve(EstimatedLines(fileSize, ar.GetPosition(), kSampleLines));
+    } catch (const std::bad_alloc&) {
+    }
+}
+
 // Appends every line of the archive to the list; fileSize, when known (else 0), sizes
 // the records once instead of growing them as the lines come.
 void ReadLines(CArchive& ar, CListCtrl& list, std::uint64_t fileSize = 0) {
     CListCtrl::UpdateBatch batch(list);
     while (const std::optional<std::string_view> line = ar.ReadLine(kMaxLineBytes)) {
         list.AppendItem(*line);
-        if (list.GetItemCount() == kSampleLines && fileSize > 0)
-            list.Reserve(EstimatedLines(fileSize, ar.GetPosition(), kSampleLines));
+        if (list.GetItemCount() == kSampleLines && fileSize > 0) ReserveEstimated(list, fileSize, ar);
     }
 }
 

@@ -163,6 +163,27 @@ TEST_F(HostileFilesTest, FileTooLargeForMemoryIsAnErrorNotACrash) {
     EXPECT_EQ(status, 0);
 }
 
+TEST_F(HostileFilesTest, FileWhoseFirstLinesAreShortIsReadWithinTheMemoryItNeeds) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit would allow";
+#endif
+    // 4096 empty lines, then 24 MB in lines of 1000 bytes: from its start the file looks
+    // like 27,000,000 lines (some 480 MB of line records); it needs 25 MB. The child may
+    // have 256 MB.
+    const fs::path path = folder_ / "short-then-long.txt";
+    const std::string longLine = std::string(1000, 'x') + "\n";
+    std::string bytes(4096, '\n');
+    for (int i = 0; i < 24'000; ++i) bytes += longLine;
+    WriteBytes(path, bytes);
+    const int status = RunInChild([&] {
+        const rlimit limit{256u << 20, 256u << 20};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+        if (doc_.OpenFile(path.string())) return 1;
+        return list_.GetItemCount() == 4096 + 24'000 && list_.GetItemText(4096) == longLine.substr(0, 1000) ? 0 : 3;
+    });
+    EXPECT_EQ(status, 0);
+}
+
 TEST_F(HostileFilesTest, WhatIsNotARegularFileIsRefusedWithoutReading) {
     const fs::path fifo = folder_ / "pipe";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
