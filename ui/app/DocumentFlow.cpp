@@ -13,6 +13,7 @@ namespace tavrin {
 namespace {
 
 std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString FromNative(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
 const QString kDocumentKept = QStringLiteral("表示中の文書はそのままです。");
 
@@ -24,7 +25,7 @@ DocumentFlow::DocumentFlow(CRenumDoc& doc, RecentFileList& recentFiles, UserProm
 
 QString DocumentFlow::Title() const {
     const std::string title = m_doc.GetTitle();
-    return title.empty() ? QStringLiteral("無題") : QFile::decodeName(QByteArray::fromStdString(title));
+    return title.empty() ? QStringLiteral("無題") : FromNative(title);
 }
 
 void DocumentFlow::OnFileNew() {
@@ -65,11 +66,11 @@ bool DocumentFlow::Open(const QString& path, const QString& whatWasKept) {
 
 bool DocumentFlow::OnFileSave() {
     if (m_doc.GetPathName().empty()) return OnFileSaveAs();
-    return DoSave(QFile::decodeName(QByteArray::fromStdString(m_doc.GetPathName())));
+    return DoSave(FromNative(m_doc.GetPathName()));
 }
 
 bool DocumentFlow::OnFileSaveAs() {
-    const QString current = QFile::decodeName(QByteArray::fromStdString(m_doc.GetPathName()));
+    const QString current = FromNative(m_doc.GetPathName());
     const std::optional<QString> path = m_prompts.AskSavePath(current.isEmpty() ? Title() : current);
     return path && DoSave(QFileInfo(*path).absoluteFilePath());
 }
