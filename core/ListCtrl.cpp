@@ -132,9 +132,17 @@ int CListCtrl::InsertItem(int nItem, std::string_view text) {
 
 void CListCtrl::MakeRoomForOneMore() {
     if (items_.size() >= kMostItems) throw std::bad_alloc();
+    if (items_.size() != items_.capacity()) return;
     // Grown four times over, a file's records are copied to a larger array less often;
-    // what is reserved and not yet filled costs address space only.
-    if (items_.size() == items_.capacity()) items_.reserve(std::max<std::size_t>(1024, 4 * items_.capacity()));
+    // what is reserved and not yet filled costs address space only. Where that much is
+    // not to be had, an eighth more is taken: a file whose records fit is not refused
+    // for the room that growing fourfold would have wanted.
+    const std::size_t capacity = items_.capacity();
+    try {
+        items_.reserve(std::max<std::size_t>(1024, 4 * capacity));
+    } catch (const std::bad_alloc&) {
+        items_.reserve(capacity + capacity / 8 + 1);
+    }
 }
 
 bool CListCtrl::DeleteItem(int nItem) {

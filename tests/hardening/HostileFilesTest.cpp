@@ -184,6 +184,29 @@ TEST_F(HostileFilesTest, FileWhoseFirstLinesAreShortIsReadWithinTheMemoryItNeeds
     EXPECT_EQ(status, 0);
 }
 
+TEST_F(HostileFilesTest, FileWhoseFirstLinesAreLongIsReadWithinTheMemoryItNeeds) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit would allow";
+#endif
+    // 4096 lines of 1000 bytes, then 4,500,000 empty lines: the records reserved from
+    // the first lines are soon full and grow as the lines come. Growing them fourfold
+    // past 4,194,304 would take 268 MB; the child may have 256 MB, and the 72 MB the
+    // records need fit.
+    const fs::path path = folder_ / "long-then-short.txt";
+    const std::string longLine = std::string(1000, 'x') + "\n";
+    std::string bytes;
+    for (int i = 0; i < 4096; ++i) bytes += longLine;
+    bytes.append(4'500'000, '\n');
+    WriteBytes(path, bytes);
+    const int status = RunInChild([&] {
+        const rlimit limit{256u << 20, 256u << 20};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+        if (doc_.OpenFile(path.string())) return 1;
+        return list_.GetItemCount() == 4096 + 4'500'000 && list_.GetItemText(4096).empty() ? 0 : 3;
+    });
+    EXPECT_EQ(status, 0);
+}
+
 TEST_F(HostileFilesTest, WhatIsNotARegularFileIsRefusedWithoutReading) {
     const fs::path fifo = folder_ / "pipe";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
