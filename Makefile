@@ -49,10 +49,12 @@ fuzz: fuzz-build
 fuzz-smoke: fuzz-build
 	@tests/fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 
-# The benchmarks of the core and the document, then tavrin-cli timed against perl and cp.
+# The benchmarks of the core, the document and the line view (built with the editor),
+# then tavrin-cli timed against perl and cp.
 bench: build
 	$(BUILD)/bench/core_bench
 	$(BUILD)/bench/doc_bench
+	if [ -x $(BUILD)/bench/view_bench ]; then $(BUILD)/bench/view_bench; fi
 	bench/compare-cli.sh $(BUILD)/cli/tavrin-cli $(BUILD)/bench-data
 
 clean:
