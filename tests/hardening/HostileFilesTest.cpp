@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -30,6 +31,15 @@ std::vector<std::string> Lines(const CListCtrl& list) {
     std::vector<std::string> lines;
     for (int i = 0; i < list.GetItemCount(); ++i) lines.emplace_back(list.GetItemText(i));
     return lines;
+}
+
+// Runs body in a child that may have 256 MB of address space; returns its exit status.
+int RunInChildWithLittleMemory(const std::function<int()>& body) {
+    return RunInChild([&] {
+        const rlimit limit{256u << 20, 256u << 20};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+        return body();
+    });
 }
 
 class HostileFilesTest : public ::testing::Test {
@@ -154,57 +164,50 @@ TEST_F(HostileFilesTest, FileTooLargeForMemoryIsAnErrorNotACrash) {
     // 20,000,000 empty lines need some 320 MB of line records; the child may have 256 MB.
     const fs::path path = folder_ / "many-lines.txt";
     WriteBytes(path, std::string(20'000'000, '\n'));
-    const int status = RunInChild([&] {
-        const rlimit limit{256u << 20, 256u << 20};
-        if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+    const int status = RunInChildWithLittleMemory([&] {
         ExpectRefused(path.string());
         return ::testing::Test::HasFailure() ? 1 : 0;
     });
     EXPECT_EQ(status, 0);
 }
 
-TEST_F(HostileFilesTest, FileWhoseFirstLinesAreShortIsReadWithinTheMemoryItNeeds) {
+TEST_F(HostileFilesTest, FileThatFitsIsReadWhateverItsFirstLinesSuggest) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit would allow";
 #endif
-    // 4096 empty lines, then 24 MB in lines of 1000 bytes: from its start the file looks
-    // like 27,000,000 lines (some 480 MB of line records); it needs 25 MB. The child may
-    // have 256 MB.
-    const fs::path path = folder_ / "short-then-long.txt";
+    // The records are reserved for the lines the first 4096 suggest, and grow as the
+    // lines come where that was too few. The child may have 256 MB.
     const std::string longLine = std::string(1000, 'x') + "\n";
-    std::string bytes(4096, '\n');
-    for (int i = 0; i < 24'000; ++i) bytes += longLine;
-    WriteBytes(path, bytes);
-    const int status = RunInChild([&] {
-        const rlimit limit{256u << 20, 256u << 20};
-        if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
-        if (doc_.OpenFile(path.string())) return 1;
-        return list_.GetItemCount() == 4096 + 24'000 && list_.GetItemText(4096) == longLine.substr(0, 1000) ? 0 : 3;
-    });
-    EXPECT_EQ(status, 0);
-}
-
-TEST_F(HostileFilesTest, FileWhoseFirstLinesAreLongIsReadWithinTheMemoryItNeeds) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit would allow";
-#endif
-    // 4096 lines of 1000 bytes, then 4,500,000 empty lines: the records reserved from
-    // the first lines are soon full and grow as the lines come. Growing them fourfold
-    // past 4,194,304 would take 268 MB; the child may have 256 MB, and the 72 MB the
-    // records need fit.
-    const fs::path path = folder_ / "long-then-short.txt";
-    const std::string longLine = std::string(1000, 'x') + "\n";
-    std::string bytes;
-    for (int i = 0; i < 4096; ++i) bytes += longLine;
-    bytes.append(4'500'000, '\n');
-    WriteBytes(path, bytes);
-    const int status = RunInChild([&] {
-        const rlimit limit{256u << 20, 256u << 20};
-        if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
-        if (doc_.OpenFile(path.string())) return 1;
-        return list_.GetItemCount() == 4096 + 4'500'000 && list_.GetItemText(4096).empty() ? 0 : 3;
-    });
-    EXPECT_EQ(status, 0);
+    const auto longLines = [&](int count) {
+        std::string bytes;
+        for (int i = 0; i < count; ++i) bytes += longLine;
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        std::function<std::string()> bytes;
+        int lines;
+        std::string line4096;
+    } cases[] = {
+        // From its start the file looks like 27,000,000 lines (some 480 MB of records);
+        // it needs 25 MB.
+        {"4096 empty lines, then 24 MB in lines of 1000 bytes",
+         [&] { return std::string(4096, '\n') + longLines(24'000); }, 4096 + 24'000, std::string(1000, 'x')},
+        // The records reserved soon fill; growing them fourfold past 4,194,304 would
+        // take 268 MB, and the 72 MB they need fit.
+        {"4096 lines of 1000 bytes, then 4,500,000 empty lines",
+         [&] { return longLines(4096) + std::string(4'500'000, '\n'); }, 4096 + 4'500'000, ""},
+    };
+    const fs::path path = folder_ / "lines.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, c.bytes());
+        const int status = RunInChildWithLittleMemory([&] {
+            if (doc_.OpenFile(path.string())) return 1;
+            return list_.GetItemCount() == c.lines && list_.GetItemText(4096) == c.line4096 ? 0 : 3;
+        });
+        EXPECT_EQ(status, 0);
+    }
 }
 
 TEST_F(HostileFilesTest, WhatIsNotARegularFileIsRefusedWithoutReading) {
