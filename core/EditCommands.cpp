@@ -64,6 +64,10 @@ private:
     std::size_t begin_ = sizeof text_;
 };
 
+// Whether a line whose last digit run is run is given a number: a run that begins
+// past the limit (in a line not yet cut to it) counts as none.
+bool TakesNumber(const DigitRun& run) { return run.start != std::string_view::npos && run.start < kMaxLineBytes; }
+
 // Room for what RenumberEdit writes: a number as wide as a whole line, and a rest.
 constexpr std::size_t kTailBufferSize = 2 * kLineBufferSize + 16;
 
@@ -75,7 +79,7 @@ constexpr std::size_t kTailBufferSize = 2 * kLineBufferSize + 16;
 CListCtrl::TailEdit RenumberEdit(std::string_view line, CodePage cp, std::string_view number, bool keepWidth,
                                  char* buffer) {
     const DigitRun run = LastDigitRun(line, cp);
-    if (run.start == std::string_view::npos || run.start >= kMaxLineBytes) return {};
+    if (!TakesNumber(run)) return {};
 
     const std::size_t width = std::min(run.end - run.start, kMaxLineBytes);
     if (keepWidth && width > number.size()) {
@@ -96,6 +100,29 @@ CListCtrl::TailEdit RenumberEdit(std::string_view line, CodePage cp, std::string
     const std::string_view tail(buffer, number.size() + rest.size());
     return {run.start, tail.substr(0, CutAtCharBoundary(cp, tail, room))};
 }
+
+// Renumbers the selected lines of one range of the list in index order: its counter
+// starts where that of the lines numbered before the range has got to.
+class RangeNumberer {
+public:
+    RangeNumberer(CodePage cp, const RenumberOptions& options, std::uint64_t numberedBefore)
+        : cp_(cp),
+          options_(options),
+          counter_(options.start + static_cast<std::uint32_t>(numberedBefore * options.step)) {}
+    CListCtrl::TailEdit operator()(std::string_view line) {
+        if (counted_) counter_.Advance(options_.step);  // once the line that took its text is written
+        const CListCtrl::TailEdit edit = RenumberEdit(line, cp_, counter_.Text(), options_.keepWidth, buffer_);
+        counted_ = edit.keep != std::string_view::npos;
+        return edit;
+    }
+
+private:
+    CodePage cp_;
+    const RenumberOptions& options_;
+    Counter counter_;
+    bool counted_ = false;
+    char buffer_[kTailBufferSize];
+};
 
 }  // namespace
 
@@ -136,15 +163,9 @@ bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool
 }
 
 bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options) {
-    Counter counter(options.start);
-    bool counted = false;  // the counter moves on once the line that took its text is written
-    char buffer[kTailBufferSize];
-    const int numbered = list.RewriteSelected([&](std::string_view line) {
-        if (counted) counter.Advance(options.step);
-        const CListCtrl::TailEdit edit = RenumberEdit(line, cp, counter.Text(), options.keepWidth, buffer);
-        counted = edit.keep != std::string_view::npos;
-        return edit;
-    });
+    const int numbered = list.RewriteSelected(
+        [cp](std::string_view line) { return TakesNumber(LastDigitRun(line, cp)); },
+        [cp, &options](std::uint64_t numberedBefore) { return RangeNumberer(cp, options, numberedBefore); });
     return numbered > 0;
 }
 

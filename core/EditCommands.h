@@ -1,6 +1,6 @@
 #pragma once
-// The four editing commands on the selection of a line list. Each runs in one pass
-// and tells the list's observer once. Move up, Move down and Renumber return whether
+// The four editing commands on the selection of a line list. Each costs a walk or two
+// over the list, never more, and tells the list's observer once. Move up, Move down and Renumber return whether
 // they changed the document in the sense of its modified flag: true when any two
 // lines were exchanged or any line received a number (even an equal text). Delete
 // never sets the flag.

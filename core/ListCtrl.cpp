@@ -70,28 +70,51 @@ bool CListCtrl::SetItemTextTail(int nItem, std::size_t keep, std::string_view ta
     return true;
 }
 
-void CListCtrl::ReplaceTail(Item& item, std::size_t keep, std::string_view tail, std::size_t resume) {
-    keep = std::min<std::size_t>(keep, item.length);
-    resume = std::clamp<std::size_t>(resume, keep, item.length);
+// A tail edit of a line of length bytes, cut to the limit: the line becomes its first
+// keep bytes, then tail, then rest bytes of its own from resume on.
+struct CListCtrl::Placement {
+    std::size_t keep;
+    std::string_view tail;
+    std::size_t resume;
+    std::size_t rest;
+    std::size_t length;
+};
+
+CListCtrl::Placement CListCtrl::Place(std::size_t length, std::size_t keep, std::string_view tail, std::size_t resume) {
+    keep = std::min(keep, length);
+    resume = std::clamp(resume, keep, length);
     tail = tail.substr(0, kMaxLineBytes - keep);
-    const std::size_t rest = std::min<std::size_t>(item.length - resume, kMaxLineBytes - keep - tail.size());
-    const std::size_t length = keep + tail.size() + rest;
-    if (length > item.capacity) {
-        // Too long for the item's room. The old bytes stay valid in the arena, so a
-        // tail taken from them can still be copied.
-        char* text = arena_.Allocate(length);
-        if (keep != 0) std::memcpy(text, item.text, keep);
-        if (!tail.empty()) std::memcpy(text + keep, tail.data(), tail.size());
-        if (rest != 0) std::memcpy(text + keep + tail.size(), item.text + resume, rest);
-        item.text = text;
-        item.capacity = static_cast<std::uint16_t>(length);
-    } else {
-        // Each item owns its bytes, so they are overwritten where they are: the rest
-        // first, which the tail does not come from.
-        if (rest != 0) std::memmove(item.text + keep + tail.size(), item.text + resume, rest);
-        if (!tail.empty()) std::memmove(item.text + keep, tail.data(), tail.size());
-    }
-    item.length = static_cast<std::uint16_t>(length);
+    const std::size_t rest = std::min(length - resume, kMaxLineBytes - keep - tail.size());
+    return {keep, tail, resume, rest, keep + tail.size() + rest};
+}
+
+void CListCtrl::WriteInPlace(Item& item, const Placement& at) {
+    // Each item owns its bytes, so they are overwritten where they are: the rest first,
+    // which the tail does not come from.
+    if (at.rest != 0) std::memmove(item.text + at.keep + at.tail.size(), item.text + at.resume, at.rest);
+    if (!at.tail.empty()) std::memmove(item.text + at.keep, at.tail.data(), at.tail.size());
+    item.length = static_cast<std::uint16_t>(at.length);
+}
+
+void CListCtrl::ReplaceTail(Item& item, std::size_t keep, std::string_view tail, std::size_t resume) {
+    const Placement at = Place(item.length, keep, tail, resume);
+    if (at.length <= item.capacity) return WriteInPlace(item, at);
+    // Too long for the item's room. The old bytes stay valid in the arena, so a tail
+    // taken from them can still be copied.
+    char* text = arena_.Allocate(at.length);
+    if (at.keep != 0) std::memcpy(text, item.text, at.keep);
+    if (!at.tail.empty()) std::memcpy(text + at.keep, at.tail.data(), at.tail.size());
+    if (at.rest != 0) std::memcpy(text + at.keep + at.tail.size(), item.text + at.resume, at.rest);
+    item.text = text;
+    item.capacity = static_cast<std::uint16_t>(at.length);
+    item.length = static_cast<std::uint16_t>(at.length);
+}
+
+bool CListCtrl::ReplaceTailInPlace(Item& item, const TailEdit& edit) {
+    const Placement at = Place(item.length, edit.keep, edit.tail, edit.resume);
+    if (at.length > item.capacity) return false;
+    WriteInPlace(item, at);
+    return true;
 }
 
 bool CListCtrl::SetItemState(int nItem, std::uint32_t nState, std::uint32_t nStateMask) {

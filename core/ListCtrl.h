@@ -11,12 +11,14 @@
 #include <climits>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/LargeMemory.h"
 #include "core/LineArena.h"
 #include "core/ListConstants.h"
 #include "core/ListObserver.h"
+#include "core/ParallelRanges.h"
 
 namespace tavrin {
 
@@ -68,13 +70,17 @@ public:
         std::string_view tail;
         std::size_t resume = std::string_view::npos;
     };
-    // The walk of a command that rewrites the selected lines in index order and no
-    // state: rewrite(text) gives each selected line's TailEdit, and the last selected
-    // line is scrolled to, all as one change. The same as a walk with GetNextItem,
-    // SetItemTextTail and EnsureVisible, without their cost per line. Returns how many
+    // The walk of a command that rewrites the selected lines and no state, each line for
+    // itself: the same as a walk with GetNextItem, SetItemTextTail and EnsureVisible (the
+    // last selected line is scrolled to), all as one change, without their cost per line,
+    // and over several threads for a long list (see ParallelRanges.h). takes(text) tells
+    // whether a line is rewritten; makeRewrite(n) gives a rewriter for the lines that
+    // follow n rewritten ones, which is called with each selected line of a range in
+    // index order and gives its TailEdit (keep npos exactly where takes is false). All
+    // three are called on several threads at once and must not throw. Returns how many
     // lines were rewritten.
-    template <class Rewrite>
-    int RewriteSelected(Rewrite&& rewrite);
+    template <class Takes, class MakeRewrite>
+    int RewriteSelected(Takes&& takes, MakeRewrite&& makeRewrite);
 
     bool SetItemState(int nItem, std::uint32_t nState, std::uint32_t nStateMask);
     // The same state change for every item of [first, last]: one notification.
@@ -149,6 +155,29 @@ private:
     bool Valid(int nItem) const { return nItem >= 0 && nItem < GetItemCount(); }
     void ReplaceTail(Item& item, std::size_t keep, std::string_view tail,
                      std::size_t resume = std::string_view::npos);
+    // ReplaceTail where the item's room holds the new text; false, leaving the item as it
+    // was, where it does not. Takes no memory, so items may be edited so at the same time.
+    bool ReplaceTailInPlace(Item& item, const TailEdit& edit);
+    // A tail edit cut to the limit: the line becomes its first keep bytes, then tail,
+    // then rest bytes of its own from resume on.
+    struct Placement;
+    static Placement Place(std::size_t length, std::size_t keep, std::string_view tail, std::size_t resume);
+    static void WriteInPlace(Item& item, const Placement& at);
+    static std::string_view TextOf(const Item& item) { return std::string_view(item.text, item.length); }
+    // What a walk of RewriteSelected found in one range of items.
+    struct RangeWalk {
+        std::size_t before = 0;  // lines rewritten in the ranges before this one
+        std::size_t rewritten = 0;
+        int first = -1;
+        int last = -1;
+        int lastSelected = -1;
+        std::size_t stoppedAt = SIZE_MAX;  // the first line that needed more room than it had
+        std::size_t end = 0;
+    };
+    // Rewrites the selected lines of [begin, end) with rewrite. With inPlace it stops at
+    // the first line that would need more room, noting where.
+    template <class Rewrite>
+    void WalkRange(Rewrite& rewrite, std::size_t begin, std::size_t end, bool inPlace, RangeWalk& walk);
     Item MakeItem(std::string_view text, std::uint32_t state) {
         text = text.substr(0, kMaxLineBytes);
         const std::size_t room = std::min(text.size() + kSpareBytes, kMaxLineBytes);
@@ -172,19 +201,58 @@ private:
 };
 
 template <class Rewrite>
-int CListCtrl::RewriteSelected(Rewrite&& rewrite) {
-    int rewritten = 0, first = -1, last = -1, lastSelected = -1;
-    const int count = GetItemCount();
-    for (int i = 0; i < count; ++i) {
+void CListCtrl::WalkRange(Rewrite& rewrite, std::size_t begin, std::size_t end, bool inPlace, RangeWalk& walk) {
+    for (std::size_t i = begin; i < end; ++i) {
         Item& item = items_[i];
         if ((item.state & LVIS_SELECTED) == 0) continue;
-        lastSelected = i;
-        const TailEdit edit = rewrite(std::string_view(item.text, item.length));
+        walk.lastSelected = static_cast<int>(i);
+        const TailEdit edit = rewrite(TextOf(item));
         if (edit.keep == std::string_view::npos) continue;
-        ReplaceTail(item, edit.keep, edit.tail, edit.resume);
-        if (first < 0) first = i;
-        last = i;
-        ++rewritten;
+        if (!inPlace) {
+            ReplaceTail(item, edit.keep, edit.tail, edit.resume);
+        } else if (!ReplaceTailInPlace(item, edit)) {
+            walk.stoppedAt = i;
+            return;
+        }
+        if (walk.first < 0) walk.first = static_cast<int>(i);
+        walk.last = static_cast<int>(i);
+        ++walk.rewritten;
+    }
+}
+
+template <class Takes, class MakeRewrite>
+int CListCtrl::RewriteSelected(Takes&& takes, MakeRewrite&& makeRewrite) {
+    const std::size_t count = items_.size();
+    std::vector<RangeWalk> walks(RangeCountFor(count));
+    if (walks.size() > 1) {
+        // Each range's rewriter must know how many lines the ranges before it rewrite.
+        ForEachRange(count, [&](std::size_t range, std::size_t begin, std::size_t end) {
+            std::size_t taken = 0;
+            for (std::size_t i = begin; i < end; ++i)
+                if ((items_[i].state & LVIS_SELECTED) != 0 && takes(TextOf(items_[i]))) ++taken;
+            walks[range].before = taken;
+        });
+        std::size_t before = 0;
+        for (RangeWalk& walk : walks) before += std::exchange(walk.before, before);
+    }
+    // Lines are rewritten where they are, on all threads; a range that meets a line
+    // needing more room goes on from it here, where the arena may be given more.
+    ForEachRange(count, [&](std::size_t range, std::size_t begin, std::size_t end) {
+        RangeWalk& walk = walks[range];
+        walk.end = end;
+        auto rewrite = makeRewrite(walk.before);
+        WalkRange(rewrite, begin, end, true, walk);
+    });
+    int rewritten = 0, first = -1, last = -1, lastSelected = -1;
+    for (RangeWalk& walk : walks) {
+        if (walk.stoppedAt != SIZE_MAX) {
+            auto rewrite = makeRewrite(walk.before + walk.rewritten);
+            WalkRange(rewrite, walk.stoppedAt, walk.end, false, walk);
+        }
+        rewritten += static_cast<int>(walk.rewritten);
+        if (first < 0) first = walk.first;
+        last = std::max(last, walk.last);
+        lastSelected = std::max(lastSelected, walk.lastSelected);
     }
     UpdateBatch batch(*this);
     if (first >= 0) NoteChanged(first, last);

@@ -271,6 +271,72 @@ TEST(Renumber, AgreesWithAForwardScanOnMixedBytes) {
     }
 }
 
+// A list long enough to be renumbered in several ranges at once must come out as one
+// walk in index order would leave it: each range's counter starts where the lines
+// before it left it, and a range that meets a line outgrowing its room goes on from it.
+TEST(Renumber, ALongListAgreesLineByLineWithOneWalk) {
+    struct LongCase {
+        const char* name;
+        std::uint32_t start;
+        std::uint32_t step;
+        bool keepWidth;
+    } cases[] = {
+        {"numbers a few digits longer, all in place", 100, 1, false},
+        {"wrapping through the negatives, padded", 4294967295u - 150000, 3, true},
+        {"ten digits: short runs outgrow their room", 1000000000, 1, false},
+    };
+    constexpr int kLines = 5 * 65536 + 123;
+    std::uint32_t seed = 7;
+    const auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    std::vector<std::string> lines;
+    std::vector<bool> selected;
+    for (int i = 0; i < kLines; ++i) {
+        switch (next(40)) {
+        case 0: lines.push_back("no digits here"); break;
+        case 1: lines.push_back(std::string(1016, 'x') + "12 tail"); break;  // cut at the limit
+        case 2: lines.push_back("y1"); break;                                // outgrows its room
+        default: lines.push_back("z-" + std::to_string(next(1000000000)) + " rest"); break;
+        }
+        selected.push_back(next(5) != 0);
+    }
+    for (const LongCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CListCtrl list;
+        for (int i = 0; i < kLines; ++i) {
+            list.InsertItem(i, lines[i]);
+            if (selected[i]) list.SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);
+        }
+        test::RecordingObserver observer;
+        list.SetObserver(&observer);
+        EXPECT_TRUE(Renumber(list, k932, RenumberOptions{c.start, c.step, c.keepWidth}));
+
+        std::uint32_t number = c.start;
+        int firstChanged = -1, lastChanged = -1, lastSelected = -1;
+        for (int i = 0; i < kLines; ++i) {
+            std::string expected = lines[i];
+            if (selected[i]) {
+                lastSelected = i;
+                char out[kLineBufferSize];
+                std::size_t length = 0;
+                if (RenumberLine(lines[i], k932, number, c.keepWidth, out, length)) {
+                    expected.assign(out, length);
+                    number += c.step;
+                    if (firstChanged < 0) firstChanged = i;
+                    lastChanged = i;
+                }
+            }
+            ASSERT_EQ(list.GetItemText(i), expected) << "line " << i;
+        }
+        EXPECT_EQ(observer.calls, 1);
+        EXPECT_EQ(observer.last.firstChanged, firstChanged);
+        EXPECT_EQ(observer.last.lastChanged, lastChanged);
+        EXPECT_EQ(observer.last.ensureVisible, lastSelected);
+    }
+}
+
 TEST(Renumber, RenumberLineLeavesALineWithoutDigitsAlone) {
     char out[kLineBufferSize] = "untouched";
     std::size_t length = 99;
