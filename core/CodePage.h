@@ -47,6 +47,9 @@ public:
     CodePage Result() const;
     // True while the bytes so far could still be UTF-8.
     bool StillUtf8() const { return valid_; }
+    // Takes in what another detector saw of the bytes that follow these: as if this one
+    // had been fed them too.
+    void Append(const CodePageDetector& next);
 
 private:
     bool valid_ = true;

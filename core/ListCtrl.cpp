@@ -215,6 +215,19 @@ void CListCtrl::ReplaceAll(CListCtrl&& other) {
     NoteStructure();
 }
 
+void CListCtrl::AppendAll(CListCtrl&& other) {
+    if (&other == this) return;
+    if (items_.size() + other.items_.size() > kMostItems) throw std::bad_alloc();
+    // Room first, then the texts' blocks: past these two nothing can fail, so the
+    // records never point into blocks that went with the other list.
+    items_.reserve(items_.size() + other.items_.size());
+    arena_.Adopt(std::move(other.arena_));
+    items_.insert(items_.end(), other.items_.begin(), other.items_.end());
+    other.items_.clear();
+    other.items_.shrink_to_fit();
+    NoteStructure();
+}
+
 void CListCtrl::NoteChanged(int first, int last) {
     if (pending_.firstChanged < 0) {
         pending_.firstChanged = first;

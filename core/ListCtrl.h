@@ -112,6 +112,10 @@ public:
 
     // Takes over every item of another list (which is left empty), as one change.
     void ReplaceAll(CListCtrl&& other);
+    // Appends every item of another list (which is left empty), as one change; the
+    // texts stay where they are. Throws std::bad_alloc, changing neither list, when
+    // there is no room for them.
+    void AppendAll(CListCtrl&& other);
     void Reserve(std::size_t items) { items_.reserve(items); }
     // Bytes the texts take, room to grow and replaced texts included.
     std::size_t TextBytesReserved() const { return arena_.BytesReserved(); }

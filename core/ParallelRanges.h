@@ -11,29 +11,34 @@
 
 namespace tavrin {
 
+// Calls task(i) for each i in [0, tasks), all at the same time, the calling thread
+// taking task 0; returns when every task is done. task must not throw. Where no further
+// thread can be started, the calling thread does the tasks left.
+template <class Task>
+void RunAtOnce(std::size_t tasks, Task&& task) {
+    std::vector<std::thread> threads;
+    std::size_t started = 1;
+    try {
+        threads.reserve(tasks > 0 ? tasks - 1 : 0);
+        for (; started < tasks; ++started) threads.emplace_back([&task, started] { task(started); });
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
+    if (tasks > 0) task(0);
+    for (std::size_t i = started; i < tasks; ++i) task(i);
+    for (std::thread& thread : threads) thread.join();
+}
+
 // How many ranges ForEachRange cuts count items into: depends on count alone, so a
 // command does the same work on any machine.
 std::size_t RangeCountFor(std::size_t count);
 
 // Calls body(range, begin, end) once for each range of RangeCountFor(count), the ranges
-// at the same time. body must not throw. Where no further thread can be started, the
-// calling thread handles the ranges left.
+// at the same time, as RunAtOnce does.
 template <class Body>
 void ForEachRange(std::size_t count, Body&& body) {
     const std::size_t ranges = RangeCountFor(count);
-    const auto begin = [&](std::size_t range) { return count * range / ranges; };
-    std::vector<std::thread> threads;
-    std::size_t started = 1;
-    try {
-        threads.reserve(ranges - 1);
-        for (; started < ranges; ++started)
-            threads.emplace_back([&body, &begin, started] { body(started, begin(started), begin(started + 1)); });
-    } catch (const std::system_error&) {
-    } catch (const std::bad_alloc&) {
-    }
-    body(0, begin(0), begin(1));
-    for (std::size_t range = started; range < ranges; ++range) body(range, begin(range), begin(range + 1));
-    for (std::thread& thread : threads) thread.join();
+    RunAtOnce(ranges, [&](std::size_t range) { body(range, count * range / ranges, count * (range + 1) / ranges); });
 }
 
 }  // namespace tavrin

@@ -62,10 +62,11 @@ bool CArchive::SkipPastLineEnd() {
     return false;
 }
 
-std::size_t CArchive::CutLong(std::string_view text, std::size_t limit) const {
+std::size_t CArchive::CutLong(std::string_view text, std::size_t limit) {
     // While detecting, bytes that are still valid UTF-8 are cut as UTF-8; once they are
     // not, the file is code page 932 whatever follows.
     const CodePage cp = codePage_.value_or(detector_.StillUtf8() ? CodePage::Utf8 : CodePage::Cp932);
+    if (!codePage_ && cp == CodePage::Utf8) cutAsUtf8WhileDetecting_ = true;
     const std::size_t cut = CutAtCharBoundary(cp, text, limit);
     return cut > 0 ? cut : limit;
 }

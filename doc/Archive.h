@@ -71,6 +71,11 @@ public:
     // The code page the archive was given, or else the one the bytes read so far
     // point to; after the last line has been read, that of the whole stream.
     CodePage DetectedCodePage() const;
+    // Loading: what the bytes read so far say about their code page.
+    const CodePageDetector& Detector() const { return detector_; }
+    // Loading without a code page: whether a line too long was cut as UTF-8 because
+    // the bytes so far could still be UTF-8.
+    bool CutAsUtf8WhileDetecting() const { return cutAsUtf8WhileDetecting_; }
 
 private:
     static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
@@ -90,7 +95,7 @@ private:
     // The first NUL in [begin_, stop), or nullptr. NULs are rare in text: the buffer is
     // searched for them once, not once per line.
     const char* FindNul(std::size_t stop);
-    std::size_t CutLong(std::string_view text, std::size_t limit) const;
+    std::size_t CutLong(std::string_view text, std::size_t limit);
 
     ByteStream& stream_;
     Mode mode_;
@@ -105,6 +110,7 @@ private:
     std::uint64_t streamRead_ = 0;  // loading: bytes read from the stream
     bool atEof_ = false;
     bool skipPending_ = false;  // a NUL ended the last line's text before its line end
+    bool cutAsUtf8WhileDetecting_ = false;
 };
 
 }  // namespace tavrin

@@ -1,5 +1,6 @@
 #include "doc/ByteStream.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,6 +36,21 @@ void FdStream::Write(const char* data, std::size_t size) {
         size -= static_cast<std::size_t>(put);
     }
 }
+
+std::size_t RangeStream::Read(char* buffer, std::size_t size) {
+    if (position_ >= end_) return 0;
+    size = static_cast<std::size_t>(std::min<std::uint64_t>(size, end_ - position_));
+    for (;;) {
+        const ssize_t got = ::pread(fd_, buffer, size, static_cast<off_t>(position_));
+        if (got >= 0) {
+            position_ += static_cast<std::uint64_t>(got);
+            return static_cast<std::size_t>(got);
+        }
+        if (errno != EINTR) Fail(FileOperation::Read, path_, errno);
+    }
+}
+
+void RangeStream::Write(const char* /*data*/, std::size_t /*size*/) { Fail(FileOperation::Write, path_, EBADF); }
 
 int OpenRegularFileForReading(const std::string& path) {
     // O_NONBLOCK: opening a pipe must not wait for a writer before we can refuse it.

@@ -1,6 +1,7 @@
 #pragma once
 // The byte stream under an archive, and the one over a file descriptor.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "doc/FileError.h"
@@ -26,6 +27,23 @@ public:
 private:
     int fd_;
     std::string path_;
+};
+
+// Reads the bytes [begin, end) of a regular file open at fd, at their offsets, leaving
+// the descriptor's own offset alone, so that several threads may read ranges of one
+// file at once; end may lie past the file's end. Failures name path. Not for writing.
+class RangeStream : public ByteStream {
+public:
+    RangeStream(int fd, std::string path, std::uint64_t begin, std::uint64_t end)
+        : fd_(fd), path_(std::move(path)), position_(begin), end_(end) {}
+    std::size_t Read(char* buffer, std::size_t size) override;
+    void Write(const char* data, std::size_t size) override;
+
+private:
+    int fd_;
+    std::string path_;
+    std::uint64_t position_;
+    std::uint64_t end_;
 };
 
 // Opens path for reading, only when it is a regular file (a folder, a device or a pipe

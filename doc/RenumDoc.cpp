@@ -2,45 +2,14 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <new>
+
+#include "doc/LineReading.h"
 
 namespace tavrin {
 
 namespace {
-
-// Lines read before the records of a file of known size are reserved for all of it.
-constexpr int kSampleLines = 4096;
-
-// The lines a file of fileSize bytes holds, from the bytes its first lines took: a little
-// more than that, since room reserved and not filled costs address space only.
-std::size_t EstimatedLines(std::uint64_t fileSize, std::uint64_t sampleBytes, std::size_t sampleLines) {
-    const double lines = static_cast<double>(sampleLines) * static_cast<double>(fileSize) /
-                         static_cast<double>(std::max<std::uint64_t>(sampleBytes, 1));
-    return static_cast<std::size_t>(std::min(lines * 1.125 + 1024.0, static_cast<double>(INT_MAX)));
-}
-
-// Reserves the records for the lines the file seems to hold. The first lines may be far
-// shorter than the rest, and a guess too large for memory must not make a file that
-// fits too large: the records then grow as the lines come instead.
-void ReserveEstimated(CListCtrl& list, std::uint64_t fileSize, const CArchive& ar) {
-    try {
-        list.Reserve(EstimatedLines(fileSize, ar.GetPosition(), kSampleLines));
-    } catch (const std::bad_alloc&) {
-    }
-}
-
-// Appends every line of the archive to the list; fileSize, when known (else 0), sizes
-// the records once instead of growing them as the lines come.
-void ReadLines(CArchive& ar, CListCtrl& list, std::uint64_t fileSize = 0) {
-    CListCtrl::UpdateBatch batch(list);
-    while (const std::optional<std::string_view> line = ar.ReadLine(kMaxLineBytes)) {
-        list.AppendItem(*line);
-        if (list.GetItemCount() == kSampleLines && fileSize > 0) ReserveEstimated(list, fileSize, ar);
-    }
-}
 
 // The size of the file open at fd, or 0 when it is no regular file.
 std::uint64_t RegularFileSize(int fd) {
@@ -93,23 +62,39 @@ std::optional<FileError> CRenumDoc::OpenFile(const std::string& path, std::optio
         return e.error();
     }
     FdCloser closer(fd);
-    return ReadFrom(fd, path, codePage);
+    return ReadFrom(fd, path, codePage, true);
 }
 
 std::optional<FileError> CRenumDoc::OpenStream(int fd, const std::string& name,
                                                std::optional<CodePage> codePage) {
-    return ReadFrom(fd, name, codePage);
+    return ReadFrom(fd, name, codePage, false);
 }
 
-std::optional<FileError> CRenumDoc::ReadFrom(int fd, const std::string& path,
-                                             std::optional<CodePage> codePage) {
+std::optional<FileError> CRenumDoc::ReadFrom(int fd, const std::string& path, std::optional<CodePage> codePage,
+                                             bool fromTheStart) {
     try {
-        FdStream stream(fd, path);
-        CArchive ar(stream, CArchive::load, codePage ? codePage : CodePageFromEnvironment());
+        if (!codePage) codePage = CodePageFromEnvironment();
+        const std::uint64_t size = RegularFileSize(fd);
         CListCtrl fresh;
-        ReadLines(ar, fresh, RegularFileSize(fd));
+        CodePage detected = CodePage::Cp932;
+        bool read = false;
+        if (fromTheStart && WorthReadingInRanges(size)) {
+            try {
+                detected = ReadInRanges(fd, path, size, codePage, fresh);
+                read = true;
+            } catch (const std::bad_alloc&) {
+                // Ranges read at once need a little more memory than one archive:
+                // where it is not there, the file is read once more, the one way.
+            }
+        }
+        if (!read) {
+            FdStream stream(fd, path);
+            CArchive ar(stream, CArchive::load, codePage);
+            ReadLines(ar, fresh, size);
+            detected = ar.DetectedCodePage();
+        }
         if (list_ != nullptr) list_->ReplaceAll(std::move(fresh));
-        codePage_ = ar.DetectedCodePage();
+        codePage_ = detected;
         path_ = path;
         modified_ = false;
         return std::nullopt;

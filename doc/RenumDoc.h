@@ -65,8 +65,10 @@ public:
     std::uint64_t SavedSize() const;
 
 private:
-    std::optional<FileError> ReadFrom(int fd, const std::string& path,
-                                      std::optional<CodePage> codePage);
+    // fromTheStart: fd was opened here, at the file's start, and may be read at any
+    // offset; a descriptor handed in is read on from where it stands.
+    std::optional<FileError> ReadFrom(int fd, const std::string& path, std::optional<CodePage> codePage,
+                                      bool fromTheStart);
 
     CListCtrl* list_ = nullptr;
     bool modified_ = false;

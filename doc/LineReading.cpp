@@ -1,0 +1,145 @@
+#include "doc/LineReading.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "core/ParallelRanges.h"
+#include "doc/ByteStream.h"
+
+namespace tavrin {
+
+namespace {
+
+// Lines read before the records of a file of known size are reserved for all of it.
+constexpr int kSampleLines = 4096;
+
+// The lines a file of fileSize bytes holds, from the bytes its first lines took: a little
+// more than that, since room reserved and not filled costs address space only.
+std::size_t EstimatedLines(std::uint64_t fileSize, std::uint64_t sampleBytes, std::size_t sampleLines) {
+    const double lines = static_cast<double>(sampleLines) * static_cast<double>(fileSize) /
+                         static_cast<double>(std::max<std::uint64_t>(sampleBytes, 1));
+    return static_cast<std::size_t>(std::min(lines * 1.125 + 1024.0, static_cast<double>(INT_MAX)));
+}
+
+// Reserves the records for the lines the file seems to hold. The first lines may be far
+// shorter than the rest, and a guess too large for memory must not make a file that
+// fits too large: the records then grow as the lines come instead.
+void ReserveEstimated(CListCtrl& list, std::uint64_t fileSize, const CArchive& ar) {
+    try {
+        list.Reserve(EstimatedLines(fileSize, ar.GetPosition(), kSampleLines));
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+// A range shares out fewer bytes than this only in a file too short to be read in ranges.
+constexpr std::uint64_t kLeastBytesPerRange = std::uint64_t{4} << 20;
+constexpr std::uint64_t kMostRanges = 8;
+constexpr std::uint64_t kToTheEnd = UINT64_MAX;
+
+std::size_t RangeCount(std::uint64_t fileSize) {
+    return static_cast<std::size_t>(std::clamp<std::uint64_t>(fileSize / kLeastBytesPerRange, 1, kMostRanges));
+}
+
+// Where the first line that starts at or after offset (> 0) starts: just past the first
+// LF at or after offset - 1; kToTheEnd when the line there runs to the file's end.
+std::uint64_t LineStartFrom(int fd, const std::string& path, std::uint64_t offset) {
+    constexpr std::size_t kPiece = std::size_t{64} << 10;
+    const std::unique_ptr<char[]> piece(new char[kPiece]);
+    RangeStream stream(fd, path, offset - 1, kToTheEnd);
+    for (std::uint64_t at = offset - 1;;) {
+        const std::size_t got = stream.Read(piece.get(), kPiece);
+        if (got == 0) return kToTheEnd;
+        if (const void* lf = std::memchr(piece.get(), '\n', got))
+            return at + static_cast<std::uint64_t>(static_cast<const char*>(lf) - piece.get()) + 1;
+        at += got;
+    }
+}
+
+// One range of whole lines, [begin, end) of the file, and what reading it gave.
+struct Range {
+    std::uint64_t begin = 0;
+    std::uint64_t end = kToTheEnd;
+    CListCtrl lines;
+    CodePageDetector detector;
+    bool cutAsUtf8 = false;
+    std::exception_ptr failure;
+};
+
+void ReadRange(int fd, const std::string& path, std::optional<CodePage> codePage, std::uint64_t reserveFor,
+               Range& range) {
+    RangeStream stream(fd, path, range.begin, range.end);
+    CArchive ar(stream, CArchive::load, codePage);
+    ReadLines(ar, range.lines, reserveFor);
+    range.detector = ar.Detector();
+    range.cutAsUtf8 = ar.CutAsUtf8WhileDetecting();
+}
+
+}  // namespace
+
+void ReadLines(CArchive& ar, CListCtrl& list, std::uint64_t fileSize) {
+    CListCtrl::UpdateBatch batch(list);
+    while (const std::optional<std::string_view> line = ar.ReadLine(kMaxLineBytes)) {
+        list.AppendItem(*line);
+        if (list.GetItemCount() == kSampleLines && fileSize > 0) ReserveEstimated(list, fileSize, ar);
+    }
+}
+
+bool WorthReadingInRanges(std::uint64_t fileSize) {
+    // Each thread takes address space of its own (a stack, an allocator's arena), and
+    // the lists are joined at the end; where the address space is limited, that could
+    // leave a file that fits one archive unread.
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur != RLIM_INFINITY) return false;
+    return RangeCount(fileSize) > 1;
+}
+
+CodePage ReadInRanges(int fd, const std::string& path, std::uint64_t fileSize, std::optional<CodePage> codePage,
+                      CListCtrl& list) {
+    const std::size_t count = RangeCount(fileSize);
+    std::vector<Range> ranges(count);
+    for (std::size_t r = 1; r < count; ++r) {
+        ranges[r].begin = std::max(ranges[r - 1].begin, LineStartFrom(fd, path, fileSize * r / count));
+        ranges[r - 1].end = ranges[r].begin;
+    }
+    // The first list is to take all the lines: its records are sized for the whole file.
+    RunAtOnce(count, [&](std::size_t r) {
+        try {
+            const std::uint64_t size = r == 0 ? fileSize : std::min(ranges[r].end, fileSize) - std::min(ranges[r].begin, fileSize);
+            ReadRange(fd, path, codePage, size, ranges[r]);
+        } catch (...) {
+            ranges[r].failure = std::current_exception();
+        }
+    });
+    for (const Range& range : ranges)
+        if (range.failure) std::rethrow_exception(range.failure);
+
+    // One archive cuts a long line as UTF-8 only while every byte before it could be
+    // UTF-8; a range read on its own knew only its own bytes, so where those before it
+    // were not UTF-8 and it cut as UTF-8, it is read again as 932.
+    CodePageDetector whole;
+    std::size_t lines = 0;
+    for (Range& range : ranges) {
+        if (!codePage && range.cutAsUtf8 && !whole.StillUtf8()) {
+            const CodePageDetector detector = range.detector;
+            range.lines.DeleteAllItems();
+            ReadRange(fd, path, CodePage::Cp932, 0, range);
+            range.detector = detector;
+        }
+        whole.Append(range.detector);
+        lines += static_cast<std::size_t>(range.lines.GetItemCount());
+    }
+    CListCtrl& joined = ranges.front().lines;
+    joined.Reserve(lines);
+    for (std::size_t r = 1; r < count; ++r) joined.AppendAll(std::move(ranges[r].lines));
+    list.ReplaceAll(std::move(joined));
+    return codePage.value_or(whole.Result());
+}
+
+}  // namespace tavrin
