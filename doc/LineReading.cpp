@@ -38,9 +38,11 @@ void ReserveEstimated(CListCtrl& list, std::uint64_t fileSize, const CArchive& a
     }
 }
 
-// A range shares out fewer bytes than this only in a file too short to be read in ranges.
-constexpr std::uint64_t kLeastBytesPerRange = std::uint64_t{4} << 20;
-constexpr std::uint64_t kMostRanges = 8;
+// Each range's list is joined into the first at the end, so its records are for a
+// moment there twice, and each rounds its memory up to whole huge pages: with few
+// ranges of some size, reading takes little more memory than through one archive.
+constexpr std::uint64_t kLeastBytesPerRange = std::uint64_t{8} << 20;
+constexpr std::uint64_t kMostRanges = 4;
 constexpr std::uint64_t kToTheEnd = UINT64_MAX;
 
 std::size_t RangeCount(std::uint64_t fileSize) {

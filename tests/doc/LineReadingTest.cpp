@@ -83,15 +83,15 @@ TEST(LineReading, RangesReadAtOnceGiveWhatOneArchiveGives) {
         std::function<std::string()> bytes;
         std::optional<CodePage> codePage;
     } cases[] = {
-        {"CP932 lines of every kind", [] { return MixedCp932(12 * kMegabyte); }, std::nullopt},
-        {"UTF-8 with long lines, cut as UTF-8", [] { return LongUtf8(9 * kMegabyte); }, std::nullopt},
+        {"CP932 lines of every kind", [] { return MixedCp932(17 * kMegabyte); }, std::nullopt},
+        {"UTF-8 with long lines, cut as UTF-8", [] { return LongUtf8(17 * kMegabyte); }, std::nullopt},
         // The ranges after the first hold only valid UTF-8 and would cut their long
         // lines as UTF-8; one archive has seen the byte that is not by then.
         {"UTF-8 but for one early byte", [] { return "\xFF\n" + LongUtf8(17 * kMegabyte); }, std::nullopt},
-        {"a code page given overrides what the bytes say", [] { return LongUtf8(9 * kMegabyte); }, CodePage::Cp932},
-        {"one line across several ranges",
-         [] { return "first\n" + std::string(13 * kMegabyte, 'x') + "\nlast 1\n"; }, std::nullopt},
-        {"the largest file is cut in eight", [] { return MixedCp932(33 * kMegabyte); }, std::nullopt},
+        {"a code page given overrides what the bytes say", [] { return LongUtf8(17 * kMegabyte); }, CodePage::Cp932},
+        {"one line across several ranges, which are left empty",
+         [] { return "first\n" + std::string(26 * kMegabyte, 'x') + "\nlast 1\n"; }, std::nullopt},
+        {"the most ranges", [] { return MixedCp932(33 * kMegabyte); }, std::nullopt},
     };
     test::TempFolder folder;
     const std::string path = folder / "large.txt";
@@ -124,7 +124,7 @@ TEST(LineReading, RangesReadAtOnceGiveWhatOneArchiveGives) {
 
 TEST(LineReading, ASmallFileIsReadThroughOneArchive) {
     EXPECT_FALSE(WorthReadingInRanges(0));
-    EXPECT_FALSE(WorthReadingInRanges(8 * kMegabyte - 1));
+    EXPECT_FALSE(WorthReadingInRanges(16 * kMegabyte - 1));
 }
 
 }  // namespace
