@@ -33,12 +33,16 @@ void RunAtOnce(std::size_t tasks, Task&& task) {
 // command does the same work on any machine.
 std::size_t RangeCountFor(std::size_t count);
 
+// Where the range-th of the RangeCountFor(count) ranges of count items begins; the
+// one past the last begins at count.
+inline std::size_t RangeStart(std::size_t count, std::size_t range) { return count * range / RangeCountFor(count); }
+
 // Calls body(range, begin, end) once for each range of RangeCountFor(count), the ranges
 // at the same time, as RunAtOnce does.
 template <class Body>
 void ForEachRange(std::size_t count, Body&& body) {
-    const std::size_t ranges = RangeCountFor(count);
-    RunAtOnce(ranges, [&](std::size_t range) { body(range, count * range / ranges, count * (range + 1) / ranges); });
+    RunAtOnce(RangeCountFor(count),
+              [&](std::size_t range) { body(range, RangeStart(count, range), RangeStart(count, range + 1)); });
 }
 
 }  // namespace tavrin

@@ -17,6 +17,10 @@ namespace {
 
 }  // namespace
 
+void ByteStream::WritePartAt(const char* /*data*/, std::size_t /*size*/, std::uint64_t /*offset*/) {
+    Fail(FileOperation::Write, "", EBADF);
+}
+
 std::size_t FdStream::Read(char* buffer, std::size_t size) {
     for (;;) {
         const ssize_t got = ::read(fd_, buffer, size);

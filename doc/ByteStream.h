@@ -15,6 +15,12 @@ public:
     virtual std::size_t Read(char* buffer, std::size_t size) = 0;
     // Writes all size bytes. Throws FileException.
     virtual void Write(const char* data, std::size_t size) = 0;
+    // Whether the stream is a new file that may, instead of Write, be given its content
+    // in parts by WritePartAt, on several threads at once.
+    virtual bool TakesPartsAt() const { return false; }
+    // Writes all size bytes at offset; parts given on several threads must not overlap.
+    // Only where TakesPartsAt. Throws FileException.
+    virtual void WritePartAt(const char* data, std::size_t size, std::uint64_t offset);
 };
 
 // Reads and writes a descriptor it does not own. Failures name path.

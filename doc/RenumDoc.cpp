@@ -6,6 +6,7 @@
 #include <new>
 
 #include "doc/LineReading.h"
+#include "doc/LineWriting.h"
 
 namespace tavrin {
 
@@ -15,14 +16,6 @@ namespace {
 std::uint64_t RegularFileSize(int fd) {
     struct stat st {};
     return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
-}
-
-void WriteLines(CArchive& ar, const CListCtrl& list) {
-    constexpr std::string_view kLineEnd = "\r\n";
-    for (int i = 0; i < list.GetItemCount(); ++i) {
-        ar.WriteString(list.GetItemText(i));
-        ar.WriteString(kLineEnd);
-    }
 }
 
 }  // namespace
@@ -44,7 +37,7 @@ void CRenumDoc::Serialize(CArchive& ar) {
         list_->DeleteAllItems();
         ReadLines(ar, *list_);
     } else {
-        WriteLines(ar, *list_);
+        WriteLines(ar, *list_, 0, static_cast<std::size_t>(list_->GetItemCount()));
     }
 }
 
@@ -107,9 +100,7 @@ std::optional<FileError> CRenumDoc::ReadFrom(int fd, const std::string& path, st
 
 std::optional<FileError> CRenumDoc::SaveFile(const std::string& path, NonRegularTarget nonRegular) {
     const auto write = [this](ByteStream& stream) {
-        CArchive ar(stream, CArchive::store);
-        Serialize(ar);
-        ar.Flush();
+        if (list_ != nullptr) WriteLinesTo(stream, *list_);
     };
     std::optional<FileError> error = SaveFileSafely(path, SavedSize(), write, nonRegular);
     if (!error) {
@@ -122,9 +113,7 @@ std::optional<FileError> CRenumDoc::SaveFile(const std::string& path, NonRegular
 std::optional<FileError> CRenumDoc::WriteToStream(int fd, const std::string& name) const {
     try {
         FdStream stream(fd, name);
-        CArchive ar(stream, CArchive::store);
-        if (list_ != nullptr) WriteLines(ar, *list_);
-        ar.Flush();
+        if (list_ != nullptr) WriteLinesTo(stream, *list_);
         return std::nullopt;
     } catch (const FileException& e) {
         return e.error();

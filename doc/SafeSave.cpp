@@ -66,24 +66,44 @@ void SyncFolder(const std::string& folder) {
 
 // The stream of a file that is synced when complete: every few megabytes written, the
 // system is told to start putting them on the disk, so that the sync at the end waits
-// for little more than the last of them instead of for the whole file.
+// for little more than the last of them instead of for the whole file. A new file
+// (partsAt) may also be written in parts at their offsets, each a head start of its own.
 class WritebackStream : public FdStream {
 public:
-    WritebackStream(int fd, const std::string& path) : FdStream(fd, path), fd_(fd) {}
+    WritebackStream(int fd, const std::string& path, bool partsAt)
+        : FdStream(fd, path), fd_(fd), path_(path), partsAt_(partsAt) {}
     void Write(const char* data, std::size_t size) override {
         FdStream::Write(data, size);
         written_ += size;
         if (written_ - started_ < kWritebackChunk) return;
-        // Only a head start: the sync at the end is what makes the bytes safe.
-        (void)::sync_file_range(fd_, static_cast<off_t>(started_), static_cast<off_t>(written_ - started_),
-                                SYNC_FILE_RANGE_WRITE);
+        StartWriteback(started_, written_ - started_);
         started_ = written_;
+    }
+    bool TakesPartsAt() const override { return partsAt_; }
+    void WritePartAt(const char* data, std::size_t size, std::uint64_t offset) override {
+        if (!partsAt_) return ByteStream::WritePartAt(data, size, offset);
+        for (std::size_t done = 0; done < size;) {
+            const ssize_t put = ::pwrite(fd_, data + done, size - done, static_cast<off_t>(offset + done));
+            if (put < 0) {
+                if (errno == EINTR) continue;
+                Fail(FileOperation::Write, path_, errno);
+            }
+            done += static_cast<std::size_t>(put);
+        }
+        StartWriteback(offset, size);
     }
 
 private:
     static constexpr std::uint64_t kWritebackChunk = std::uint64_t{4} << 20;
+    // Only a head start: the sync at the end is what makes the bytes safe.
+    void StartWriteback(std::uint64_t offset, std::uint64_t size) const {
+        (void)::sync_file_range(fd_, static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+    }
+
     int fd_;
-    std::uint64_t written_ = 0;  // the stream writes from the file's start
+    std::string path_;
+    bool partsAt_;
+    std::uint64_t written_ = 0;  // Write writes from the file's start
     std::uint64_t started_ = 0;
 };
 
@@ -147,7 +167,8 @@ void WriteInPlace(const std::string& path, const std::string& target, std::uint6
         }
     }
     try {
-        WritebackStream stream(fd, path);
+        // Written in order: the descriptor's offset tells where the new content ends.
+        WritebackStream stream(fd, path, false);
         write(stream);
     } catch (const FileException& e) {
         FileError error = e.error();
@@ -163,7 +184,7 @@ void WriteInPlace(const std::string& path, const std::string& target, std::uint6
 
 void WriteAndRename(const std::string& path, const std::string& target, TemporaryFile& temp,
                     const struct stat* original, const std::function<void(ByteStream&)>& write) {
-    WritebackStream stream(temp.fd(), path);
+    WritebackStream stream(temp.fd(), path, true);
     write(stream);
     mode_t mode = 0666 & ~CurrentUmask();
     if (original != nullptr) {

@@ -1,0 +1,21 @@
+#pragma once
+// Writing the lines of a line list as a file, every line followed by CR LF: through
+// one archive, or, for a long list going into a new file, on several threads at once,
+// each writing a range of lines through an archive of its own at the offset where
+// those lines belong. The bytes are the same either way.
+#include <cstddef>
+
+#include "core/ListCtrl.h"
+#include "doc/Archive.h"
+#include "doc/ByteStream.h"
+
+namespace tavrin {
+
+// Writes the lines [first, end) of the list into the archive.
+void WriteLines(CArchive& ar, const CListCtrl& list, std::size_t first, std::size_t end);
+
+// Writes every line of the list into the stream, and all of it has reached the stream
+// when the call returns. Throws FileException or std::bad_alloc.
+void WriteLinesTo(ByteStream& stream, const CListCtrl& list);
+
+}  // namespace tavrin
