@@ -75,12 +75,10 @@ constexpr std::size_t kTailBufferSize = 2 * kLineBufferSize + 16;
 // line stays where it follows; or, where the line would outgrow the limit, the number
 // and the rest are written into buffer, cut so that the whole line keeps to the limit
 // without splitting a character. With keepWidth the number is zero-padded after its
-// sign to the run's width, as %0*d pads, in buffer. keep is npos when the line has no digit.
-CListCtrl::TailEdit RenumberEdit(std::string_view line, CodePage cp, std::string_view number, bool keepWidth,
-                                 char* buffer) {
-    const DigitRun run = LastDigitRun(line, cp);
-    if (!TakesNumber(run)) return {};
-
+// sign to the run's width, as %0*d pads, in buffer. run is the line's last digit run,
+// one that takes a number.
+CListCtrl::TailEdit RenumberEdit(std::string_view line, const DigitRun& run, CodePage cp, std::string_view number,
+                                 bool keepWidth, char* buffer) {
     const std::size_t width = std::min(run.end - run.start, kMaxLineBytes);
     if (keepWidth && width > number.size()) {
         const std::size_t sign = number.front() == '-' ? 1 : 0;
@@ -101,6 +99,15 @@ CListCtrl::TailEdit RenumberEdit(std::string_view line, CodePage cp, std::string
     return {run.start, tail.substr(0, CutAtCharBoundary(cp, tail, room))};
 }
 
+// A line's last digit run as a note of CListCtrl::RewriteSelected: 0 where the line
+// takes no number. Lines are at most kMaxLineBytes long, so both ends fit in 11 bits,
+// and a run is never empty, so the note of one is never 0.
+std::uint32_t NoteOf(const DigitRun& run) {
+    static_assert(kMaxLineBytes < 2048);
+    return TakesNumber(run) ? static_cast<std::uint32_t>(run.start << 11 | run.end) : 0;
+}
+DigitRun RunOfNote(std::uint32_t note) { return {note >> 11, note & 0x7FF}; }
+
 // Renumbers the selected lines of one range of the list in index order: its counter
 // starts where that of the lines numbered before the range has got to.
 class RangeNumberer {
@@ -109,11 +116,12 @@ public:
         : cp_(cp),
           options_(options),
           counter_(options.start + static_cast<std::uint32_t>(numberedBefore * options.step)) {}
-    CListCtrl::TailEdit operator()(std::string_view line) {
+    CListCtrl::TailEdit operator()(std::string_view line, std::uint32_t note) {
         if (counted_) counter_.Advance(options_.step);  // once the line that took its text is written
-        const CListCtrl::TailEdit edit = RenumberEdit(line, cp_, counter_.Text(), options_.keepWidth, buffer_);
-        counted_ = edit.keep != std::string_view::npos;
-        return edit;
+        const DigitRun run = note == CListCtrl::NoNote() ? LastDigitRun(line, cp_) : RunOfNote(note);
+        counted_ = TakesNumber(run);
+        if (!counted_) return {};
+        return RenumberEdit(line, run, cp_, counter_.Text(), options_.keepWidth, buffer_);
     }
 
 private:
@@ -153,10 +161,11 @@ void DeleteLines(CListCtrl& list) { list.DeleteItemsWithState(LVIS_SELECTED); }
 
 bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool keepWidth,
                   char* out, std::size_t& outLength) {
+    const DigitRun run = LastDigitRun(line, cp);
+    if (!TakesNumber(run)) return false;
     const Counter counter(number);
     char buffer[kTailBufferSize];
-    const CListCtrl::TailEdit edit = RenumberEdit(line, cp, counter.Text(), keepWidth, buffer);
-    if (edit.keep == std::string_view::npos) return false;
+    const CListCtrl::TailEdit edit = RenumberEdit(line, run, cp, counter.Text(), keepWidth, buffer);
     const std::string_view rest = edit.resume == std::string_view::npos ? "" : line.substr(edit.resume);
     outLength = Concat(out, {line.substr(0, edit.keep), edit.tail, rest});
     return true;
@@ -164,7 +173,7 @@ bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool
 
 bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options) {
     const int numbered = list.RewriteSelected(
-        [cp](std::string_view line) { return TakesNumber(LastDigitRun(line, cp)); },
+        [cp](std::string_view line) { return NoteOf(LastDigitRun(line, cp)); },
         [cp, &options](std::uint64_t numberedBefore) { return RangeNumberer(cp, options, numberedBefore); });
     return numbered > 0;
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <new>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -73,14 +74,18 @@ public:
     // The walk of a command that rewrites the selected lines and no state, each line for
     // itself: the same as a walk with GetNextItem, SetItemTextTail and EnsureVisible (the
     // last selected line is scrolled to), all as one change, without their cost per line,
-    // and over several threads for a long list (see ParallelRanges.h). takes(text) tells
-    // whether a line is rewritten; makeRewrite(n) gives a rewriter for the lines that
-    // follow n rewritten ones, which is called with each selected line of a range in
-    // index order and gives its TailEdit (keep npos exactly where takes is false). All
-    // three are called on several threads at once and must not throw. Returns how many
-    // lines were rewritten.
+    // and over several threads for a long list (see ParallelRanges.h).
+    // takes(text) tells whether a line is rewritten: 0 when not, else a note of what it
+    // found, handed on to the rewriter. makeRewrite(n) gives a rewriter for the lines that
+    // follow n rewritten ones, called with the selected lines of a range in index order:
+    // rewrite(text, note) gives a line's TailEdit. note is what takes gave, and then the
+    // lines it gave 0 are passed over; or NoNote(), where takes was not asked, and then the
+    // rewriter is called with every selected line and gives keep npos exactly where takes
+    // would give 0. All three are called on several threads at once and must not throw.
+    // Returns how many lines were rewritten.
     template <class Takes, class MakeRewrite>
     int RewriteSelected(Takes&& takes, MakeRewrite&& makeRewrite);
+    static constexpr std::uint32_t NoNote() { return UINT32_MAX; }
 
     bool SetItemState(int nItem, std::uint32_t nState, std::uint32_t nStateMask);
     // The same state change for every item of [first, last]: one notification.
@@ -178,10 +183,12 @@ private:
         std::size_t stoppedAt = SIZE_MAX;  // the first line that needed more room than it had
         std::size_t end = 0;
     };
-    // Rewrites the selected lines of [begin, end) with rewrite. With inPlace it stops at
-    // the first line that would need more room, noting where.
+    // Rewrites the selected lines of [begin, end) with rewrite, given their notes where
+    // notes is not empty. With inPlace it stops at the first line that would need more
+    // room, noting where.
     template <class Rewrite>
-    void WalkRange(Rewrite& rewrite, std::size_t begin, std::size_t end, bool inPlace, RangeWalk& walk);
+    void WalkRange(Rewrite& rewrite, const std::vector<std::uint32_t>& notes, std::size_t begin, std::size_t end,
+                   bool inPlace, RangeWalk& walk);
     Item MakeItem(std::string_view text, std::uint32_t state) {
         text = text.substr(0, kMaxLineBytes);
         const std::size_t room = std::min(text.size() + kSpareBytes, kMaxLineBytes);
@@ -205,12 +212,15 @@ private:
 };
 
 template <class Rewrite>
-void CListCtrl::WalkRange(Rewrite& rewrite, std::size_t begin, std::size_t end, bool inPlace, RangeWalk& walk) {
+void CListCtrl::WalkRange(Rewrite& rewrite, const std::vector<std::uint32_t>& notes, std::size_t begin,
+                          std::size_t end, bool inPlace, RangeWalk& walk) {
     for (std::size_t i = begin; i < end; ++i) {
         Item& item = items_[i];
         if ((item.state & LVIS_SELECTED) == 0) continue;
         walk.lastSelected = static_cast<int>(i);
-        const TailEdit edit = rewrite(TextOf(item));
+        const std::uint32_t note = notes.empty() ? NoNote() : notes[i];
+        if (note == 0) continue;
+        const TailEdit edit = rewrite(TextOf(item), note);
         if (edit.keep == std::string_view::npos) continue;
         if (!inPlace) {
             ReplaceTail(item, edit.keep, edit.tail, edit.resume);
@@ -228,12 +238,23 @@ template <class Takes, class MakeRewrite>
 int CListCtrl::RewriteSelected(Takes&& takes, MakeRewrite&& makeRewrite) {
     const std::size_t count = items_.size();
     std::vector<RangeWalk> walks(RangeCountFor(count));
+    // What the first walk learnt of each line, so that the second need not learn it
+    // again; without the memory for them, the rewriters work it out once more.
+    std::vector<std::uint32_t> notes;
     if (walks.size() > 1) {
+        try {
+            notes.assign(count, 0);
+        } catch (const std::bad_alloc&) {
+        }
         // Each range's rewriter must know how many lines the ranges before it rewrite.
         ForEachRange(count, [&](std::size_t range, std::size_t begin, std::size_t end) {
             std::size_t taken = 0;
-            for (std::size_t i = begin; i < end; ++i)
-                if ((items_[i].state & LVIS_SELECTED) != 0 && takes(TextOf(items_[i]))) ++taken;
+            for (std::size_t i = begin; i < end; ++i) {
+                if ((items_[i].state & LVIS_SELECTED) == 0) continue;
+                const std::uint32_t note = takes(TextOf(items_[i]));
+                if (note != 0) ++taken;
+                if (!notes.empty()) notes[i] = note;
+            }
             walks[range].before = taken;
         });
         std::size_t before = 0;
@@ -245,13 +266,13 @@ int CListCtrl::RewriteSelected(Takes&& takes, MakeRewrite&& makeRewrite) {
         RangeWalk& walk = walks[range];
         walk.end = end;
         auto rewrite = makeRewrite(walk.before);
-        WalkRange(rewrite, begin, end, true, walk);
+        WalkRange(rewrite, notes, begin, end, true, walk);
     });
     int rewritten = 0, first = -1, last = -1, lastSelected = -1;
     for (RangeWalk& walk : walks) {
         if (walk.stoppedAt != SIZE_MAX) {
             auto rewrite = makeRewrite(walk.before + walk.rewritten);
-            WalkRange(rewrite, walk.stoppedAt, walk.end, false, walk);
+            WalkRange(rewrite, notes, walk.stoppedAt, walk.end, false, walk);
         }
         rewritten += static_cast<int>(walk.rewritten);
         if (first < 0) first = walk.first;
