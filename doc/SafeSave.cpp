@@ -67,7 +67,10 @@ void SyncFolder(const std::string& folder) {
 // The stream of a file that is synced when complete: every few megabytes written, the
 // system is told to start putting them on the disk, so that the sync at the end waits
 // for little more than the last of them instead of for the whole file. A new file
-// (partsAt) may also be written in parts at their offsets, each a head start of its own.
+// (partsAt) may also be written in parts at their offsets, on several threads; those
+// get no head start: each one would have the file system allocate blocks for its part
+// while the others write, and they would wait on each other far longer than the sync
+// at the end waits for the whole.
 class WritebackStream : public FdStream {
 public:
     WritebackStream(int fd, const std::string& path, bool partsAt)
@@ -90,7 +93,6 @@ public:
             }
             done += static_cast<std::size_t>(put);
         }
-        StartWriteback(offset, size);
     }
 
 private:
