@@ -107,7 +107,11 @@ CodePage ReadInRanges(int fd, const std::string& path, std::uint64_t fileSize, s
     const std::size_t count = RangeCount(fileSize);
     std::vector<Range> ranges(count);
     for (std::size_t r = 1; r < count; ++r) {
-        ranges[r].begin = std::max(ranges[r - 1].begin, LineStartFrom(fd, path, fileSize * r / count));
+        // A line that began in an earlier range may run past this one's start: the range
+        // is then empty, and there is nothing to look for.
+        const std::uint64_t start = fileSize * r / count;
+        const std::uint64_t previous = ranges[r - 1].begin;
+        ranges[r].begin = previous >= start ? previous : std::max(previous, LineStartFrom(fd, path, start));
         ranges[r - 1].end = ranges[r].begin;
     }
     // The first list is to take all the lines: its records are sized for the whole file.
