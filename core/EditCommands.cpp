@@ -1,7 +1,6 @@
 #include "core/EditCommands.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <initializer_list>
 
@@ -27,49 +26,9 @@ std::size_t Concat(char* to, std::initializer_list<std::string_view> parts) {
     return n;
 }
 
-// The renumbering counter and its text as %d writes it (a 32-bit unsigned counter shown
-// signed). Counting by one mostly changes the last digit, so the text then follows the
-// counter digit by digit instead of being written anew for every line.
-class Counter {
-public:
-    explicit Counter(std::uint32_t value) { Write(value); }
-    std::string_view Text() const { return std::string_view(text_ + begin_, sizeof text_ - begin_); }
-    void Advance(std::uint32_t step) {
-        const std::uint32_t next = value_ + step;
-        if (step != 1 || value_ >= kLargestInt) return Write(next);  // a sign may come or go
-        value_ = next;
-        for (std::size_t i = sizeof text_; i-- > begin_;) {
-            if (text_[i] != '9') {
-                ++text_[i];
-                return;
-            }
-            text_[i] = '0';
-        }
-        text_[--begin_] = '1';
-    }
-
-private:
-    static constexpr std::uint32_t kLargestInt = 2147483647u;
-    void Write(std::uint32_t value) {
-        value_ = value;
-        char digits[sizeof text_];
-        const auto length = static_cast<std::size_t>(
-            std::to_chars(digits, digits + sizeof digits, static_cast<int>(value)).ptr - digits);
-        begin_ = sizeof text_ - length;
-        std::memcpy(text_ + begin_, digits, length);
-    }
-
-    std::uint32_t value_ = 0;
-    char text_[11];  // right-aligned: "-2147483648" fills it
-    std::size_t begin_ = sizeof text_;
-};
-
 // Whether a line whose last digit run is run is given a number: a run that begins
 // past the limit (in a line not yet cut to it) counts as none.
 bool TakesNumber(const DigitRun& run) { return run.start != std::string_view::npos && run.start < kMaxLineBytes; }
-
-// Room for what RenumberEdit writes: a number as wide as a whole line, and a rest.
-constexpr std::size_t kTailBufferSize = 2 * kLineBufferSize + 16;
 
 // How a line is renumbered: its last digit run gives way to number, and the rest of the
 // line stays where it follows; or, where the line would outgrow the limit, the number
@@ -108,30 +67,6 @@ std::uint32_t NoteOf(const DigitRun& run) {
 }
 DigitRun RunOfNote(std::uint32_t note) { return {note >> 11, note & 0x7FF}; }
 
-// Renumbers the selected lines of one range of the list in index order: its counter
-// starts where that of the lines numbered before the range has got to.
-class RangeNumberer {
-public:
-    RangeNumberer(CodePage cp, const RenumberOptions& options, std::uint64_t numberedBefore)
-        : cp_(cp),
-          options_(options),
-          counter_(options.start + static_cast<std::uint32_t>(numberedBefore * options.step)) {}
-    CListCtrl::TailEdit operator()(std::string_view line, std::uint32_t note) {
-        if (counted_) counter_.Advance(options_.step);  // once the line that took its text is written
-        const DigitRun run = note == CListCtrl::NoNote() ? LastDigitRun(line, cp_) : RunOfNote(note);
-        counted_ = TakesNumber(run);
-        if (!counted_) return {};
-        return RenumberEdit(line, run, cp_, counter_.Text(), options_.keepWidth, buffer_);
-    }
-
-private:
-    CodePage cp_;
-    const RenumberOptions& options_;
-    Counter counter_;
-    bool counted_ = false;
-    char buffer_[kTailBufferSize];
-};
-
 }  // namespace
 
 bool MoveUp(CListCtrl& list) {
@@ -159,22 +94,39 @@ bool MoveDown(CListCtrl& list) {
 
 void DeleteLines(CListCtrl& list) { list.DeleteItemsWithState(LVIS_SELECTED); }
 
-bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool keepWidth,
-                  char* out, std::size_t& outLength) {
-    const DigitRun run = LastDigitRun(line, cp);
-    if (!TakesNumber(run)) return false;
-    const Counter counter(number);
-    char buffer[kTailBufferSize];
-    const CListCtrl::TailEdit edit = RenumberEdit(line, run, cp, counter.Text(), keepWidth, buffer);
+LineNumberer::LineNumberer(const RenumberOptions& options, std::uint64_t numberedBefore)
+    : options_(options), counter_(options.start + static_cast<std::uint32_t>(numberedBefore * options.step)) {}
+
+CListCtrl::TailEdit LineNumberer::Edit(std::string_view line, CodePage cp, std::uint32_t note) {
+    if (counted_) counter_.Advance(options_.step);  // once the line that took its text is written
+    const DigitRun run = note == CListCtrl::NoNote() ? LastDigitRun(line, cp) : RunOfNote(note);
+    counted_ = TakesNumber(run);
+    if (!counted_) return {};
+    return RenumberEdit(line, run, cp, counter_.Text(), options_.keepWidth, buffer_);
+}
+
+bool LineNumberer::Number(std::string_view line, CodePage cp, char* out, std::size_t& outLength) {
+    const CListCtrl::TailEdit edit = Edit(line, cp);
+    if (edit.keep == std::string_view::npos) return false;
     const std::string_view rest = edit.resume == std::string_view::npos ? "" : line.substr(edit.resume);
     outLength = Concat(out, {line.substr(0, edit.keep), edit.tail, rest});
     return true;
 }
 
+bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool keepWidth,
+                  char* out, std::size_t& outLength) {
+    return LineNumberer(RenumberOptions{number, 1, keepWidth}).Number(line, cp, out, outLength);
+}
+
 bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options) {
     const int numbered = list.RewriteSelected(
         [cp](std::string_view line) { return NoteOf(LastDigitRun(line, cp)); },
-        [cp, &options](std::uint64_t numberedBefore) { return RangeNumberer(cp, options, numberedBefore); });
+        [cp, &options](std::uint64_t numberedBefore) {
+            return [cp, numberer = LineNumberer(options, numberedBefore)](std::string_view line,
+                                                                          std::uint32_t note) mutable {
+                return numberer.Edit(line, cp, note);
+            };
+        });
     return numbered > 0;
 }
 

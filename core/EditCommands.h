@@ -4,10 +4,13 @@
 // they changed the document in the sense of its modified flag: true when any two
 // lines were exchanged or any line received a number (even an equal text). Delete
 // never sets the flag.
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "core/CodePage.h"
 #include "core/ListCtrl.h"
+#include "core/NumberCounter.h"
 
 namespace tavrin {
 
@@ -34,6 +37,30 @@ struct RenumberOptions {
 // A rebuilt line longer than the limit is cut before the first character that would
 // not fit.
 bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options);
+
+// Numbers lines one after another, as Renumber numbers the selected lines of a list: a
+// line given whose last digit run takes a number gets the counter's text in the run's
+// place, and the counter moves on by the step for the next one. Renumber has one for
+// each range of a long list; the batch tool numbers a file's lines with one as it reads
+// them.
+class LineNumberer {
+public:
+    // The counter starts where it stands after numberedBefore numbered lines.
+    explicit LineNumberer(const RenumberOptions& options, std::uint64_t numberedBefore = 0);
+    // How line, in code page cp, is numbered: keep is npos where it takes no number. note
+    // is the line's digit run as Renumber's first walk noted it, or NoNote() to find it.
+    // The tail may lie in the numberer, valid until the next call.
+    CListCtrl::TailEdit Edit(std::string_view line, CodePage cp, std::uint32_t note = CListCtrl::NoNote());
+    // The numbered line into out, which has room for kLineBufferSize bytes; false, leaving
+    // out untouched, where the line takes no number.
+    bool Number(std::string_view line, CodePage cp, char* out, std::size_t& outLength);
+
+private:
+    RenumberOptions options_;
+    NumberCounter counter_;
+    bool counted_ = false;  // the last line took the counter's text
+    char buffer_[2 * kLineBufferSize + 16];  // a number as wide as a whole line, and a rest
+};
 
 // The text of one line (at most kMaxLineBytes, as a list holds it) with its last digit
 // run replaced by number; what Renumber writes. Returns false, leaving out untouched,
