@@ -203,14 +203,16 @@ void WriteAndRename(const std::string& path, const std::string& target, Temporar
     SyncFolder(FolderOf(target));
 }
 
-void Save(const std::string& path, std::uint64_t size, const std::function<void(ByteStream&)>& write,
+// size is nothing where it is not known: then the file is only replaced, never written
+// in place or straight into.
+void Save(const std::string& path, std::optional<std::uint64_t> size, const std::function<void(ByteStream&)>& write,
           NonRegularTarget nonRegular) {
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) Fail(FileOperation::Write, path, errno);
     if (exists && S_ISDIR(st.st_mode)) Fail(FileOperation::Write, path, EISDIR);
     if (exists && !S_ISREG(st.st_mode)) {
-        if (nonRegular == NonRegularTarget::WriteInto) return WriteStraight(path, write);
+        if (nonRegular == NonRegularTarget::WriteInto && size) return WriteStraight(path, write);
         throw SaveFailure{FileError{FileOperation::Write, path, FileErrorReason::NotRegularFile, 0}};
     }
     // A file its owner made read-only is not replaced behind its back, though the
@@ -218,20 +220,21 @@ void Save(const std::string& path, std::uint64_t size, const std::function<void(
     if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
         Fail(FileOperation::Write, path, errno);
     const std::string target = FollowLinks(path);
-    if (exists && st.st_nlink > 1) return WriteInPlace(path, target, size, write);
+    if (exists && st.st_nlink > 1) {
+        if (!size) Fail(FileOperation::Write, path, EMLINK);
+        return WriteInPlace(path, target, *size, write);
+    }
     TemporaryFile temp(target);
     if (!temp.created()) {
-        if (exists && (errno == EACCES || errno == EPERM)) return WriteInPlace(path, target, size, write);
+        if (exists && size && (errno == EACCES || errno == EPERM)) return WriteInPlace(path, target, *size, write);
         Fail(FileOperation::Write, path, errno);
     }
     WriteAndRename(path, target, temp, exists ? &st : nullptr, write);
 }
 
-}  // namespace
-
-std::optional<FileError> SaveFileSafely(const std::string& path, std::uint64_t size,
-                                        const std::function<void(ByteStream&)>& write,
-                                        NonRegularTarget nonRegular) {
+// Carries out a save and words what went wrong.
+std::optional<FileError> Saved(const std::string& path, std::optional<std::uint64_t> size,
+                               const std::function<void(ByteStream&)>& write, NonRegularTarget nonRegular) {
     try {
         Save(path, size, write, nonRegular);
         return std::nullopt;
@@ -242,6 +245,19 @@ std::optional<FileError> SaveFileSafely(const std::string& path, std::uint64_t s
     } catch (const std::bad_alloc&) {
         return FileError{FileOperation::Write, path, FileErrorReason::TooLarge, 0};
     }
+}
+
+}  // namespace
+
+std::optional<FileError> SaveFileSafely(const std::string& path, std::uint64_t size,
+                                        const std::function<void(ByteStream&)>& write,
+                                        NonRegularTarget nonRegular) {
+    return Saved(path, size, write, nonRegular);
+}
+
+std::optional<FileError> SaveFileSafelyByReplacing(const std::string& path,
+                                                   const std::function<void(ByteStream&)>& write) {
+    return Saved(path, std::nullopt, write, NonRegularTarget::Refuse);
 }
 
 void SetBeforeReplaceHookForTesting(BeforeReplaceHook hook) { beforeReplace = hook; }

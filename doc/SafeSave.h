@@ -29,6 +29,12 @@ enum class NonRegularTarget {
 std::optional<FileError> SaveFileSafely(const std::string& path, std::uint64_t size,
                                         const std::function<void(ByteStream&)>& write,
                                         NonRegularTarget nonRegular = NonRegularTarget::Refuse);
+// The same for content whose size is not known before it is written: it only ever
+// replaces path through a temporary file. Where path could only be written in place
+// or straight into, nothing is written and the error says why (EMLINK for a file with
+// several names, the folder's refusal, or not a regular file).
+std::optional<FileError> SaveFileSafelyByReplacing(const std::string& path,
+                                                   const std::function<void(ByteStream&)>& write);
 
 // For tests: called with the temporary file's path after it is written and synced,
 // just before it is renamed over the target. nullptr (the default) calls nothing.

@@ -228,5 +228,29 @@ TEST_F(SafeSaveTest, APipeIsWrittenStraightInto) {
     EXPECT_TRUE(S_ISFIFO(StatOf(fifo).st_mode));
 }
 
+TEST_F(SafeSaveTest, ContentOfUnknownSizeOnlyEverReplacesTheFile) {
+    ASSERT_FALSE(SaveFileSafelyByReplacing(file_, Writer(kNew)));
+    EXPECT_EQ(ReadBytes(file_), kNew);
+
+    // A file with a second name would be written in place: refused, both names kept.
+    WriteBytes(file_, kOriginal);
+    const std::string other = folder_ / "other-name.txt";
+    ASSERT_EQ(::link(file_.c_str(), other.c_str()), 0);
+    const std::optional<FileError> linked = SaveFileSafelyByReplacing(file_, Writer(kNew));
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->error, EMLINK);
+    EXPECT_FALSE(linked->fileChanged);
+    EXPECT_EQ(ReadBytes(file_), kOriginal);
+    EXPECT_EQ(ReadBytes(other), kOriginal);
+    ASSERT_EQ(::unlink(other.c_str()), 0);
+
+    // A pipe would be written straight into: refused.
+    const std::string fifo = folder_ / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::optional<FileError> piped = SaveFileSafelyByReplacing(fifo, Writer(kNew));
+    ASSERT_TRUE(piped);
+    EXPECT_EQ(piped->reason, FileErrorReason::NotRegularFile);
+}
+
 }  // namespace
 }  // namespace tavrin
