@@ -50,6 +50,11 @@ std::vector<LineRange> ParseLineRanges(std::string_view text) {
     }
 }
 
+bool InLineRanges(const std::vector<LineRange>& ranges, std::uint64_t line) {
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [line](const LineRange& range) { return range.first <= line && line <= range.last; });
+}
+
 void SelectRanges(CListCtrl& list, const std::vector<LineRange>& ranges) {
     const auto count = static_cast<std::uint64_t>(list.GetItemCount());
     if (count == 0) return;

@@ -17,6 +17,9 @@ struct LineRange {
 // Throws UsageError naming the text.
 std::vector<LineRange> ParseLineRanges(std::string_view text);
 
+// Whether the line of 1-based number line lies in one of the ranges.
+bool InLineRanges(const std::vector<LineRange>& ranges, std::uint64_t line);
+
 // Selects exactly the lines of the ranges that exist; the rest are deselected.
 void SelectRanges(CListCtrl& list, const std::vector<LineRange>& ranges);
 

@@ -8,6 +8,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/RunCommands.h"
+#include "cli/StreamCommands.h"
 #include "cli/UsageError.h"
 #include "doc/RenumDoc.h"
 
@@ -22,6 +23,10 @@ int Complain(const std::string& message, int status) {
 }
 
 int Run(const tavrin::cli::CommandLine& line) {
+    if (tavrin::cli::CanStream(line)) {
+        const std::optional<tavrin::FileError> error = tavrin::cli::StreamCommands(line);
+        return error ? Complain(tavrin::DescribeFileError(*error), kExitFileError) : 0;
+    }
     tavrin::CListCtrl list;
     tavrin::CRenumDoc doc;
     doc.SetListCtrl(&list);

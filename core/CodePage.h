@@ -47,6 +47,9 @@ public:
     CodePage Result() const;
     // True while the bytes so far could still be UTF-8.
     bool StillUtf8() const { return valid_; }
+    // Whether the bytes so far held a whole multi-byte UTF-8 character; while they could
+    // still be UTF-8 and did not, they were all ASCII.
+    bool SawMultibyte() const { return sawMultibyte_; }
     // Takes in what another detector saw of the bytes that follow these: as if this one
     // had been fed them too.
     void Append(const CodePageDetector& next);

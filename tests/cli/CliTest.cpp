@@ -184,6 +184,61 @@ TEST_F(CliTest, StandardInputAndOutputFiles) {
     EXPECT_TRUE(S_ISCHR(test::StatOf("/dev/null").st_mode));
 }
 
+// Into a file the lines go one at a time, without a line list; the bytes must be those
+// the whole list gives (what standard output receives).
+TEST_F(CliTest, LinesWrittenOneAtATimeAreThoseOfTheWholeList) {
+    const std::string utf8 = "\xC3\x81" "1 x\n\xE6\x97\xA5 7\n";  // 81 31 is one character in 932
+    std::string longUtf8;
+    while (longUtf8.size() < (std::size_t{3} << 19)) longUtf8 += "\xE6\x97\xA5\xC3\x81" "2 line\n";
+    const std::string mixed = std::string("a1\r\n\x81\x31" "2\nno digit\nlone\rCR 3\nNUL 4") + '\0' +
+                              "dropped 5\n" + std::string(1500, '8') + "\n\xB1\xDE 9";
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        std::string content;
+        const char* codePage;  // TAVRIN_CODEPAGE
+    } cases[] = {
+        {"932 lines of every kind", {"--renumber=100"}, mixed, nullptr},
+        {"ranges, step and width", {"--select=2-3,5-", "--step=7", "--keep-width", "--renumber=4294967290"}, mixed,
+         nullptr},
+        {"a match on numbered text", {"--renumber=10", "--match=^a1", "--renumber=1", "--select=all", "--renumber=0"},
+         mixed, nullptr},
+        {"UTF-8 read as UTF-8", {"--renumber=5"}, utf8, nullptr},
+        // Past the first megabyte read: the first lines are numbered as UTF-8 before the
+        // byte that makes the file 932 is seen.
+        {"UTF-8 but for a byte past the first megabyte", {"--renumber=5"}, utf8 + longUtf8 + "\xFF 1\n", nullptr},
+        {"UTF-8 bytes as 932 by the option", {"--codepage=932", "--renumber=5"}, utf8, nullptr},
+        {"932 bytes as UTF-8 by the environment", {"--renumber=5"}, mixed, "65001"},
+        {"nothing selected", {"--match=^zzz", "--renumber=1"}, mixed, nullptr},
+        {"an empty file", {"--renumber=1"}, "", nullptr},
+    };
+    const std::string output = folder_ / "out.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(file_, c.content);
+        std::vector<std::string> whole = c.options, one = c.options;
+        whole.push_back(file_);
+        one.insert(one.end(), {file_, "--output=" + output});
+        const ToolRun fromList = Run(whole, {}, c.codePage);
+        const ToolRun fromLines = Run(one, {}, c.codePage);
+        ASSERT_EQ(fromList.status, 0) << fromList.err;
+        ASSERT_EQ(fromLines.status, 0) << fromLines.err;
+        EXPECT_EQ(test::FirstDifference(ReadBytes(output), fromList.out), "");
+    }
+}
+
+TEST_F(CliTest, AnOutputWithTwoNamesIsWrittenInPlace) {
+    WriteBytes(file_, "a1\n");
+    const std::string output = folder_ / "out.txt", other = folder_ / "other.txt";
+    WriteBytes(output, "old\r\n");
+    ASSERT_EQ(::link(output.c_str(), other.c_str()), 0);
+    const ToolRun run = Run({"--renumber=4", file_, "--output=" + output});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadBytes(output), "a4\r\n");
+    EXPECT_EQ(ReadBytes(other), "a4\r\n");
+    EXPECT_EQ(test::StatOf(output).st_ino, test::StatOf(other).st_ino);
+}
+
 TEST_F(CliTest, DevStdoutIsTheDescriptorTheShellGave) {
     // Appending to a file through /dev/stdout keeps what the file held.
     WriteBytes(file_, "a1\n");

@@ -62,4 +62,14 @@ int RunInChild(const std::function<int()>& body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+std::string FirstDifference(const std::string& got, const std::string& expected) {
+    if (got == expected) return "";
+    const std::size_t common = std::min(got.size(), expected.size());
+    const std::size_t at = static_cast<std::size_t>(
+        std::mismatch(got.begin(), got.begin() + static_cast<std::ptrdiff_t>(common), expected.begin()).first -
+        got.begin());
+    return std::to_string(got.size()) + " bytes against " + std::to_string(expected.size()) +
+           ", the first difference at offset " + std::to_string(at);
+}
+
 }  // namespace tavrin::test

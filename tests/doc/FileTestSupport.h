@@ -27,6 +27,9 @@ private:
 };
 
 std::string ReadBytes(const std::string& path);
+// "" where the bytes are the same, else where they first differ: megabytes compared
+// without printing them.
+std::string FirstDifference(const std::string& got, const std::string& expected);
 void WriteBytes(const std::string& path, const std::string& bytes);
 struct stat StatOf(const std::string& path);
 

@@ -7,7 +7,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <string>
 
@@ -36,14 +35,6 @@ std::string Expected(const CListCtrl& list) {
     return bytes;
 }
 
-// Compares megabytes without printing them: where they first differ, if they do.
-void ExpectSameBytes(const std::string& got, const std::string& expected) {
-    EXPECT_EQ(got.size(), expected.size());
-    const auto [at, _] = std::mismatch(got.begin(), got.begin() + std::min(got.size(), expected.size()), expected.begin());
-    EXPECT_EQ(at - got.begin(), static_cast<std::ptrdiff_t>(std::min(got.size(), expected.size())))
-        << "the bytes differ from this offset on";
-}
-
 TEST(LineWriting, ALongListSavedInPartsHasTheBytesOfOneArchive) {
     test::TempFolder folder;
     CListCtrl list;
@@ -55,7 +46,7 @@ TEST(LineWriting, ALongListSavedInPartsHasTheBytesOfOneArchive) {
     const std::string saved = folder / "saved.txt";
     test::WriteBytes(saved, "an older and shorter content\r\n");
     ASSERT_FALSE(doc.SaveFile(saved));
-    ExpectSameBytes(test::ReadBytes(saved), expected);
+    EXPECT_EQ(test::FirstDifference(test::ReadBytes(saved), expected), "");
 
     // A descriptor handed in is written in order, through one archive.
     const std::string streamed = folder / "streamed.txt";
@@ -63,7 +54,7 @@ TEST(LineWriting, ALongListSavedInPartsHasTheBytesOfOneArchive) {
     ASSERT_GE(fd, 0);
     EXPECT_FALSE(doc.WriteToStream(fd, streamed));
     ::close(fd);
-    ExpectSameBytes(test::ReadBytes(streamed), expected);
+    EXPECT_EQ(test::FirstDifference(test::ReadBytes(streamed), expected), "");
 }
 
 TEST(LineWriting, APartPastTheFileSizeLimitFailsTheSaveAndKeepsTheOriginal) {
