@@ -28,6 +28,8 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+constexpr std::string_view kLineEnd = "\r\n";
+
 // Thrown where lines were numbered as UTF-8 in a file that turns out to be 932.
 struct NumberedAsUtf8 {};
 
@@ -113,7 +115,7 @@ std::optional<FileError> StreamPass(const CommandLine& line, int fd, std::option
             writer.WriteString(written.head);
             writer.WriteString(written.middle);
             writer.WriteString(written.tail);
-            writer.WriteString("\r\n");
+            writer.WriteString(kLineEnd);
         }
         if (guessedUtf8 && reader.DetectedCodePage() != CodePage::Utf8) throw NumberedAsUtf8{};
         writer.Flush();
