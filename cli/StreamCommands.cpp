@@ -1,7 +1,5 @@
 #include "cli/StreamCommands.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,12 +19,6 @@ namespace tavrin::cli {
 namespace {
 
 const std::string& Target(const CommandLine& line) { return line.inPlace ? line.file : line.output; }
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 constexpr std::string_view kLineEnd = "\r\n";
 
@@ -130,13 +122,7 @@ bool CanStream(const CommandLine& line) {
     });
     const std::string& target = Target(line);
     if (movesLines || line.file == "-" || target == "-" || target == "/dev/stdout") return false;
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode) || st.st_nlink != 1) return false;
-    } else if (errno != ENOENT) {
-        return false;
-    }
-    return ::faccessat(AT_FDCWD, FolderOf(target).c_str(), W_OK, AT_EACCESS) == 0;
+    return ReplacedThroughTemporaryFile(target);
 }
 
 std::optional<FileError> StreamCommands(const CommandLine& line) {

@@ -12,9 +12,8 @@
 namespace tavrin::cli {
 
 // Whether the command line may be carried out so: its commands never move or delete a
-// line, FILE is named, and the result goes into a regular file (a new one, or one with a
-// single name, reached without a symbolic link) in a folder we may write, which is then
-// replaced through a temporary file while FILE is read.
+// line, FILE is named, and the result goes into a regular file that is replaced through
+// a temporary file while FILE is read (see ReplacedThroughTemporaryFile).
 bool CanStream(const CommandLine& line);
 
 // Carries the commands out from FILE into the target; returns what failed, as the tool

@@ -260,6 +260,20 @@ std::optional<FileError> SaveFileSafelyByReplacing(const std::string& path,
     return Saved(path, std::nullopt, write, NonRegularTarget::Refuse);
 }
 
+bool ReplacedThroughTemporaryFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) || st.st_nlink != 1) return false;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    try {
+        return ::faccessat(AT_FDCWD, FolderOf(FollowLinks(path)).c_str(), W_OK, AT_EACCESS) == 0;
+    } catch (const SaveFailure&) {
+        return false;
+    }
+}
+
 void SetBeforeReplaceHookForTesting(BeforeReplaceHook hook) { beforeReplace = hook; }
 
 }  // namespace tavrin

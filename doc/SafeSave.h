@@ -35,6 +35,10 @@ std::optional<FileError> SaveFileSafely(const std::string& path, std::uint64_t s
 // several names, the folder's refusal, or not a regular file).
 std::optional<FileError> SaveFileSafelyByReplacing(const std::string& path,
                                                    const std::function<void(ByteStream&)>& write);
+// Whether a save of path goes through a temporary file, as SaveFileSafelyByReplacing
+// needs: path (after its symbolic links) names no file, or a regular file with a single
+// name, in a folder we may write.
+bool ReplacedThroughTemporaryFile(const std::string& path);
 
 // For tests: called with the temporary file's path after it is written and synced,
 // just before it is renamed over the target. nullptr (the default) calls nothing.

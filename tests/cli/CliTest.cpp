@@ -227,6 +227,19 @@ TEST_F(CliTest, LinesWrittenOneAtATimeAreThoseOfTheWholeList) {
     }
 }
 
+TEST_F(CliTest, AnOutputThroughASymbolicLinkReplacesTheFileItPointsTo) {
+    WriteBytes(file_, "a1\n");
+    const std::string output = folder_ / "out.txt", link = folder_ / "link.txt";
+    WriteBytes(output, "old\r\n");
+    ASSERT_EQ(::symlink(output.c_str(), link.c_str()), 0);
+    const ToolRun run = Run({"--renumber=6", file_, "--output=" + link});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadBytes(output), "a6\r\n");
+    struct stat st {};
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
 TEST_F(CliTest, AnOutputWithTwoNamesIsWrittenInPlace) {
     WriteBytes(file_, "a1\n");
     const std::string output = folder_ / "out.txt", other = folder_ / "other.txt";

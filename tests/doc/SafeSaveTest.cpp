@@ -252,5 +252,19 @@ TEST_F(SafeSaveTest, ContentOfUnknownSizeOnlyEverReplacesTheFile) {
     EXPECT_EQ(piped->reason, FileErrorReason::NotRegularFile);
 }
 
+TEST_F(SafeSaveTest, TellsWhetherASaveGoesThroughATemporaryFile) {
+    const std::string other = folder_ / "other-name.txt", link = folder_ / "link.txt", fifo = folder_ / "pipe";
+    ASSERT_EQ(::symlink(file_.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_TRUE(ReplacedThroughTemporaryFile(folder_ / "new.txt"));
+    EXPECT_TRUE(ReplacedThroughTemporaryFile(file_));
+    EXPECT_TRUE(ReplacedThroughTemporaryFile(link));
+    EXPECT_FALSE(ReplacedThroughTemporaryFile(fifo));
+    EXPECT_FALSE(ReplacedThroughTemporaryFile(folder_.Path().string()));
+    EXPECT_FALSE(ReplacedThroughTemporaryFile(folder_ / "no/such/folder.txt"));
+    ASSERT_EQ(::link(file_.c_str(), other.c_str()), 0);
+    EXPECT_FALSE(ReplacedThroughTemporaryFile(file_));
+}
+
 }  // namespace
 }  // namespace tavrin
