@@ -45,12 +45,6 @@ int CListCtrl::GetItemText(int nItem, int /*nSubItem*/, char* lpszText, int nLen
     return static_cast<int>(n);
 }
 
-std::uint64_t CListCtrl::TextBytes() const {
-    std::uint64_t bytes = 0;
-    for (const Item& item : items_) bytes += item.length;
-    return bytes;
-}
-
 bool CListCtrl::SetItem(int nItem, int /*nSubItem*/, unsigned nMask, const char* lpszItem,
                         int /*nImage*/, std::uint32_t nState, std::uint32_t nStateMask,
                         long /*lParam*/) {

@@ -49,8 +49,6 @@ public:
         if (!Valid(nItem)) return {};
         return std::string_view(items_[nItem].text, items_[nItem].length);
     }
-    // The bytes of all the texts together.
-    std::uint64_t TextBytes() const;
 
     // Text form (LVIF_TEXT) replaces the text and leaves the state word; state form
     // (LVIF_STATE) replaces the bits of nStateMask and leaves the text. Image and

@@ -28,14 +28,13 @@ private:
     std::uint64_t offset_;
 };
 
-// The bytes the lines [first, end) take in the file.
+}  // namespace
+
 std::uint64_t SavedBytes(const CListCtrl& list, std::size_t first, std::size_t end) {
     std::uint64_t bytes = 0;
     for (std::size_t i = first; i < end; ++i) bytes += list.GetItemText(static_cast<int>(i)).size() + kLineEnd.size();
     return bytes;
 }
-
-}  // namespace
 
 void WriteLines(CArchive& ar, const CListCtrl& list, std::size_t first, std::size_t end) {
     for (std::size_t i = first; i < end; ++i) {

@@ -4,12 +4,16 @@
 // each writing a range of lines through an archive of its own at the offset where
 // those lines belong. The bytes are the same either way.
 #include <cstddef>
+#include <cstdint>
 
 #include "core/ListCtrl.h"
 #include "doc/Archive.h"
 #include "doc/ByteStream.h"
 
 namespace tavrin {
+
+// The bytes the lines [first, end) of the list take in the file.
+std::uint64_t SavedBytes(const CListCtrl& list, std::size_t first, std::size_t end);
 
 // Writes the lines [first, end) of the list into the archive.
 void WriteLines(CArchive& ar, const CListCtrl& list, std::size_t first, std::size_t end);

@@ -124,7 +124,7 @@ std::optional<FileError> CRenumDoc::WriteToStream(int fd, const std::string& nam
 
 std::uint64_t CRenumDoc::SavedSize() const {
     if (list_ == nullptr) return 0;
-    return list_->TextBytes() + 2 * static_cast<std::uint64_t>(list_->GetItemCount());
+    return SavedBytes(*list_, 0, static_cast<std::size_t>(list_->GetItemCount()));
 }
 
 }  // namespace tavrin
