@@ -15,6 +15,17 @@ namespace {
     throw FileException(FileError{operation, path, reason, error});
 }
 
+// A read or a write, made again where a signal interrupted it; returns how many bytes it
+// moved. A failure names path.
+template <class Call>
+std::size_t Retried(FileOperation operation, const std::string& path, Call call) {
+    for (;;) {
+        const ssize_t moved = call();
+        if (moved >= 0) return static_cast<std::size_t>(moved);
+        if (errno != EINTR) Fail(operation, path, errno);
+    }
+}
+
 }  // namespace
 
 void ByteStream::WritePartAt(const char* /*data*/, std::size_t /*size*/, std::uint64_t /*offset*/) {
@@ -22,39 +33,33 @@ void ByteStream::WritePartAt(const char* /*data*/, std::size_t /*size*/, std::ui
 }
 
 std::size_t FdStream::Read(char* buffer, std::size_t size) {
-    for (;;) {
-        const ssize_t got = ::read(fd_, buffer, size);
-        if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) Fail(FileOperation::Read, path_, errno);
-    }
+    return Retried(FileOperation::Read, path_, [&] { return ::read(fd_, buffer, size); });
+}
+
+std::size_t FdStream::ReadAt(char* buffer, std::size_t size, std::uint64_t offset) {
+    return Retried(FileOperation::Read, path_, [&] { return ::pread(fd_, buffer, size, static_cast<off_t>(offset)); });
 }
 
 void FdStream::Write(const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t put = ::write(fd_, data, size);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            Fail(FileOperation::Write, path_, errno);
-        }
-        data += put;
-        size -= static_cast<std::size_t>(put);
+    for (std::size_t done = 0; done < size;)
+        done += Retried(FileOperation::Write, path_, [&] { return ::write(fd_, data + done, size - done); });
+}
+
+void FdStream::WriteAt(const char* data, std::size_t size, std::uint64_t offset) {
+    for (std::size_t done = 0; done < size;) {
+        done += Retried(FileOperation::Write, path_, [&] {
+            return ::pwrite(fd_, data + done, size - done, static_cast<off_t>(offset + done));
+        });
     }
 }
 
 std::size_t RangeStream::Read(char* buffer, std::size_t size) {
     if (position_ >= end_) return 0;
-    size = static_cast<std::size_t>(std::min<std::uint64_t>(size, end_ - position_));
-    for (;;) {
-        const ssize_t got = ::pread(fd_, buffer, size, static_cast<off_t>(position_));
-        if (got >= 0) {
-            position_ += static_cast<std::uint64_t>(got);
-            return static_cast<std::size_t>(got);
-        }
-        if (errno != EINTR) Fail(FileOperation::Read, path_, errno);
-    }
+    const std::size_t got =
+        ReadAt(buffer, static_cast<std::size_t>(std::min<std::uint64_t>(size, end_ - position_)), position_);
+    position_ += got;
+    return got;
 }
-
-void RangeStream::Write(const char* /*data*/, std::size_t /*size*/) { Fail(FileOperation::Write, path_, EBADF); }
 
 int OpenRegularFileForReading(const std::string& path) {
     // O_NONBLOCK: opening a pipe must not wait for a writer before we can refuse it.

@@ -29,25 +29,29 @@ public:
     FdStream(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
     std::size_t Read(char* buffer, std::size_t size) override;
     void Write(const char* data, std::size_t size) override;
+    // The same at an offset of a regular file, leaving the descriptor's own offset
+    // alone, so that several threads may use one descriptor at once.
+    std::size_t ReadAt(char* buffer, std::size_t size, std::uint64_t offset);
+    void WriteAt(const char* data, std::size_t size, std::uint64_t offset);
+
+protected:
+    int fd() const { return fd_; }
 
 private:
     int fd_;
     std::string path_;
 };
 
-// Reads the bytes [begin, end) of a regular file open at fd, at their offsets, leaving
-// the descriptor's own offset alone, so that several threads may read ranges of one
-// file at once; end may lie past the file's end. Failures name path. Not for writing.
-class RangeStream : public ByteStream {
+// Reads the bytes [begin, end) of a regular file open at fd with ReadAt, so that several
+// threads may read ranges of one file at once; end may lie past the file's end. Not for
+// writing.
+class RangeStream : public FdStream {
 public:
     RangeStream(int fd, std::string path, std::uint64_t begin, std::uint64_t end)
-        : fd_(fd), path_(std::move(path)), position_(begin), end_(end) {}
+        : FdStream(fd, std::move(path)), position_(begin), end_(end) {}
     std::size_t Read(char* buffer, std::size_t size) override;
-    void Write(const char* data, std::size_t size) override;
 
 private:
-    int fd_;
-    std::string path_;
     std::uint64_t position_;
     std::uint64_t end_;
 };

@@ -73,8 +73,7 @@ void SyncFolder(const std::string& folder) {
 // at the end waits for the whole.
 class WritebackStream : public FdStream {
 public:
-    WritebackStream(int fd, const std::string& path, bool partsAt)
-        : FdStream(fd, path), fd_(fd), path_(path), partsAt_(partsAt) {}
+    WritebackStream(int fd, const std::string& path, bool partsAt) : FdStream(fd, path), partsAt_(partsAt) {}
     void Write(const char* data, std::size_t size) override {
         FdStream::Write(data, size);
         written_ += size;
@@ -85,25 +84,16 @@ public:
     bool TakesPartsAt() const override { return partsAt_; }
     void WritePartAt(const char* data, std::size_t size, std::uint64_t offset) override {
         if (!partsAt_) return ByteStream::WritePartAt(data, size, offset);
-        for (std::size_t done = 0; done < size;) {
-            const ssize_t put = ::pwrite(fd_, data + done, size - done, static_cast<off_t>(offset + done));
-            if (put < 0) {
-                if (errno == EINTR) continue;
-                Fail(FileOperation::Write, path_, errno);
-            }
-            done += static_cast<std::size_t>(put);
-        }
+        WriteAt(data, size, offset);
     }
 
 private:
     static constexpr std::uint64_t kWritebackChunk = std::uint64_t{4} << 20;
     // Only a head start: the sync at the end is what makes the bytes safe.
     void StartWriteback(std::uint64_t offset, std::uint64_t size) const {
-        (void)::sync_file_range(fd_, static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+        (void)::sync_file_range(fd(), static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
     }
 
-    int fd_;
-    std::string path_;
     bool partsAt_;
     std::uint64_t written_ = 0;  // Write writes from the file's start
     std::uint64_t started_ = 0;
