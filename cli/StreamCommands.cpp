@@ -11,6 +11,7 @@
 #include "core/EditCommands.h"
 #include "doc/Archive.h"
 #include "doc/ByteStream.h"
+#include "doc/LineWriting.h"
 #include "doc/RenumDoc.h"
 #include "doc/SafeSave.h"
 
@@ -20,15 +21,8 @@ namespace {
 
 const std::string& Target(const CommandLine& line) { return line.inPlace ? line.file : line.output; }
 
-constexpr std::string_view kLineEnd = "\r\n";
-
 // Thrown where lines were numbered as UTF-8 in a file that turns out to be 932.
 struct NumberedAsUtf8 {};
-
-// A line as written: up to three pieces, one after another.
-struct LinePieces {
-    std::string_view head, middle, tail;
-};
 
 // What the commands do to one line after another.
 class LineSteps {
@@ -45,7 +39,7 @@ public:
     // The line of 1-based number after the commands, in code page cp; valid until the
     // next call. The last --renumber, where no --match follows it, leaves the line in
     // pieces, which spares a copy of every line.
-    LinePieces Apply(std::uint64_t number, std::string_view text, CodePage cp) {
+    NumberedLine Apply(std::uint64_t number, std::string_view text, CodePage cp) {
         bool selected = true;  // before any --select or --match every line is
         auto numberer = numberers_.begin();
         for (std::size_t i = 0; i < commands_.size(); ++i) {
@@ -57,10 +51,8 @@ public:
                 LineNumberer& renumber = *numberer++;
                 if (!selected) break;
                 if (i == lastEdit_) {
-                    const CListCtrl::TailEdit edit = renumber.Edit(text, cp);
-                    if (edit.keep == std::string_view::npos) break;
-                    const std::string_view rest = edit.resume == std::string_view::npos ? "" : text.substr(edit.resume);
-                    return {text.substr(0, edit.keep), edit.tail, rest};
+                    if (const std::optional<NumberedLine> numbered = renumber.Pieces(text, cp)) return *numbered;
+                    break;
                 }
                 std::size_t length = 0;
                 if (renumber.Number(text, cp, buffers_[next_], length)) {
@@ -103,11 +95,8 @@ std::optional<FileError> StreamPass(const CommandLine& line, int fd, std::option
                 cp = CodePage::Utf8;
                 guessedUtf8 = guessedUtf8 || reader.Detector().SawMultibyte();
             }
-            const LinePieces written = steps.Apply(++number, *text, cp);
-            writer.WriteString(written.head);
-            writer.WriteString(written.middle);
-            writer.WriteString(written.tail);
-            writer.WriteString(kLineEnd);
+            const NumberedLine written = steps.Apply(++number, *text, cp);
+            WriteLine(writer, written.head, written.number, written.rest);
         }
         if (guessedUtf8 && reader.DetectedCodePage() != CodePage::Utf8) throw NumberedAsUtf8{};
         writer.Flush();

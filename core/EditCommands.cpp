@@ -105,11 +105,17 @@ CListCtrl::TailEdit LineNumberer::Edit(std::string_view line, CodePage cp, std::
     return RenumberEdit(line, run, cp, counter_.Text(), options_.keepWidth, buffer_);
 }
 
-bool LineNumberer::Number(std::string_view line, CodePage cp, char* out, std::size_t& outLength) {
+std::optional<NumberedLine> LineNumberer::Pieces(std::string_view line, CodePage cp) {
     const CListCtrl::TailEdit edit = Edit(line, cp);
-    if (edit.keep == std::string_view::npos) return false;
+    if (edit.keep == std::string_view::npos) return std::nullopt;
     const std::string_view rest = edit.resume == std::string_view::npos ? "" : line.substr(edit.resume);
-    outLength = Concat(out, {line.substr(0, edit.keep), edit.tail, rest});
+    return NumberedLine{line.substr(0, edit.keep), edit.tail, rest};
+}
+
+bool LineNumberer::Number(std::string_view line, CodePage cp, char* out, std::size_t& outLength) {
+    const std::optional<NumberedLine> numbered = Pieces(line, cp);
+    if (!numbered) return false;
+    outLength = Concat(out, {numbered->head, numbered->number, numbered->rest});
     return true;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The four editing commands on the selection of a line list. Each costs a walk or two
-// over the list, never more, and tells the list's observer once. Move up, Move down and Renumber return whether
-// they changed the document in the sense of its modified flag: true when any two
-// lines were exchanged or any line received a number (even an equal text). Delete
-// never sets the flag.
+// over the list, never more, and tells the list's observer once. Move up, Move down
+// and Renumber return whether they changed the document in the sense of its modified
+// flag: true when any two lines were exchanged or any line received a number (even an
+// equal text). Delete never sets the flag.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/CodePage.h"
@@ -38,6 +39,13 @@ struct RenumberOptions {
 // not fit.
 bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options);
 
+// A numbered line in three pieces, one after another: the line's first bytes, the new
+// number (with what followed the run, where the line had to be cut there), and the
+// rest of the line.
+struct NumberedLine {
+    std::string_view head, number, rest;
+};
+
 // Numbers lines one after another, as Renumber numbers the selected lines of a list: a
 // line given whose last digit run takes a number gets the counter's text in the run's
 // place, and the counter moves on by the step for the next one. Renumber has one for
@@ -51,6 +59,9 @@ public:
     // is the line's digit run as Renumber's first walk noted it, or NoNote() to find it.
     // The tail may lie in the numberer, valid until the next call.
     CListCtrl::TailEdit Edit(std::string_view line, CodePage cp, std::uint32_t note = CListCtrl::NoNote());
+    // The numbered line in pieces, valid until the next call; nothing where the line
+    // takes no number.
+    std::optional<NumberedLine> Pieces(std::string_view line, CodePage cp);
     // The numbered line into out, which has room for kLineBufferSize bytes; false, leaving
     // out untouched, where the line takes no number.
     bool Number(std::string_view line, CodePage cp, char* out, std::size_t& outLength);

@@ -10,8 +10,6 @@ namespace tavrin {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-
 // The part of a stream that begins at offset, written from its start as a stream of
 // its own.
 class PartStream : public ByteStream {
@@ -37,10 +35,7 @@ std::uint64_t SavedBytes(const CListCtrl& list, std::size_t first, std::size_t e
 }
 
 void WriteLines(CArchive& ar, const CListCtrl& list, std::size_t first, std::size_t end) {
-    for (std::size_t i = first; i < end; ++i) {
-        ar.WriteString(list.GetItemText(static_cast<int>(i)));
-        ar.WriteString(kLineEnd);
-    }
+    for (std::size_t i = first; i < end; ++i) WriteLine(ar, list.GetItemText(static_cast<int>(i)));
 }
 
 void WriteLinesTo(ByteStream& stream, const CListCtrl& list) {

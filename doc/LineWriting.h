@@ -5,12 +5,24 @@
 // those lines belong. The bytes are the same either way.
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "core/ListCtrl.h"
 #include "doc/Archive.h"
 #include "doc/ByteStream.h"
 
 namespace tavrin {
+
+inline constexpr std::string_view kLineEnd = "\r\n";
+
+// Writes one line, given in up to three pieces one after another, and its line end.
+// Inline: a save writes every line through it.
+inline void WriteLine(CArchive& ar, std::string_view head, std::string_view middle = {}, std::string_view tail = {}) {
+    ar.WriteString(head);
+    ar.WriteString(middle);
+    ar.WriteString(tail);
+    ar.WriteString(kLineEnd);
+}
 
 // The bytes the lines [first, end) of the list take in the file.
 std::uint64_t SavedBytes(const CListCtrl& list, std::size_t first, std::size_t end);
