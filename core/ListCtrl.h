@@ -179,7 +179,6 @@ private:
         int last = -1;
         int lastSelected = -1;
         std::size_t stoppedAt = SIZE_MAX;  // the first line that needed more room than it had
-        std::size_t end = 0;
     };
     // Rewrites the selected lines of [begin, end) with rewrite, given their notes where
     // notes is not empty. With inPlace it stops at the first line that would need more
@@ -262,15 +261,15 @@ int CListCtrl::RewriteSelected(Takes&& takes, MakeRewrite&& makeRewrite) {
     // needing more room goes on from it here, where the arena may be given more.
     ForEachRange(count, [&](std::size_t range, std::size_t begin, std::size_t end) {
         RangeWalk& walk = walks[range];
-        walk.end = end;
         auto rewrite = makeRewrite(walk.before);
         WalkRange(rewrite, notes, begin, end, true, walk);
     });
     int rewritten = 0, first = -1, last = -1, lastSelected = -1;
-    for (RangeWalk& walk : walks) {
+    for (std::size_t range = 0; range < walks.size(); ++range) {
+        RangeWalk& walk = walks[range];
         if (walk.stoppedAt != SIZE_MAX) {
             auto rewrite = makeRewrite(walk.before + walk.rewritten);
-            WalkRange(rewrite, notes, walk.stoppedAt, walk.end, false, walk);
+            WalkRange(rewrite, notes, walk.stoppedAt, RangeStart(count, range + 1), false, walk);
         }
         rewritten += static_cast<int>(walk.rewritten);
         if (first < 0) first = walk.first;

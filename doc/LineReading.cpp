@@ -117,7 +117,8 @@ CodePage ReadInRanges(int fd, const std::string& path, std::uint64_t fileSize, s
     // The first list is to take all the lines: its records are sized for the whole file.
     RunAtOnce(count, [&](std::size_t r) {
         try {
-            const std::uint64_t size = r == 0 ? fileSize : std::min(ranges[r].end, fileSize) - std::min(ranges[r].begin, fileSize);
+            const std::uint64_t size =
+                r == 0 ? fileSize : std::min(ranges[r].end, fileSize) - std::min(ranges[r].begin, fileSize);
             ReadRange(fd, path, codePage, size, ranges[r]);
         } catch (...) {
             ranges[r].failure = std::current_exception();
