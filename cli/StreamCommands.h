@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cli/CommandLine.h"
+#include "cli/StreamInSlices.h"
 #include "doc/FileError.h"
 
 namespace tavrin::cli {
@@ -16,8 +17,9 @@ namespace tavrin::cli {
 // a temporary file while FILE is read (see ReplacedThroughTemporaryFile).
 bool CanStream(const CommandLine& line);
 
-// Carries the commands out from FILE into the target; returns what failed, as the tool
-// reports it. On failure the target is as it was.
-std::optional<FileError> StreamCommands(const CommandLine& line);
+// Carries the commands out from FILE into the target, in slices of shape where the file
+// is long (see StreamInSlices); returns what failed, as the tool reports it. On failure
+// the target is as it was.
+std::optional<FileError> StreamCommands(const CommandLine& line, const SliceShape& shape = {});
 
 }  // namespace tavrin::cli

@@ -119,6 +119,8 @@ bool LineNumberer::Number(std::string_view line, CodePage cp, char* out, std::si
     return true;
 }
 
+bool TakesNumber(std::string_view line, CodePage cp) { return TakesNumber(LastDigitRun(line, cp)); }
+
 bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool keepWidth,
                   char* out, std::size_t& outLength) {
     return LineNumberer(RenumberOptions{number, 1, keepWidth}).Number(line, cp, out, outLength);

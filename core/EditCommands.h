@@ -39,6 +39,9 @@ struct RenumberOptions {
 // not fit.
 bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options);
 
+// Whether Renumber gives the line, in code page cp, a number: it has a last digit run.
+bool TakesNumber(std::string_view line, CodePage cp);
+
 // A numbered line in three pieces, one after another: the line's first bytes, the new
 // number (with what followed the run, where the line had to be cut there), and the
 // rest of the line.

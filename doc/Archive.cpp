@@ -12,21 +12,25 @@ constexpr std::size_t kLookahead = 4;
 
 }  // namespace
 
-CArchive::CArchive(ByteStream& stream, Mode mode, std::optional<CodePage> codePage)
-    : stream_(stream), mode_(mode), codePage_(codePage), buffer_(new char[kBufferSize]) {}
+CArchive::CArchive(ByteStream& stream, Mode mode, std::optional<CodePage> codePage, std::size_t bufferSize)
+    : stream_(stream),
+      mode_(mode),
+      codePage_(codePage),
+      bufferSize_(std::max<std::size_t>(bufferSize, 64)),
+      buffer_(new char[bufferSize_]) {}
 
 CArchive::~CArchive() = default;
 
 bool CArchive::Fill(std::size_t wanted) {
     if (end_ - begin_ >= wanted) return true;
     while (end_ - begin_ < wanted && !atEof_) {
-        if (kBufferSize - begin_ < wanted || end_ == kBufferSize) {
+        if (bufferSize_ - begin_ < wanted || end_ == bufferSize_) {
             std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
             end_ -= begin_;
             nul_ = nul_ > begin_ ? nul_ - begin_ : 0;
             begin_ = 0;
         }
-        const std::size_t got = stream_.Read(buffer_.get() + end_, kBufferSize - end_);
+        const std::size_t got = stream_.Read(buffer_.get() + end_, bufferSize_ - end_);
         if (got == 0) {
             atEof_ = true;
         } else {
@@ -124,7 +128,7 @@ void CArchive::WriteString(const char* lpsz) { WriteString(std::string_view(lpsz
 
 void CArchive::WriteThroughFlush(std::string_view text) {
     Flush();
-    if (text.size() >= kBufferSize) return stream_.Write(text.data(), text.size());
+    if (text.size() >= bufferSize_) return stream_.Write(text.data(), text.size());
     std::memcpy(buffer_.get(), text.data(), text.size());
     end_ = text.size();
 }

@@ -25,8 +25,10 @@ public:
     enum Mode { load, store };
 
     // A loading archive cuts long lines on the characters of codePage; without one it
-    // detects the code page from the bytes it reads (see DetectedCodePage).
-    CArchive(ByteStream& stream, Mode mode, std::optional<CodePage> codePage = std::nullopt);
+    // detects the code page from the bytes it reads (see DetectedCodePage). bufferSize:
+    // the bytes read or written at a time; a line longer than half of it is cut.
+    CArchive(ByteStream& stream, Mode mode, std::optional<CodePage> codePage = std::nullopt,
+             std::size_t bufferSize = kDefaultBufferSize);
     ~CArchive();
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
@@ -60,7 +62,7 @@ public:
     void WriteString(const char* lpsz);
     void WriteString(std::string_view text) {
         // Inline: a save writes two short pieces per line.
-        if (text.size() > kBufferSize - end_) return WriteThroughFlush(text);
+        if (text.size() > bufferSize_ - end_) return WriteThroughFlush(text);
         if (!text.empty()) std::memcpy(buffer_.get() + end_, text.data(), text.size());
         end_ += text.size();
     }
@@ -77,11 +79,11 @@ public:
     // the bytes so far could still be UTF-8.
     bool CutAsUtf8WhileDetecting() const { return cutAsUtf8WhileDetecting_; }
 
-private:
-    static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+    static constexpr std::size_t kDefaultBufferSize = std::size_t{1} << 20;
 
+private:
     // The longest line read: a longer one could not be read ahead within the buffer.
-    static std::size_t Limit(std::size_t nMax) { return std::clamp<std::size_t>(nMax, 1, kBufferSize / 2); }
+    std::size_t Limit(std::size_t nMax) const { return std::clamp<std::size_t>(nMax, 1, bufferSize_ / 2); }
     // The length of the text of a line from start to its LF: a CR before the LF is part
     // of the line end.
     static std::size_t TextEndBeforeLf(const char* start, const char* lf) {
@@ -101,6 +103,7 @@ private:
     Mode mode_;
     std::optional<CodePage> codePage_;
     CodePageDetector detector_;
+    std::size_t bufferSize_;
     std::unique_ptr<char[]> buffer_;
     std::size_t begin_ = 0;  // loading: first unread byte; storing: unused
     std::size_t end_ = 0;    // loading: end of the bytes read; storing: end of the bytes written

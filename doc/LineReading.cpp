@@ -43,31 +43,15 @@ void ReserveEstimated(CListCtrl& list, std::uint64_t fileSize, const CArchive& a
 // ranges of some size, reading takes little more memory than through one archive.
 constexpr std::uint64_t kLeastBytesPerRange = std::uint64_t{8} << 20;
 constexpr std::uint64_t kMostRanges = 4;
-constexpr std::uint64_t kToTheEnd = UINT64_MAX;
 
 std::size_t RangeCount(std::uint64_t fileSize) {
     return static_cast<std::size_t>(std::clamp<std::uint64_t>(fileSize / kLeastBytesPerRange, 1, kMostRanges));
 }
 
-// Where the first line that starts at or after offset (> 0) starts: just past the first
-// LF at or after offset - 1; kToTheEnd when the line there runs to the file's end.
-std::uint64_t LineStartFrom(int fd, const std::string& path, std::uint64_t offset) {
-    constexpr std::size_t kPiece = std::size_t{64} << 10;
-    const std::unique_ptr<char[]> piece(new char[kPiece]);
-    RangeStream stream(fd, path, offset - 1, kToTheEnd);
-    for (std::uint64_t at = offset - 1;;) {
-        const std::size_t got = stream.Read(piece.get(), kPiece);
-        if (got == 0) return kToTheEnd;
-        if (const void* lf = std::memchr(piece.get(), '\n', got))
-            return at + static_cast<std::uint64_t>(static_cast<const char*>(lf) - piece.get()) + 1;
-        at += got;
-    }
-}
-
 // One range of whole lines, [begin, end) of the file, and what reading it gave.
 struct Range {
     std::uint64_t begin = 0;
-    std::uint64_t end = kToTheEnd;
+    std::uint64_t end = kToTheFileEnd;
     CListCtrl lines;
     CodePageDetector detector;
     bool cutAsUtf8 = false;
@@ -94,12 +78,26 @@ void ReadLines(CArchive& ar, CListCtrl& list, std::uint64_t fileSize) {
 }
 
 bool WorthReadingInRanges(std::uint64_t fileSize) {
-    // Each thread takes address space of its own (a stack, an allocator's arena), and
-    // the lists are joined at the end; where the address space is limited, that could
-    // leave a file that fits one archive unread.
+    // The lists are joined at the end, which takes address space too.
+    return AddressSpaceUnlimited() && RangeCount(fileSize) > 1;
+}
+
+bool AddressSpaceUnlimited() {
     struct rlimit limit {};
-    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur != RLIM_INFINITY) return false;
-    return RangeCount(fileSize) > 1;
+    return ::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur == RLIM_INFINITY;
+}
+
+std::uint64_t LineStartFrom(int fd, const std::string& path, std::uint64_t offset) {
+    constexpr std::size_t kPiece = std::size_t{64} << 10;
+    const std::unique_ptr<char[]> piece(new char[kPiece]);
+    RangeStream stream(fd, path, offset - 1, kToTheFileEnd);
+    for (std::uint64_t at = offset - 1;;) {
+        const std::size_t got = stream.Read(piece.get(), kPiece);
+        if (got == 0) return kToTheFileEnd;
+        if (const void* lf = std::memchr(piece.get(), '\n', got))
+            return at + static_cast<std::uint64_t>(static_cast<const char*>(lf) - piece.get()) + 1;
+        at += got;
+    }
 }
 
 CodePage ReadInRanges(int fd, const std::string& path, std::uint64_t fileSize, std::optional<CodePage> codePage,

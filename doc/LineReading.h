@@ -22,6 +22,19 @@ void ReadLines(CArchive& ar, CListCtrl& list, std::uint64_t fileSize = 0);
 // and may be read so here.
 bool WorthReadingInRanges(std::uint64_t fileSize);
 
+// Whether threads may be started for parts of a file: each takes address space of its
+// own (a stack, an allocator's arena), which a limited address space may not have room
+// for beside what one archive needs.
+bool AddressSpaceUnlimited();
+
+// The end of a range that goes on to the end of the file, however long it is by then.
+inline constexpr std::uint64_t kToTheFileEnd = UINT64_MAX;
+
+// Where the first line that starts at or after offset (> 0) of the regular file open
+// at fd (named path in errors) starts: just past the first LF at or after offset - 1;
+// kToTheFileEnd when the line there runs to the file's end. Throws FileException.
+std::uint64_t LineStartFrom(int fd, const std::string& path, std::uint64_t offset);
+
 // Reads the regular file open at fd (named path in errors), of fileSize bytes when
 // looked at, in ranges, into list, which is empty. codePage is the code page long
 // lines are cut by, or nothing to detect it from the bytes. Returns the code page, as

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "cli/ThreadTeam.h"
 #include "core/EditCommands.h"
 #include "doc/RenumDoc.h"
 #include "tests/hardening/HardeningSupport.h"
@@ -68,6 +69,23 @@ TEST(NoThreadsTest, TheCallingThreadDoesEveryRangeWhereNoThreadCanStart) {
     const std::string saved = ReadBytes(path);
     EXPECT_EQ(saved.size(), expected.size());
     EXPECT_TRUE(saved == expected) << "the saved lines differ from one walk's";
+}
+
+TEST(NoThreadsTest, TheCallingThreadDoesEveryPartOfATeamsTaskWhereNoThreadCanStart) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit would allow";
+#endif
+    const int status = RunInChild([] {
+        const rlim_t room = MappedBytes() + (rlim_t{6} << 20);
+        const rlimit limit{room, room};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+        cli::ThreadTeam team(8);
+        if (team.Members() != 1) return 3;
+        int sum = 0;
+        team.Run(5, [&](std::size_t i) { sum += static_cast<int>(i) + 1; });
+        return sum == 15 ? 0 : 4;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace

@@ -1,0 +1,284 @@
+#include "cli/StreamInSlices.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <span>
+#include <string_view>
+#include <system_error>
+#include <thread>
+
+#include "cli/LineSteps.h"
+#include "cli/ThreadTeam.h"
+#include "doc/Archive.h"
+#include "doc/LineReading.h"
+
+namespace tavrin::cli {
+
+namespace {
+
+// A slice is read in pieces small enough that the allocator keeps their memory for
+// the next slice's instead of returning it to the system and taking it anew: memory
+// touched for the first time costs far more than reading a little less at a time.
+constexpr std::size_t kSliceBufferSize = std::size_t{64} << 10;
+
+// What decides the lines the one --renumber numbers: the last --select or --match
+// before it.
+struct Numbering {
+    const Command* renumber = nullptr;  // none: no line is numbered
+    const Command* selector = nullptr;  // none: every line is selected
+    bool BySelect() const { return selector != nullptr && selector->kind == Command::Select; }
+};
+
+Numbering NumberingOf(const std::vector<Command>& commands) {
+    Numbering numbering;
+    for (const Command& command : commands) {
+        if (command.kind == Command::Renumber) {
+            numbering.renumber = &command;
+            break;
+        }
+        if (command.kind == Command::Select || command.kind == Command::Match) numbering.selector = &command;
+    }
+    return numbering;
+}
+
+// One slice of whole lines, [begin, end) of the file, and what reading it gave.
+struct Slice {
+    std::uint64_t begin = 0;
+    std::uint64_t end = 0;
+    // The counting read.
+    std::uint64_t lines = 0;
+    std::uint64_t takers = 0;  // the lines numbered, where a --select does not decide that
+    std::vector<bool> takes;   // where one does: whether each line would take a number
+    CodePageDetector detector;
+    bool guessedUtf8 = false;  // a line was read or numbered as UTF-8 on a guess (see WalkLines)
+    // Where the slice stands in the file.
+    std::uint64_t linesBefore = 0;
+    std::uint64_t numberedBefore = 0;
+    // The numbering read: the slice's lines as they are written.
+    std::string text;
+    std::exception_ptr failure;
+};
+
+// Appends what WriteLine writes to a string.
+struct StringSink {
+    std::string& text;
+    void WriteString(std::string_view piece) { text.append(piece); }
+};
+
+void CountSlice(const Numbering& numbering, int fd, const std::string& path, std::optional<CodePage> codePage,
+                Slice& slice) {
+    slice.lines = 0;
+    slice.takers = 0;
+    slice.takes.clear();
+    RangeStream in(fd, path, slice.begin, slice.end);
+    CArchive reader(in, CArchive::load, codePage, kSliceBufferSize);
+    slice.guessedUtf8 = false;
+    while (const std::optional<std::string_view> text = reader.ReadLine(kMaxLineBytes)) {
+        ++slice.lines;
+        const CodePage cp = LineCodePage(reader, codePage);
+        slice.guessedUtf8 = slice.guessedUtf8 || (!codePage && cp == CodePage::Utf8 && reader.Detector().SawMultibyte());
+        if (numbering.renumber == nullptr) continue;
+        bool takes = TakesNumber(*text, cp);
+        if (numbering.BySelect()) {
+            slice.takes.push_back(takes);
+            continue;
+        }
+        if (numbering.selector != nullptr) takes = takes && numbering.selector->pattern->Matches(*text);
+        slice.takers += takes;
+    }
+    slice.detector = reader.Detector();
+    slice.guessedUtf8 = slice.guessedUtf8 || reader.CutAsUtf8WhileDetecting();
+}
+
+std::uint64_t NumberedIn(const Numbering& numbering, const Slice& slice) {
+    if (!numbering.BySelect()) return slice.takers;
+    std::uint64_t numbered = 0;
+    for (std::size_t i = 0; i < slice.takes.size(); ++i)
+        numbered += slice.takes[i] && InLineRanges(numbering.selector->lines, slice.linesBefore + i + 1);
+    return numbered;
+}
+
+// Room for what a line may grow by when numbered: a CR, and a number of up to eleven
+// characters in the place of a single digit.
+constexpr std::uint64_t kMostGrowthPerLine = 11;
+
+void NumberSlice(const std::vector<Command>& commands, int fd, const std::string& path,
+                 std::optional<CodePage> codePage, std::uint64_t fileSize, std::uint64_t sliceBytes, Slice& slice) {
+    slice.text.clear();
+    // Room for the lines at their longest at once, and as much for any slice of the
+    // usual size: growing or taking new memory would cost more than the memory.
+    const std::uint64_t bytes = std::min(slice.end, fileSize) - std::min(slice.begin, fileSize);
+    slice.text.reserve(std::max(bytes, sliceBytes) + kMostGrowthPerLine * slice.lines);
+    RangeStream in(fd, path, slice.begin, slice.end);
+    CArchive reader(in, CArchive::load, codePage, kSliceBufferSize);
+    LineSteps steps(commands, slice.numberedBefore);
+    StringSink sink{slice.text};
+    // A guess of UTF-8 is checked over the whole window instead (see StreamInSlices).
+    (void)WalkLines(reader, steps, codePage, slice.linesBefore, sink);
+}
+
+// Calls read(slice) for the slices at once; rethrows the first failure.
+void ReadSlices(ThreadTeam& team, std::span<Slice> slices, const std::function<void(Slice&)>& read) {
+    team.Run(slices.size(), [&](std::size_t i) {
+        slices[i].failure = nullptr;
+        try {
+            read(slices[i]);
+        } catch (...) {
+            slices[i].failure = std::current_exception();
+        }
+    });
+    for (const Slice& slice : slices)
+        if (slice.failure) std::rethrow_exception(slice.failure);
+}
+
+// Writes the lines of windows of slices into out, in the order they are given, on a
+// thread of its own, so that one window is written while the next is read. Where no
+// thread can be started, a window is written as it is given.
+class WindowWriter {
+public:
+    explicit WindowWriter(ByteStream& out) : out_(out) {
+        try {
+            thread_ = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+        }
+    }
+    ~WindowWriter() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+    WindowWriter(const WindowWriter&) = delete;
+    WindowWriter& operator=(const WindowWriter&) = delete;
+
+    // Waits until at most pending windows given are still to be written; rethrows what
+    // failed in writing.
+    void WaitUntilPending(std::size_t pending) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return failure_ || windows_.size() <= pending; });
+        if (failure_) std::rethrow_exception(failure_);
+    }
+    // Its slices are not to change until WaitUntilPending says the window is written.
+    void Give(std::span<const Slice> window) {
+        if (!thread_.joinable()) return WriteWindow(window);
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            windows_.push_back(window);
+        }
+        changed_.notify_all();
+    }
+
+private:
+    void WriteWindow(std::span<const Slice> window) {
+        for (const Slice& slice : window) out_.Write(slice.text.data(), slice.text.size());
+    }
+    void Run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [&] { return stopping_ || !windows_.empty(); });
+            if (stopping_ || failure_) return;
+            const std::span<const Slice> window = windows_.front();
+            lock.unlock();
+            std::exception_ptr failure;
+            try {
+                WriteWindow(window);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            lock.lock();
+            failure_ = failure;
+            windows_.pop_front();
+            changed_.notify_all();
+        }
+    }
+
+    ByteStream& out_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::span<const Slice>> windows_;  // given, not yet written
+    std::exception_ptr failure_;
+    bool stopping_ = false;
+    std::thread thread_;  // last: it starts once the rest is there
+};
+
+}  // namespace
+
+bool NumbersOnceAtMost(const std::vector<Command>& commands) {
+    return std::count_if(commands.begin(), commands.end(),
+                         [](const Command& command) { return command.kind == Command::Renumber; }) <= 1;
+}
+
+bool WorthStreamingInSlices(std::uint64_t fileSize, const SliceShape& shape) {
+    return fileSize >= 2 * shape.sliceBytes && AddressSpaceUnlimited();
+}
+
+void StreamInSlices(const std::vector<Command>& commands, int fd, const std::string& path, std::uint64_t fileSize,
+                    std::optional<CodePage> codePage, ByteStream& out, const SliceShape& shape) {
+    const Numbering numbering = NumberingOf(commands);
+    CodePageDetector written;  // without a code page: what the lines given to the writer said
+    // Two windows of slices: one is written while the other is read.
+    const std::size_t atOnce = std::max<std::size_t>(shape.slicesAtOnce, 1);
+    std::vector<Slice> slices(2 * atOnce);
+    ThreadTeam team(atOnce);
+    WindowWriter writer(out);
+    std::uint64_t lines = 0, numbered = 0;
+    std::uint64_t begin = 0, nominal = 0;
+    for (std::size_t windowIndex = 0; begin != kToTheFileEnd; ++windowIndex) {
+        writer.WaitUntilPending(1);  // the window these slices held two windows ago is out
+        const std::span<Slice> window(slices.data() + windowIndex % 2 * atOnce, atOnce);
+        std::size_t count = 0;
+        while (begin != kToTheFileEnd && count < atOnce) {
+            Slice& slice = window[count++];
+            nominal += shape.sliceBytes;
+            slice.begin = begin;
+            // A line that began in an earlier slice may run past this one's end: the slice
+            // is then empty, and there is nothing to look for.
+            slice.end = nominal >= fileSize ? kToTheFileEnd
+                        : nominal <= begin  ? begin
+                                            : LineStartFrom(fd, path, nominal);
+            begin = slice.end;
+        }
+        const std::span<Slice> filled = window.first(count);
+
+        const std::function<void(Slice&)> countLines = [&](Slice& slice) {
+            CountSlice(numbering, fd, path, codePage, slice);
+        };
+        ReadSlices(team, filled, countLines);
+        if (!codePage) {
+            CodePageDetector all = written;
+            for (const Slice& slice : filled) all.Append(slice.detector);
+            if (!all.StillUtf8()) {
+                // Lines with more than ASCII went out numbered as UTF-8: all must be read
+                // again as 932. Had they only ASCII, they are the same in 932, and so are
+                // the counts of slices that took nothing for UTF-8 on a guess.
+                if (written.SawMultibyte()) throw NumberedAsUtf8{};
+                codePage = CodePage::Cp932;
+                ReadSlices(team, filled, [&](Slice& slice) {
+                    if (slice.guessedUtf8) countLines(slice);
+                });
+            }
+            written = all;
+        }
+        for (Slice& slice : filled) {
+            slice.linesBefore = lines;
+            slice.numberedBefore = numbered;
+            lines += slice.lines;
+            numbered += NumberedIn(numbering, slice);
+        }
+        ReadSlices(team, filled, [&](Slice& slice) {
+            NumberSlice(commands, fd, path, codePage, fileSize, shape.sliceBytes, slice);
+        });
+        writer.Give(filled);
+    }
+    writer.WaitUntilPending(0);
+    // A file that ends in the middle of a UTF-8 character is not UTF-8 either.
+    if (!codePage && written.Result() != CodePage::Utf8 && written.SawMultibyte()) throw NumberedAsUtf8{};
+}
+
+}  // namespace tavrin::cli

@@ -1,0 +1,50 @@
+#pragma once
+// Threads that carry out one task after another, each task shared out among them:
+// started once for many tasks, so that no task waits for threads to start. Between
+// tasks a thread first keeps asking for the next one for a few milliseconds before it
+// sleeps: a sleeping thread may take milliseconds to run again on a virtual machine,
+// and is often woken onto the processor of the thread that woke it, where it waits.
+// When the team goes, its threads are let go to end on their own, not waited for.
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace tavrin::cli {
+
+class ThreadTeam {
+public:
+    // The calling thread and up to members - 1 threads: fewer where the processor has
+    // fewer cores or no more threads can be started.
+    explicit ThreadTeam(std::size_t members);
+    ~ThreadTeam();
+    ThreadTeam(const ThreadTeam&) = delete;
+    ThreadTeam& operator=(const ThreadTeam&) = delete;
+
+    std::size_t Members() const { return shared_->members; }
+
+    // Calls part(i) for each i in [0, parts), spread over the members, the calling
+    // thread among them; returns when every part is done. part must not throw.
+    void Run(std::size_t parts, const std::function<void(std::size_t)>& part);
+
+private:
+    // What the threads share; it outlives the team while a thread still ends.
+    struct Shared {
+        std::mutex mutex;  // for sleeping: the counters themselves are atomic
+        std::condition_variable changed;
+        const std::function<void(std::size_t)>* part = nullptr;
+        std::size_t parts = 0;
+        std::size_t members = 1;
+        std::atomic<std::uint64_t> task{0};   // counts the tasks given, and the end
+        std::atomic<std::size_t> running{0};  // threads still at the current task
+        bool ending = false;
+    };
+    static void Work(const std::shared_ptr<Shared>& shared, std::size_t member);
+
+    std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace tavrin::cli
