@@ -10,7 +10,7 @@ namespace tavrin::cli {
 
 namespace {
 
-constexpr std::chrono::milliseconds kAskingFor{5};
+constexpr std::chrono::milliseconds kAskingFor{2};
 
 // Waits until ready() holds: by asking again and again, giving way to any other thread
 // that wants the processor, for kAskingFor; then, unless it holds by then, by sleeping
