@@ -45,6 +45,13 @@ inline CodePage LineCodePage(const CArchive& reader, std::optional<CodePage> giv
     return reader.Detector().StillUtf8() ? CodePage::Utf8 : CodePage::Cp932;
 }
 
+// Whether the line just read from reader, numbered in cp (see LineCodePage), is numbered
+// as UTF-8 on a guess while the bytes so far held more than ASCII: were the file 932,
+// the line could be numbered otherwise.
+inline bool NumberedOnAGuess(const CArchive& reader, std::optional<CodePage> given, CodePage cp) {
+    return !given && cp == CodePage::Utf8 && reader.Detector().SawMultibyte();
+}
+
 // Carries the steps out on every line of reader, the first one being line linesBefore
 // + 1 of the file, and writes the lines into sink (see WriteLine). Returns whether a
 // line was numbered as UTF-8 on a guess while the bytes so far held more than ASCII.
@@ -55,7 +62,7 @@ bool WalkLines(CArchive& reader, LineSteps& steps, std::optional<CodePage> given
     std::uint64_t number = linesBefore;
     while (const std::optional<std::string_view> text = reader.ReadLine(kMaxLineBytes)) {
         const CodePage cp = LineCodePage(reader, given);
-        guessedUtf8 = guessedUtf8 || (!given && cp == CodePage::Utf8 && reader.Detector().SawMultibyte());
+        guessedUtf8 = guessedUtf8 || NumberedOnAGuess(reader, given, cp);
         const NumberedLine written = steps.Apply(++number, *text, cp);
         WriteLine(sink, written.head, written.number, written.rest);
     }

@@ -54,7 +54,7 @@ struct Slice {
     std::uint64_t takers = 0;  // the lines numbered, where a --select does not decide that
     std::vector<bool> takes;   // where one does: whether each line would take a number
     CodePageDetector detector;
-    bool guessedUtf8 = false;  // a line was read or numbered as UTF-8 on a guess (see WalkLines)
+    bool guessedUtf8 = false;  // a line was cut or numbered as UTF-8 on a guess (see NumberedOnAGuess)
     // Where the slice stands in the file.
     std::uint64_t linesBefore = 0;
     std::uint64_t numberedBefore = 0;
@@ -80,7 +80,7 @@ void CountSlice(const Numbering& numbering, int fd, const std::string& path, std
     while (const std::optional<std::string_view> text = reader.ReadLine(kMaxLineBytes)) {
         ++slice.lines;
         const CodePage cp = LineCodePage(reader, codePage);
-        slice.guessedUtf8 = slice.guessedUtf8 || (!codePage && cp == CodePage::Utf8 && reader.Detector().SawMultibyte());
+        slice.guessedUtf8 = slice.guessedUtf8 || NumberedOnAGuess(reader, codePage, cp);
         if (numbering.renumber == nullptr) continue;
         bool takes = TakesNumber(*text, cp);
         if (numbering.BySelect()) {
