@@ -24,6 +24,8 @@ class CArchive {
 public:
     enum Mode { load, store };
 
+    static constexpr std::size_t kDefaultBufferSize = std::size_t{1} << 20;
+
     // A loading archive cuts long lines on the characters of codePage; without one it
     // detects the code page from the bytes it reads (see DetectedCodePage). bufferSize:
     // the bytes read or written at a time; a line longer than half of it is cut.
@@ -78,8 +80,6 @@ public:
     // Loading without a code page: whether a line too long was cut as UTF-8 because
     // the bytes so far could still be UTF-8.
     bool CutAsUtf8WhileDetecting() const { return cutAsUtf8WhileDetecting_; }
-
-    static constexpr std::size_t kDefaultBufferSize = std::size_t{1} << 20;
 
 private:
     // The longest line read: a longer one could not be read ahead within the buffer.
