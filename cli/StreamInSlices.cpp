@@ -225,7 +225,7 @@ void StreamInSlices(const std::vector<Command>& commands, int fd, const std::str
     // Two windows of slices: one is written while the other is read.
     const std::size_t atOnce = std::max<std::size_t>(shape.slicesAtOnce, 1);
     std::vector<Slice> slices(2 * atOnce);
-    ThreadTeam team(atOnce);
+    ThreadTeam team(shape.threads);
     WindowWriter writer(out);
     std::uint64_t lines = 0, numbered = 0;
     std::uint64_t begin = 0, nominal = 0;

@@ -44,7 +44,7 @@ ThreadTeam::ThreadTeam(std::size_t members) : shared_(std::make_shared<Shared>()
     members = std::min<std::size_t>(members, std::max(1u, std::thread::hardware_concurrency()));
     for (std::size_t member = 1; member < members; ++member) {
         try {
-            std::thread(Work, shared_, member).detach();
+            std::thread(Work, shared_).detach();
         } catch (const std::system_error&) {
             break;
         } catch (const std::bad_alloc&) {
@@ -61,30 +61,32 @@ ThreadTeam::~ThreadTeam() {
     });
 }
 
+void ThreadTeam::TakeParts(Shared& shared) {
+    for (std::size_t i; (i = shared.next.fetch_add(1, std::memory_order_relaxed)) < shared.parts;) (*shared.part)(i);
+}
+
 void ThreadTeam::Run(std::size_t parts, const std::function<void(std::size_t)>& part) {
     Shared& shared = *shared_;
     Announce(shared.mutex, shared.changed, [&] {
         shared.part = &part;
         shared.parts = parts;
         shared.running.store(shared.members - 1, std::memory_order_relaxed);
+        shared.next.store(0, std::memory_order_relaxed);
         shared.task.fetch_add(1, std::memory_order_release);
     });
-    for (std::size_t i = 0; i < parts; i += shared.members) part(i);
+    TakeParts(shared);
     Await(shared.mutex, shared.changed, [&] { return shared.running.load(std::memory_order_acquire) == 0; });
 }
 
-void ThreadTeam::Work(const std::shared_ptr<Shared>& shared, std::size_t member) {
+void ThreadTeam::Work(const std::shared_ptr<Shared>& shared) {
     for (std::uint64_t done = 0;;) {  // the last task this thread took part in
         Await(shared->mutex, shared->changed,
               [&] { return shared->task.load(std::memory_order_acquire) != done; });
         std::unique_lock<std::mutex> lock(shared->mutex);
         if (shared->ending) return;
         done = shared->task.load(std::memory_order_relaxed);
-        const std::function<void(std::size_t)>& part = *shared->part;
-        const std::size_t parts = shared->parts;
-        const std::size_t members = shared->members;
         lock.unlock();
-        for (std::size_t i = member; i < parts; i += members) part(i);
+        TakeParts(*shared);
         if (shared->running.fetch_sub(1, std::memory_order_acq_rel) == 1)
             Announce(shared->mutex, shared->changed, [] {});
     }

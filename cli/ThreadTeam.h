@@ -27,7 +27,9 @@ public:
     std::size_t Members() const { return shared_->members; }
 
     // Calls part(i) for each i in [0, parts), spread over the members, the calling
-    // thread among them; returns when every part is done. part must not throw.
+    // thread among them: each takes the next part left when done with one, so that a
+    // thread the system runs slowly does fewer. Returns when every part is done. part
+    // must not throw.
     void Run(std::size_t parts, const std::function<void(std::size_t)>& part);
 
 private:
@@ -40,9 +42,12 @@ private:
         std::size_t members = 1;
         std::atomic<std::uint64_t> task{0};   // counts the tasks given, and the end
         std::atomic<std::size_t> running{0};  // threads still at the current task
+        std::atomic<std::size_t> next{0};     // the next part of it to take
         bool ending = false;
     };
-    static void Work(const std::shared_ptr<Shared>& shared, std::size_t member);
+    static void Work(const std::shared_ptr<Shared>& shared);
+    // Takes the parts of the current task one after another until none is left.
+    static void TakeParts(Shared& shared);
 
     std::shared_ptr<Shared> shared_;
 };

@@ -88,11 +88,13 @@ bool AddressSpaceUnlimited() {
 }
 
 std::uint64_t LineStartFrom(int fd, const std::string& path, std::uint64_t offset) {
-    constexpr std::size_t kPiece = std::size_t{64} << 10;
-    const std::unique_ptr<char[]> piece(new char[kPiece]);
+    // A line end is usually near: a little is read first, more and more where it is not.
+    constexpr std::size_t kFirstPiece = std::size_t{4} << 10;
+    constexpr std::size_t kLargestPiece = std::size_t{64} << 10;
+    const std::unique_ptr<char[]> piece(new char[kLargestPiece]);
     RangeStream stream(fd, path, offset - 1, kToTheFileEnd);
-    for (std::uint64_t at = offset - 1;;) {
-        const std::size_t got = stream.Read(piece.get(), kPiece);
+    for (std::uint64_t at = offset - 1, size = kFirstPiece;; size = std::min(2 * size, kLargestPiece)) {
+        const std::size_t got = stream.Read(piece.get(), size);
         if (got == 0) return kToTheFileEnd;
         if (const void* lf = std::memchr(piece.get(), '\n', got))
             return at + static_cast<std::uint64_t>(static_cast<const char*>(lf) - piece.get()) + 1;

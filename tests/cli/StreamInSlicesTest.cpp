@@ -25,7 +25,7 @@ namespace {
 using test::ReadBytes;
 using test::WriteBytes;
 
-constexpr SliceShape kSmallSlices{64, 3};
+constexpr SliceShape kSmallSlices{64, 5, 3};
 
 std::string Repeated(const std::string& text, std::size_t times) {
     std::string all;
