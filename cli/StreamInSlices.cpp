@@ -45,7 +45,7 @@ Numbering NumberingOf(const std::vector<Command>& commands) {
     return numbering;
 }
 
-// One slice of whole lines, [begin, end) of the file, and what reading it gave.
+// One slice of whole lines, [begin, end) of the file, and what counting its lines gave.
 struct Slice {
     std::uint64_t begin = 0;
     std::uint64_t end = 0;
@@ -58,9 +58,6 @@ struct Slice {
     // Where the slice stands in the file.
     std::uint64_t linesBefore = 0;
     std::uint64_t numberedBefore = 0;
-    // The numbering read: the slice's lines as they are written.
-    std::string text;
-    std::exception_ptr failure;
 };
 
 // Appends what WriteLine writes to a string.
@@ -106,37 +103,40 @@ std::uint64_t NumberedIn(const Numbering& numbering, const Slice& slice) {
 // characters in the place of a single digit.
 constexpr std::uint64_t kMostGrowthPerLine = 11;
 
+// Numbers the slice's lines into text.
 void NumberSlice(const std::vector<Command>& commands, int fd, const std::string& path,
-                 std::optional<CodePage> codePage, std::uint64_t fileSize, std::uint64_t sliceBytes, Slice& slice) {
-    slice.text.clear();
+                 std::optional<CodePage> codePage, std::uint64_t fileSize, std::uint64_t sliceBytes,
+                 const Slice& slice, std::string& text) {
+    text.clear();
     // Room for the lines at their longest at once, and as much for any slice of the
     // usual size: growing or taking new memory would cost more than the memory.
     const std::uint64_t bytes = std::min(slice.end, fileSize) - std::min(slice.begin, fileSize);
-    slice.text.reserve(std::max(bytes, sliceBytes) + kMostGrowthPerLine * slice.lines);
+    text.reserve(std::max(bytes, sliceBytes) + kMostGrowthPerLine * slice.lines);
     RangeStream in(fd, path, slice.begin, slice.end);
     CArchive reader(in, CArchive::load, codePage, kSliceBufferSize);
     LineSteps steps(commands, slice.numberedBefore);
-    StringSink sink{slice.text};
+    StringSink sink{text};
     // A guess of UTF-8 is checked over the whole window instead (see StreamInSlices).
     (void)WalkLines(reader, steps, codePage, slice.linesBefore, sink);
 }
 
-// Calls read(slice) for the slices at once; rethrows the first failure.
-void ReadSlices(ThreadTeam& team, std::span<Slice> slices, const std::function<void(Slice&)>& read) {
-    team.Run(slices.size(), [&](std::size_t i) {
-        slices[i].failure = nullptr;
+// Calls work(i) for each i in [0, parts) on the team; rethrows the first failure in
+// the order of i.
+void RunAll(ThreadTeam& team, std::size_t parts, const std::function<void(std::size_t)>& work) {
+    std::vector<std::exception_ptr> failures(parts);
+    team.Run(parts, [&](std::size_t i) {
         try {
-            read(slices[i]);
+            work(i);
         } catch (...) {
-            slices[i].failure = std::current_exception();
+            failures[i] = std::current_exception();
         }
     });
-    for (const Slice& slice : slices)
-        if (slice.failure) std::rethrow_exception(slice.failure);
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
 }
 
-// Writes the lines of windows of slices into out, in the order they are given, on a
-// thread of its own, so that one window is written while the next is read. Where no
+// Writes the texts of windows of slices into out, in the order they are given, on a
+// thread of its own, so that one window is written while the next are read. Where no
 // thread can be started, a window is written as it is given.
 class WindowWriter {
 public:
@@ -164,8 +164,8 @@ public:
         changed_.wait(lock, [&] { return failure_ || windows_.size() <= pending; });
         if (failure_) std::rethrow_exception(failure_);
     }
-    // Its slices are not to change until WaitUntilPending says the window is written.
-    void Give(std::span<const Slice> window) {
+    // The texts are not to change until WaitUntilPending says the window is written.
+    void Give(std::span<const std::string> window) {
         if (!thread_.joinable()) return WriteWindow(window);
         {
             const std::lock_guard<std::mutex> lock(mutex_);
@@ -175,15 +175,15 @@ public:
     }
 
 private:
-    void WriteWindow(std::span<const Slice> window) {
-        for (const Slice& slice : window) out_.Write(slice.text.data(), slice.text.size());
+    void WriteWindow(std::span<const std::string> window) {
+        for (const std::string& text : window) out_.Write(text.data(), text.size());
     }
     void Run() {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
             changed_.wait(lock, [&] { return stopping_ || !windows_.empty(); });
             if (stopping_ || failure_) return;
-            const std::span<const Slice> window = windows_.front();
+            const std::span<const std::string> window = windows_.front();
             lock.unlock();
             std::exception_ptr failure;
             try {
@@ -201,7 +201,7 @@ private:
     ByteStream& out_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::span<const Slice>> windows_;  // given, not yet written
+    std::deque<std::span<const std::string>> windows_;  // given, not yet written
     std::exception_ptr failure_;
     bool stopping_ = false;
     std::thread thread_;  // last: it starts once the rest is there
@@ -221,17 +221,20 @@ bool WorthStreamingInSlices(std::uint64_t fileSize, const SliceShape& shape) {
 void StreamInSlices(const std::vector<Command>& commands, int fd, const std::string& path, std::uint64_t fileSize,
                     std::optional<CodePage> codePage, ByteStream& out, const SliceShape& shape) {
     const Numbering numbering = NumberingOf(commands);
-    CodePageDetector written;  // without a code page: what the lines given to the writer said
-    // Two windows of slices: one is written while the other is read.
     const std::size_t atOnce = std::max<std::size_t>(shape.slicesAtOnce, 1);
+    // Two windows' slices and texts: one window is counted while the one before it is
+    // numbered, and the one before that is written.
     std::vector<Slice> slices(2 * atOnce);
+    std::vector<std::string> texts(2 * atOnce);
     ThreadTeam team(shape.threads);
     WindowWriter writer(out);
+    CodePageDetector counted;  // without a code page: what the windows counted so far said
     std::uint64_t lines = 0, numbered = 0;
     std::uint64_t begin = 0, nominal = 0;
-    for (std::size_t windowIndex = 0; begin != kToTheFileEnd; ++windowIndex) {
-        writer.WaitUntilPending(1);  // the window these slices held two windows ago is out
-        const std::span<Slice> window(slices.data() + windowIndex % 2 * atOnce, atOnce);
+
+    // The slices of the window that begins at begin; none at the file's end.
+    const auto cut = [&](std::size_t index) {
+        const std::span<Slice> window(slices.data() + index % 2 * atOnce, atOnce);
         std::size_t count = 0;
         while (begin != kToTheFileEnd && count < atOnce) {
             Slice& slice = window[count++];
@@ -244,41 +247,57 @@ void StreamInSlices(const std::vector<Command>& commands, int fd, const std::str
                                             : LineStartFrom(fd, path, nominal);
             begin = slice.end;
         }
-        const std::span<Slice> filled = window.first(count);
-
-        const std::function<void(Slice&)> countLines = [&](Slice& slice) {
-            CountSlice(numbering, fd, path, codePage, slice);
-        };
-        ReadSlices(team, filled, countLines);
+        return window.first(count);
+    };
+    const auto count = [&](Slice& slice) { CountSlice(numbering, fd, path, codePage, slice); };
+    // Once the window's slices are counted: settles the code page they are numbered in,
+    // and where each of them starts.
+    const auto place = [&](std::span<Slice> window) {
         if (!codePage) {
-            CodePageDetector all = written;
-            for (const Slice& slice : filled) all.Append(slice.detector);
+            CodePageDetector all = counted;
+            for (const Slice& slice : window) all.Append(slice.detector);
             if (!all.StillUtf8()) {
-                // Lines with more than ASCII went out numbered as UTF-8: all must be read
+                // Lines with more than ASCII were numbered as UTF-8: all must be read
                 // again as 932. Had they only ASCII, they are the same in 932, and so are
                 // the counts of slices that took nothing for UTF-8 on a guess.
-                if (written.SawMultibyte()) throw NumberedAsUtf8{};
+                if (counted.SawMultibyte()) throw NumberedAsUtf8{};
                 codePage = CodePage::Cp932;
-                ReadSlices(team, filled, [&](Slice& slice) {
-                    if (slice.guessedUtf8) countLines(slice);
+                RunAll(team, window.size(), [&](std::size_t i) {
+                    if (window[i].guessedUtf8) count(window[i]);
                 });
             }
-            written = all;
+            counted = all;
         }
-        for (Slice& slice : filled) {
+        for (Slice& slice : window) {
             slice.linesBefore = lines;
             slice.numberedBefore = numbered;
             lines += slice.lines;
             numbered += NumberedIn(numbering, slice);
         }
-        ReadSlices(team, filled, [&](Slice& slice) {
-            NumberSlice(commands, fd, path, codePage, fileSize, shape.sliceBytes, slice);
+    };
+
+    std::span<Slice> next = cut(0);
+    RunAll(team, next.size(), [&](std::size_t i) { count(next[i]); });
+    place(next);
+    for (std::size_t index = 0; !next.empty(); ++index) {
+        const std::span<Slice> window = next;
+        const std::span<std::string> text(texts.data() + index % 2 * atOnce, window.size());
+        writer.WaitUntilPending(1);  // the window these texts held two windows ago is out
+        next = cut(index + 1);
+        // The window's lines are numbered while the next window's are counted.
+        RunAll(team, window.size() + next.size(), [&](std::size_t i) {
+            if (i < window.size()) {
+                NumberSlice(commands, fd, path, codePage, fileSize, shape.sliceBytes, window[i], text[i]);
+            } else {
+                count(next[i - window.size()]);
+            }
         });
-        writer.Give(filled);
+        writer.Give(text);
+        place(next);
     }
     writer.WaitUntilPending(0);
     // A file that ends in the middle of a UTF-8 character is not UTF-8 either.
-    if (!codePage && written.Result() != CodePage::Utf8 && written.SawMultibyte()) throw NumberedAsUtf8{};
+    if (!codePage && counted.Result() != CodePage::Utf8 && counted.SawMultibyte()) throw NumberedAsUtf8{};
 }
 
 }  // namespace tavrin::cli

@@ -1,10 +1,9 @@
 #pragma once
 // Threads that carry out one task after another, each task shared out among them:
-// started once for many tasks, so that no task waits for threads to start. Between
-// tasks a thread first keeps asking for the next one for a few milliseconds before it
-// sleeps: a sleeping thread may take milliseconds to run again on a virtual machine,
-// and is often woken onto the processor of the thread that woke it, where it waits.
-// When the team goes, its threads are let go to end on their own, not waited for.
+// started once for many tasks, so that no task waits for threads to start. When the
+// team goes, its threads are let go to end on their own instead of being waited for:
+// ending a thread costs the system a millisecond or two, which nothing needs to wait
+// for.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -35,15 +34,17 @@ public:
 private:
     // What the threads share; it outlives the team while a thread still ends.
     struct Shared {
-        std::mutex mutex;  // for sleeping: the counters themselves are atomic
+        std::mutex mutex;
         std::condition_variable changed;
+        // Under mutex:
         const std::function<void(std::size_t)>* part = nullptr;
         std::size_t parts = 0;
         std::size_t members = 1;
-        std::atomic<std::uint64_t> task{0};   // counts the tasks given, and the end
-        std::atomic<std::size_t> running{0};  // threads still at the current task
-        std::atomic<std::size_t> next{0};     // the next part of it to take
+        std::size_t running = 0;  // threads still at the current task
+        std::uint64_t task = 0;   // counts the tasks given
         bool ending = false;
+        // Taken by the members as they go:
+        std::atomic<std::size_t> next{0};  // the next part of the current task
     };
     static void Work(const std::shared_ptr<Shared>& shared);
     // Takes the parts of the current task one after another until none is left.
