@@ -1,18 +1,14 @@
 #include "cli/StreamInSlices.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <span>
 #include <string_view>
-#include <system_error>
-#include <thread>
 
 #include "cli/LineSteps.h"
 #include "cli/ThreadTeam.h"
+#include "cli/WriteBehind.h"
 #include "doc/Archive.h"
 #include "doc/LineReading.h"
 
@@ -135,78 +131,6 @@ void RunAll(ThreadTeam& team, std::size_t parts, const std::function<void(std::s
         if (failure) std::rethrow_exception(failure);
 }
 
-// Writes the texts of windows of slices into out, in the order they are given, on a
-// thread of its own, so that one window is written while the next are read. Where no
-// thread can be started, a window is written as it is given.
-class WindowWriter {
-public:
-    explicit WindowWriter(ByteStream& out) : out_(out) {
-        try {
-            thread_ = std::thread([this] { Run(); });
-        } catch (const std::system_error&) {
-        }
-    }
-    ~WindowWriter() {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_all();
-        if (thread_.joinable()) thread_.join();
-    }
-    WindowWriter(const WindowWriter&) = delete;
-    WindowWriter& operator=(const WindowWriter&) = delete;
-
-    // Waits until at most pending windows given are still to be written; rethrows what
-    // failed in writing.
-    void WaitUntilPending(std::size_t pending) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return failure_ || windows_.size() <= pending; });
-        if (failure_) std::rethrow_exception(failure_);
-    }
-    // The texts are not to change until WaitUntilPending says the window is written.
-    void Give(std::span<const std::string> window) {
-        if (!thread_.joinable()) return WriteWindow(window);
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            windows_.push_back(window);
-        }
-        changed_.notify_all();
-    }
-
-private:
-    void WriteWindow(std::span<const std::string> window) {
-        for (const std::string& text : window) out_.Write(text.data(), text.size());
-    }
-    void Run() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        for (;;) {
-            changed_.wait(lock, [&] { return stopping_ || !windows_.empty(); });
-            if (stopping_ || failure_) return;
-            const std::span<const std::string> window = windows_.front();
-            lock.unlock();
-            std::exception_ptr failure;
-            try {
-                WriteWindow(window);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            lock.lock();
-            failure_ = failure;
-            windows_.pop_front();
-            changed_.notify_all();
-        }
-    }
-
-    ByteStream& out_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<std::span<const std::string>> windows_;  // given, not yet written
-    std::exception_ptr failure_;
-    bool stopping_ = false;
-    std::thread thread_;  // last: it starts once the rest is there
-};
-
 }  // namespace
 
 bool NumbersOnceAtMost(const std::vector<Command>& commands) {
@@ -227,7 +151,7 @@ void StreamInSlices(const std::vector<Command>& commands, int fd, const std::str
     std::vector<Slice> slices(2 * atOnce);
     std::vector<std::string> texts(2 * atOnce);
     ThreadTeam team(shape.threads);
-    WindowWriter writer(out);
+    WriteBehind writer(out);
     CodePageDetector counted;  // without a code page: what the windows counted so far said
     std::uint64_t lines = 0, numbered = 0;
     std::uint64_t begin = 0, nominal = 0;
