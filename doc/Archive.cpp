@@ -70,8 +70,9 @@ std::size_t CArchive::CutLong(std::string_view text, std::size_t limit) {
     // While detecting, bytes that are still valid UTF-8 are cut as UTF-8; once they are
     // not, the file is code page 932 whatever follows.
     const CodePage cp = codePage_.value_or(detector_.StillUtf8() ? CodePage::Utf8 : CodePage::Cp932);
-    if (!codePage_ && cp == CodePage::Utf8) cutAsUtf8WhileDetecting_ = true;
     const std::size_t cut = CutAtCharBoundary(cp, text, limit);
+    if (!codePage_ && cp == CodePage::Utf8 && CutAtCharBoundary(CodePage::Cp932, text, limit) != cut)
+        cutAsUtf8WhileDetecting_ = true;
     return cut > 0 ? cut : limit;
 }
 

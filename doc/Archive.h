@@ -77,8 +77,8 @@ public:
     CodePage DetectedCodePage() const;
     // Loading: what the bytes read so far say about their code page.
     const CodePageDetector& Detector() const { return detector_; }
-    // Loading without a code page: whether a line too long was cut as UTF-8 because
-    // the bytes so far could still be UTF-8.
+    // Loading without a code page: whether a line too long was cut as UTF-8, because
+    // the bytes so far could still be UTF-8, where 932 would have cut it elsewhere.
     bool CutAsUtf8WhileDetecting() const { return cutAsUtf8WhileDetecting_; }
 
 private:

@@ -127,19 +127,17 @@ CodePage ReadInRanges(int fd, const std::string& path, std::uint64_t fileSize, s
     for (const Range& range : ranges)
         if (range.failure) std::rethrow_exception(range.failure);
 
-    // One archive cuts a long line as UTF-8 only while every byte before it could be
-    // UTF-8; a range read on its own knew only its own bytes, so where those before it
-    // were not UTF-8 and it cut as UTF-8, it is read again as 932.
+    // A range read on its own cut its long lines as UTF-8 while its own bytes could be
+    // UTF-8; where the whole file is 932 and that cut a line elsewhere, the range is read
+    // again as 932.
     CodePageDetector whole;
+    for (const Range& range : ranges) whole.Append(range.detector);
     std::size_t lines = 0;
     for (Range& range : ranges) {
-        if (!codePage && range.cutAsUtf8 && !whole.StillUtf8()) {
-            const CodePageDetector detector = range.detector;
+        if (!codePage && range.cutAsUtf8 && whole.Result() != CodePage::Utf8) {
             range.lines.DeleteAllItems();
             ReadRange(fd, path, CodePage::Cp932, 0, range);
-            range.detector = detector;
         }
-        whole.Append(range.detector);
         lines += static_cast<std::size_t>(range.lines.GetItemCount());
     }
     CListCtrl& joined = ranges.front().lines;

@@ -2,8 +2,8 @@
 // Reading the lines of a file into a line list: through one archive, or, for a large
 // regular file, on several threads at once. The file is then cut into ranges of whole
 // lines, each read by an archive of its own into a list of its own, and the lists are
-// joined in order. Either way the lines and the code page are those one archive
-// reading the file from its start gives.
+// joined in order. Either way the code page is decided over the whole file, and the
+// long lines are cut by its characters.
 #include <cstdint>
 #include <optional>
 #include <string>

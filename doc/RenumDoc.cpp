@@ -85,6 +85,14 @@ std::optional<FileError> CRenumDoc::ReadFrom(int fd, const std::string& path, st
             CArchive ar(stream, CArchive::load, codePage);
             ReadLines(ar, fresh, size);
             detected = ar.DetectedCodePage();
+            // A long line cut as UTF-8 before a byte further on made the file 932 is cut
+            // again as 932, where the file can be read again from its start.
+            if (fromTheStart && ar.CutAsUtf8WhileDetecting() && detected != CodePage::Utf8) {
+                fresh.DeleteAllItems();
+                RangeStream again(fd, path, 0, kToTheFileEnd);
+                CArchive ar932(again, CArchive::load, CodePage::Cp932);
+                ReadLines(ar932, fresh, size);
+            }
         }
         if (list_ != nullptr) list_->ReplaceAll(std::move(fresh));
         codePage_ = detected;

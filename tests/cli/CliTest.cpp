@@ -190,6 +190,8 @@ TEST_F(CliTest, LinesWrittenOneAtATimeAreThoseOfTheWholeList) {
     const std::string utf8 = "\xC3\x81" "1 x\n\xE6\x97\xA5 7\n";  // 81 31 is one character in 932
     std::string longUtf8;
     while (longUtf8.size() < (std::size_t{3} << 19)) longUtf8 += "\xE6\x97\xA5\xC3\x81" "2 line\n";
+    std::string longLine;  // cut at 1022 bytes as UTF-8, at 1023 as 932
+    while (longLine.size() < 1040) longLine += "\xC3\x81";
     const std::string mixed = std::string("a1\r\n\x81\x31" "2\nno digit\nlone\rCR 3\nNUL 4") + '\0' +
                               "dropped 5\n" + std::string(1500, '8') + "\n\xB1\xDE 9";
     const struct {
@@ -207,6 +209,9 @@ TEST_F(CliTest, LinesWrittenOneAtATimeAreThoseOfTheWholeList) {
         // Past the first megabyte read: the first lines are numbered as UTF-8 before the
         // byte that makes the file 932 is seen.
         {"UTF-8 but for a byte past the first megabyte", {"--renumber=5"}, utf8 + longUtf8 + "\xFF 1\n", nullptr},
+        // As UTF-8 the long line would be cut elsewhere than as 932.
+        {"a long line, then UTF-8 but for a byte past the first megabyte", {"--renumber=5"},
+         longLine + " 9\n" + utf8 + longUtf8 + "\xFF 1\n", nullptr},
         {"UTF-8 bytes as 932 by the option", {"--codepage=932", "--renumber=5"}, utf8, nullptr},
         {"932 bytes as UTF-8 by the environment", {"--renumber=5"}, mixed, "65001"},
         {"nothing selected", {"--match=^zzz", "--renumber=1"}, mixed, nullptr},

@@ -122,6 +122,36 @@ TEST(LineReading, RangesReadAtOnceGiveWhatOneArchiveGives) {
     }
 }
 
+// A file that could be UTF-8 for its first megabytes is 932 all the same where a byte
+// further on says so, and its long lines are then cut by 932's characters. "\xC3\x81"
+// is one character in UTF-8; in 932 it is a byte and the first of a double-byte
+// character, so that UTF-8 would cut such a line of 1030 bytes at 1022, 932 at 1023.
+TEST(LineReading, LongLinesAreCutInTheCodePageTheWholeFileIsIn) {
+    std::string longLine;
+    while (longLine.size() < 1030) longLine += "\xC3\x81";
+    const struct {
+        const char* name;
+        std::size_t filler;
+    } cases[] = {
+        {"through one archive, the 932 byte past its first buffer", 2 * kMegabyte},
+        {"in ranges, the 932 byte in the last", 17 * kMegabyte},
+    };
+    test::TempFolder folder;
+    const std::string path = folder / "utf8-then-932.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteBytes(path, longLine + "\n" + LongUtf8(c.filler) + "\xFF 1\n");
+        CListCtrl list;
+        CRenumDoc doc;
+        doc.SetListCtrl(&list);
+        ASSERT_FALSE(doc.OpenFile(path));
+        EXPECT_EQ(doc.GetCodePage(), CodePage::Cp932);
+        ASSERT_GE(list.GetItemCount(), 2);
+        EXPECT_EQ(list.GetItemText(0), longLine.substr(0, kMaxLineBytes));
+        EXPECT_EQ(list.GetItemText(1), longLine.substr(kMaxLineBytes));
+    }
+}
+
 TEST(LineReading, ASmallFileIsReadThroughOneArchive) {
     EXPECT_FALSE(WorthReadingInRanges(0));
     EXPECT_FALSE(WorthReadingInRanges(16 * kMegabyte - 1));
