@@ -18,8 +18,8 @@
 namespace tavrin::cli {
 
 struct SliceShape {
-    std::uint64_t sliceBytes = std::uint64_t{256} << 10;  // before a slice is fitted to whole lines
-    std::size_t slicesAtOnce = 32;  // a window's
+    std::uint64_t sliceBytes = std::uint64_t{128} << 10;  // before a slice is fitted to whole lines
+    std::size_t slicesAtOnce = 16;  // a window's
     std::size_t threads = 8;        // that share a window's slices out, each taking the next one left
 };
 
