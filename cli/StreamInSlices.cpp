@@ -165,10 +165,8 @@ void StreamInSlices(const std::vector<Command>& commands, int fd, const std::str
             nominal += shape.sliceBytes;
             slice.begin = begin;
             // A line that began in an earlier slice may run past this one's end: the slice
-            // is then empty, and there is nothing to look for.
-            slice.end = nominal >= fileSize ? kToTheFileEnd
-                        : nominal <= begin  ? begin
-                                            : LineStartFrom(fd, path, nominal);
+            // is then empty.
+            slice.end = nominal >= fileSize ? kToTheFileEnd : RangeStartFrom(fd, path, begin, nominal);
             begin = slice.end;
         }
         return window.first(count);

@@ -87,7 +87,8 @@ bool AddressSpaceUnlimited() {
     return ::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur == RLIM_INFINITY;
 }
 
-std::uint64_t LineStartFrom(int fd, const std::string& path, std::uint64_t offset) {
+std::uint64_t RangeStartFrom(int fd, const std::string& path, std::uint64_t previous, std::uint64_t offset) {
+    if (offset <= previous) return previous;
     // A line end is usually near: a little is read first, more and more where it is not.
     constexpr std::size_t kFirstPiece = std::size_t{4} << 10;
     constexpr std::size_t kLargestPiece = std::size_t{64} << 10;
@@ -108,10 +109,8 @@ CodePage ReadInRanges(int fd, const std::string& path, std::uint64_t fileSize, s
     std::vector<Range> ranges(count);
     for (std::size_t r = 1; r < count; ++r) {
         // A line that began in an earlier range may run past this one's start: the range
-        // is then empty, and there is nothing to look for.
-        const std::uint64_t start = fileSize * r / count;
-        const std::uint64_t previous = ranges[r - 1].begin;
-        ranges[r].begin = previous >= start ? previous : std::max(previous, LineStartFrom(fd, path, start));
+        // is then empty.
+        ranges[r].begin = RangeStartFrom(fd, path, ranges[r - 1].begin, fileSize * r / count);
         ranges[r - 1].end = ranges[r].begin;
     }
     // The first list is to take all the lines: its records are sized for the whole file.

@@ -30,10 +30,12 @@ bool AddressSpaceUnlimited();
 // The end of a range that goes on to the end of the file, however long it is by then.
 inline constexpr std::uint64_t kToTheFileEnd = UINT64_MAX;
 
-// Where the first line that starts at or after offset (> 0) of the regular file open
-// at fd (named path in errors) starts: just past the first LF at or after offset - 1;
-// kToTheFileEnd when the line there runs to the file's end. Throws FileException.
-std::uint64_t LineStartFrom(int fd, const std::string& path, std::uint64_t offset);
+// Where a range of whole lines of the regular file open at fd (named path in errors)
+// begins that is to begin at offset, after a range that begins at previous: just past
+// the first LF at or after offset - 1; previous itself where offset is not past it (a
+// line from before runs past offset, and the range before takes it); kToTheFileEnd
+// where the line at offset runs to the file's end. Throws FileException.
+std::uint64_t RangeStartFrom(int fd, const std::string& path, std::uint64_t previous, std::uint64_t offset);
 
 // Reads the regular file open at fd (named path in errors), of fileSize bytes when
 // looked at, in ranges, into list, which is empty. codePage is the code page long

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "tests/cli/StreamFixtures.h"
 #include "tests/doc/FileTestSupport.h"
 
 namespace tavrin {
@@ -187,13 +188,12 @@ TEST_F(CliTest, StandardInputAndOutputFiles) {
 // Into a file the lines go one at a time, without a line list; the bytes must be those
 // the whole list gives (what standard output receives).
 TEST_F(CliTest, LinesWrittenOneAtATimeAreThoseOfTheWholeList) {
-    const std::string utf8 = "\xC3\x81" "1 x\n\xE6\x97\xA5 7\n";  // 81 31 is one character in 932
+    const std::string& utf8 = test::kUtf8Lines;
     std::string longUtf8;
     while (longUtf8.size() < (std::size_t{3} << 19)) longUtf8 += "\xE6\x97\xA5\xC3\x81" "2 line\n";
     std::string longLine;  // cut at 1022 bytes as UTF-8, at 1023 as 932
     while (longLine.size() < 1040) longLine += "\xC3\x81";
-    const std::string mixed = std::string("a1\r\n\x81\x31" "2\nno digit\nlone\rCR 3\nNUL 4") + '\0' +
-                              "dropped 5\n" + std::string(1500, '8') + "\n\xB1\xDE 9";
+    const std::string mixed = test::Cp932LinesOfEveryKind();
     const struct {
         const char* name;
         std::vector<std::string> options;

@@ -17,6 +17,7 @@
 #include "cli/ThreadTeam.h"
 #include "core/ListCtrl.h"
 #include "doc/RenumDoc.h"
+#include "tests/cli/StreamFixtures.h"
 #include "tests/doc/FileTestSupport.h"
 
 namespace tavrin::cli {
@@ -62,9 +63,8 @@ protected:
 };
 
 TEST_F(StreamInSlicesTest, LinesAreThoseOfTheWholeList) {
-    const std::string mixed = std::string("a1\r\n\x81\x31" "2\nno digit\nlone\rCR 3\nNUL 4") + '\0' +
-                              "dropped 5\n" + std::string(150, '8') + "\n\xB1\xDE 9\n";
-    const std::string utf8 = "\xC3\x81" "1 x\n\xE6\x97\xA5 7\n";  // 81 31 is one character in 932
+    const std::string mixed = test::Cp932LinesOfEveryKind() + "\n";
+    const std::string& utf8 = test::kUtf8Lines;
     const std::string ascii = "plain 12\n";
     const struct {
         const char* name;
