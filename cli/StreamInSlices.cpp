@@ -1,7 +1,6 @@
 #include "cli/StreamInSlices.h"
 
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "cli/LineSteps.h"
 #include "cli/ThreadTeam.h"
 #include "cli/WriteBehind.h"
+#include "core/ParallelRanges.h"
 #include "doc/Archive.h"
 #include "doc/LineReading.h"
 
@@ -119,16 +119,9 @@ void NumberSlice(const std::vector<Command>& commands, int fd, const std::string
 // Calls work(i) for each i in [0, parts) on the team; rethrows the first failure in
 // the order of i.
 void RunAll(ThreadTeam& team, std::size_t parts, const std::function<void(std::size_t)>& work) {
-    std::vector<std::exception_ptr> failures(parts);
-    team.Run(parts, [&](std::size_t i) {
-        try {
-            work(i);
-        } catch (...) {
-            failures[i] = std::current_exception();
-        }
-    });
-    for (const std::exception_ptr& failure : failures)
-        if (failure) std::rethrow_exception(failure);
+    PartFailures failures(parts);
+    team.Run(parts, [&](std::size_t i) { failures.Catch(i, [&] { work(i); }); });
+    failures.RethrowFirst();
 }
 
 }  // namespace

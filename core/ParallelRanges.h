@@ -4,6 +4,7 @@
 // first); every range is done when the call returns. A short list is one range, where
 // starting threads would cost more than they save.
 #include <cstddef>
+#include <exception>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -28,6 +29,29 @@ void RunAtOnce(std::size_t tasks, Task&& task) {
     for (std::size_t i = started; i < tasks; ++i) task(i);
     for (std::thread& thread : threads) thread.join();
 }
+
+// What the parts of a task run at once threw, kept by part: a part that throws must not
+// end its thread, and the caller rethrows the first in the order of the parts.
+class PartFailures {
+public:
+    explicit PartFailures(std::size_t parts) : failures_(parts) {}
+    // Calls work(), keeping what it throws as part's failure.
+    template <class Work>
+    void Catch(std::size_t part, Work&& work) {
+        try {
+            work();
+        } catch (...) {
+            failures_[part] = std::current_exception();
+        }
+    }
+    void RethrowFirst() const {
+        for (const std::exception_ptr& failure : failures_)
+            if (failure) std::rethrow_exception(failure);
+    }
+
+private:
+    std::vector<std::exception_ptr> failures_;
+};
 
 // How many ranges ForEachRange cuts count items into: depends on count alone, so a
 // command does the same work on any machine.

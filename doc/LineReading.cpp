@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <exception>
 #include <memory>
 #include <new>
 #include <vector>
@@ -55,7 +54,6 @@ struct Range {
     CListCtrl lines;
     CodePageDetector detector;
     bool cutAsUtf8 = false;
-    std::exception_ptr failure;
 };
 
 void ReadRange(int fd, const std::string& path, std::optional<CodePage> codePage, std::uint64_t reserveFor,
@@ -114,17 +112,15 @@ CodePage ReadInRanges(int fd, const std::string& path, std::uint64_t fileSize, s
         ranges[r - 1].end = ranges[r].begin;
     }
     // The first list is to take all the lines: its records are sized for the whole file.
+    PartFailures failures(count);
     RunAtOnce(count, [&](std::size_t r) {
-        try {
+        failures.Catch(r, [&] {
             const std::uint64_t size =
                 r == 0 ? fileSize : std::min(ranges[r].end, fileSize) - std::min(ranges[r].begin, fileSize);
             ReadRange(fd, path, codePage, size, ranges[r]);
-        } catch (...) {
-            ranges[r].failure = std::current_exception();
-        }
+        });
     });
-    for (const Range& range : ranges)
-        if (range.failure) std::rethrow_exception(range.failure);
+    failures.RethrowFirst();
 
     // A range read on its own cut its long lines as UTF-8 while its own bytes could be
     // UTF-8; where the whole file is 932 and that cut a line elsewhere, the range is read

@@ -1,7 +1,6 @@
 #include "doc/LineWriting.h"
 
 #include <cstdint>
-#include <exception>
 #include <vector>
 
 #include "core/ParallelRanges.h"
@@ -50,19 +49,16 @@ void WriteLinesTo(ByteStream& stream, const CListCtrl& list) {
     std::vector<std::uint64_t> offsets(ranges, 0);
     for (std::size_t r = 1; r < ranges; ++r)
         offsets[r] = offsets[r - 1] + SavedBytes(list, RangeStart(count, r - 1), RangeStart(count, r));
-    std::vector<std::exception_ptr> failures(ranges);
+    PartFailures failures(ranges);
     ForEachRange(count, [&](std::size_t range, std::size_t begin, std::size_t end) {
-        try {
+        failures.Catch(range, [&] {
             PartStream part(stream, offsets[range]);
             CArchive ar(part, CArchive::store);
             WriteLines(ar, list, begin, end);
             ar.Flush();
-        } catch (...) {
-            failures[range] = std::current_exception();
-        }
+        });
     });
-    for (const std::exception_ptr& failure : failures)
-        if (failure) std::rethrow_exception(failure);
+    failures.RethrowFirst();
 }
 
 }  // namespace tavrin
