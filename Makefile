@@ -1,17 +1,22 @@
 # make run   installs what is missing, builds, and shows Tavrin on a sample file
 # make test  installs what is missing, builds, and runs every test: the regular build,
 #            then the headless part again under AddressSanitizer and UBSan, then each
-#            fuzz target for a short while
+#            fuzz target for a short while, then the Windows build under Wine
+# make windows       cross-builds the Windows programs and their tests into build-windows/
+# make windows-dist  packs the Windows programs, README and licence into tavrin-windows-x64.zip
 # make fuzz  runs each fuzz target for longer (FUZZ_SECONDS)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+WINDOWS_BUILD ?= build-windows
+WINDOWS_ZIP ?= tavrin-windows-x64.zip
 FUZZ_SECONDS ?= 60
 FUZZ_SMOKE_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-regular test-sanitize fuzz-build fuzz fuzz-smoke bench clean
+.PHONY: deps configure build run test test-regular test-sanitize fuzz-build fuzz fuzz-smoke bench clean \
+	windows windows-dist test-windows
 
 deps:
 	@scripts/install-deps
@@ -25,7 +30,7 @@ build: configure
 run: build
 	$(BUILD)/ui/app/tavrin examples/sample-ja.txt
 
-test: test-regular test-sanitize fuzz-smoke
+test: test-regular test-sanitize fuzz-smoke test-windows
 
 test-regular: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -49,6 +54,18 @@ fuzz: fuzz-build
 fuzz-smoke: fuzz-build
 	@tests/fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 
+# Windows, cross-built with mingw-w64; ctest runs the test programs under Wine.
+windows: deps
+	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+		$(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+test-windows: windows
+	@cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+windows-dist: windows
+	@scripts/pack-windows $(WINDOWS_BUILD) $(WINDOWS_ZIP)
+
 # The benchmarks of the core, the document and the line view (built with the editor),
 # then tavrin-cli timed against perl and cp.
 bench: build
@@ -58,4 +75,4 @@ bench: build
 	bench/compare-cli.sh $(BUILD)/cli/tavrin-cli $(BUILD)/bench-data
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(WINDOWS_ZIP)
