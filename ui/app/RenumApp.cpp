@@ -1,6 +1,7 @@
 #include "ui/app/RenumApp.h"
 
 #include <QAction>
+#include <QFile>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -11,8 +12,8 @@
 #include <cstdio>
 
 #include "res/resource.h"
-#include "ui/app/DocumentFlow.h"
 #include "ui/app/MainFrame.h"
+#include "ui/app/RecentFileSettings.h"
 #include "ui/app/UserPrompts.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/resources/ResourceScript.h"
@@ -50,16 +51,16 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
         return false;
     }
     QSettings settings;
-    m_recentFiles.Load(settings);
+    LoadRecentFiles(settings, m_recentFiles);
     m_pMainWnd->View()->SetDocument(&m_doc);
     m_pPrompts = std::make_unique<UserPrompts>(m_pMainWnd.get());
     m_pFlow = std::make_unique<DocumentFlow>(m_doc, m_recentFiles, *m_pPrompts);
     ConnectCommands();
-    m_pMainWnd->SetRecentFiles(m_recentFiles.Entries());
+    m_pMainWnd->SetRecentFiles(RecentFilePaths(m_recentFiles));
 
     if (arguments.isEmpty()) {
         m_pFlow->OnFileNew();
-    } else if (!m_pFlow->OpenCommandLineFile(arguments.constFirst())) {
+    } else if (!m_pFlow->OpenCommandLineFile(QFile::encodeName(arguments.constFirst()).toStdString())) {
         return false;
     }
     UpdateCaption();
@@ -81,15 +82,15 @@ void CRenumApp::ConnectCommands() {
     // After the view's handler: the caption shows whether the command changed the document.
     for (int id : {ID_EDIT_MOVEUP, ID_EDIT_MOVEDOWN, ID_EDIT_DELETELINES, ID_EDIT_RENUMBER})
         serve(id, this, [this] { UpdateCaption(); });
-    serve(ID_FILE_OPEN, flow, [flow] { flow->OnFileOpen(); });
-    serve(ID_FILE_SAVE, flow, [flow] { flow->OnFileSave(); });
-    serve(ID_FILE_SAVE_AS, flow, [flow] { flow->OnFileSaveAs(); });
+    serve(ID_FILE_OPEN, this, [flow] { flow->OnFileOpen(); });
+    serve(ID_FILE_SAVE, this, [flow] { flow->OnFileSave(); });
+    serve(ID_FILE_SAVE_AS, this, [flow] { flow->OnFileSaveAs(); });
     serve(ID_APP_EXIT, frame, [frame] { frame->close(); });
     serve(ID_APP_ABOUT, this, [this] { OnAppAbout(); });
-    connect(frame, &CMainFrame::recentFileChosen, flow, &DocumentFlow::OnOpenRecentFile);
+    connect(frame, &CMainFrame::recentFileChosen, this, [flow](int index) { flow->OnOpenRecentFile(index); });
     frame->SetCloseGuard([flow] { return flow->SaveModified(); });
-    connect(flow, &DocumentFlow::documentChanged, this, &CRenumApp::UpdateCaption);
-    connect(flow, &DocumentFlow::recentFilesChanged, this, &CRenumApp::StoreRecentFiles);
+    flow->onDocumentChanged = [this] { UpdateCaption(); };
+    flow->onRecentFilesChanged = [this] { StoreRecentFiles(); };
 }
 
 void CRenumApp::OnAppAbout() {
@@ -97,12 +98,14 @@ void CRenumApp::OnAppAbout() {
     aboutDlg.DoModal();
 }
 
-void CRenumApp::UpdateCaption() { m_pMainWnd->SetDocumentTitle(m_pFlow->Title(), m_doc.IsModified()); }
+void CRenumApp::UpdateCaption() {
+    m_pMainWnd->SetDocumentTitle(QFile::decodeName(QByteArray::fromStdString(m_pFlow->Title())), m_doc.IsModified());
+}
 
 void CRenumApp::StoreRecentFiles() {
-    m_pMainWnd->SetRecentFiles(m_recentFiles.Entries());
+    m_pMainWnd->SetRecentFiles(RecentFilePaths(m_recentFiles));
     QSettings settings;
-    m_recentFiles.Save(settings);
+    SaveRecentFiles(settings, m_recentFiles);
 }
 
 }  // namespace tavrin

@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "doc/RenumDoc.h"
-#include "ui/app/RecentFileList.h"
+#include "app/DocumentFlow.h"
+#include "app/RecentFiles.h"
 
 namespace tavrin {
 
 class CMainFrame;
-class DocumentFlow;
 class UserPrompts;
 
 class CRenumApp : public QObject {
@@ -45,7 +45,7 @@ private:
 
     QTranslator m_qtTranslator;
     CRenumDoc m_doc;
-    RecentFileList m_recentFiles;
+    RecentFiles m_recentFiles;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     std::unique_ptr<UserPrompts> m_pPrompts;
     std::unique_ptr<DocumentFlow> m_pFlow;

@@ -1,44 +1,51 @@
 #include "ui/app/UserPrompts.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+
+#include "res/resource.h"
+#include "ui/resources/ResourceScript.h"
 
 namespace tavrin {
 
 namespace {
 
-// Only the one filter: every file, with or without an extension.
-const QString kAllFilesFilter = QStringLiteral("すべてのファイル (*)");
-
 QString MessageCaption() { return QCoreApplication::applicationName(); }
+
+std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString FromNative(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 }  // namespace
 
-std::optional<QString> UserPrompts::RunFileDialog(QFileDialog& dialog) {
+std::string UserPrompts::String(unsigned id) const { return AppResources().String(static_cast<int>(id)).toStdString(); }
+
+std::optional<std::string> UserPrompts::RunFileDialog(QFileDialog& dialog) {
     dialog.setOptions(m_fileDialogOptions);
-    dialog.setNameFilter(kAllFilesFilter);
+    // Only the one filter: every file, with or without an extension.
+    dialog.setNameFilter(AppResources().String(IDS_ALL_FILES_FILTER));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return NativePath(dialog.selectedFiles().constFirst());
 }
 
-std::optional<QString> UserPrompts::AskOpenPath() {
-    QFileDialog dialog(m_parent, QStringLiteral("開く"));
+std::optional<std::string> UserPrompts::AskOpenPath() {
+    QFileDialog dialog(m_parent, AppResources().String(IDS_OPEN_TITLE));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return RunFileDialog(dialog);
 }
 
-std::optional<QString> UserPrompts::AskSavePath(const QString& suggestion) {
-    QFileDialog dialog(m_parent, QStringLiteral("名前を付けて保存"));
+std::optional<std::string> UserPrompts::AskSavePath(const std::string& suggestion) {
+    QFileDialog dialog(m_parent, AppResources().String(IDS_SAVE_AS_TITLE));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.selectFile(suggestion);
+    dialog.selectFile(FromNative(suggestion));
     return RunFileDialog(dialog);
 }
 
-SaveAnswer UserPrompts::AskSaveChanges(const QString& title) {
-    QMessageBox box(QMessageBox::Warning, MessageCaption(),
-                    QStringLiteral("「%1」は変更されています。変更を保存しますか?").arg(title),
+SaveAnswer UserPrompts::AskSaveChanges(const std::string& question) {
+    QMessageBox box(QMessageBox::Warning, MessageCaption(), QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -49,9 +56,14 @@ SaveAnswer UserPrompts::AskSaveChanges(const QString& title) {
     }
 }
 
-void UserPrompts::ShowError(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, MessageCaption(), text, QMessageBox::Ok, m_parent);
+void UserPrompts::ShowError(const std::string& message) {
+    QMessageBox box(QMessageBox::Critical, MessageCaption(), QString::fromStdString(message), QMessageBox::Ok,
+                    m_parent);
     box.exec();
+}
+
+std::string UserPrompts::AbsolutePath(const std::string& path) const {
+    return NativePath(QFileInfo(FromNative(path)).absoluteFilePath());
 }
 
 }  // namespace tavrin

@@ -1,34 +1,34 @@
 #pragma once
-// The questions the editor asks while opening and saving: the file dialogs, whether to
-// save changes, and the messages when a file could not be read or written. All are
-// modal over the main window.
+// The Qt shell's side of opening and saving: the file dialogs, whether to save
+// changes, the messages when a file could not be read or written, and the string
+// table. All are modal over the main window.
 #include <QFileDialog>
 #include <QString>
 
 #include <optional>
 
+#include "app/DocumentFlow.h"
+
 class QWidget;
 
 namespace tavrin {
 
-enum class SaveAnswer { Yes, No, Cancel };
-
-class UserPrompts {
+class UserPrompts : public FlowShell {
 public:
     explicit UserPrompts(QWidget* parent) : m_parent(parent) {}
 
-    // A path of an existing file, or nothing when the user cancels.
-    std::optional<QString> AskOpenPath();
-    // A path to save to, starting from suggestion; no extension is added.
-    std::optional<QString> AskSavePath(const QString& suggestion);
-    SaveAnswer AskSaveChanges(const QString& title);
-    void ShowError(const QString& text);
+    std::optional<std::string> AskOpenPath() override;
+    std::optional<std::string> AskSavePath(const std::string& suggestion) override;
+    SaveAnswer AskSaveChanges(const std::string& question) override;
+    void ShowError(const std::string& message) override;
+    std::string AbsolutePath(const std::string& path) const override;
+    std::string String(unsigned id) const override;
 
     // Options given to every file dialog; tests choose Qt's own dialog to drive it.
     void SetFileDialogOptions(QFileDialog::Options options) { m_fileDialogOptions = options; }
 
 private:
-    std::optional<QString> RunFileDialog(QFileDialog& dialog);
+    std::optional<std::string> RunFileDialog(QFileDialog& dialog);
 
     QWidget* m_parent;
     QFileDialog::Options m_fileDialogOptions;

@@ -3,7 +3,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "ui/dialogs/NumberText.h"
+#include "app/NumberText.h"
+
 #include "ui/dialogs/TemplateDialog.h"
 #include "ui/resources/ResourceScript.h"
 
@@ -21,7 +22,7 @@ int CNumberDlg::DoModal() {
 
 bool CNumberDlg::SaveNumber(tavrin::TemplateDialog& dialog) {
     auto* edit = qobject_cast<QLineEdit*>(dialog.Item(IDC_NUMBER));
-    if (const auto number = tavrin::ParseUnsigned32(edit->text())) {
+    if (const auto number = tavrin::ParseUnsigned32(edit->text().toStdU16String())) {
         m_nNumber = *number;
         return true;
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ui/dialogs/NumberText.h"
+#include <string>
+
+#include "app/NumberText.h"
 
 namespace tavrin {
 namespace {
@@ -15,8 +17,8 @@ TEST(ParseUnsigned32, TakesEveryDecimalNumberOfThirtyTwoBits) {
         {u"00000000004294967295", 4294967295u},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
-        const auto value = ParseUnsigned32(QString::fromUtf16(c.text));
+        SCOPED_TRACE(testing::PrintToString(std::u16string(c.text)));
+        const auto value = ParseUnsigned32(c.text);
         ASSERT_TRUE(value.has_value());
         EXPECT_EQ(*value, c.value);
     }
@@ -28,8 +30,8 @@ TEST(ParseUnsigned32, RefusesWhatIsNoSuchNumber) {
         u"4294967296", u"99999999999999999999", u"１２",  u"0x10", u"1.5", u"\u3000" u"1",
     };
     for (const char16_t* text : cases) {
-        SCOPED_TRACE(QString::fromUtf16(text).toStdString());
-        EXPECT_FALSE(ParseUnsigned32(QString::fromUtf16(text)).has_value());
+        SCOPED_TRACE(testing::PrintToString(std::u16string(text)));
+        EXPECT_FALSE(ParseUnsigned32(text).has_value());
     }
 }
 

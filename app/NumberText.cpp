@@ -1,23 +1,23 @@
-#include "ui/dialogs/NumberText.h"
+#include "app/NumberText.h"
 
 namespace tavrin {
 
 namespace {
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
 }  // namespace
 
-std::optional<std::uint32_t> ParseUnsigned32(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
+std::optional<std::uint32_t> ParseUnsigned32(std::u16string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
     while (begin < end && IsBlank(text[begin])) ++begin;
     while (end > begin && IsBlank(text[end - 1])) --end;
     if (begin == end) return std::nullopt;
 
     std::uint64_t value = 0;
-    for (qsizetype i = begin; i < end; ++i) {
-        const char16_t c = text[i].unicode();
+    for (std::size_t i = begin; i < end; ++i) {
+        const char16_t c = text[i];
         if (c < u'0' || c > u'9') return std::nullopt;
         value = value * 10 + (c - u'0');
         if (value > UINT32_MAX) return std::nullopt;

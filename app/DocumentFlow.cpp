@@ -1,0 +1,88 @@
+#include "app/DocumentFlow.h"
+
+#include "app/FileErrorText.h"
+#include "app/FillIn.h"
+#include "doc/RenumDoc.h"
+#include "res/resource.h"
+
+namespace tavrin {
+
+DocumentFlow::DocumentFlow(CRenumDoc& doc, RecentFiles& recentFiles, FlowShell& shell)
+    : doc_(doc), recentFiles_(recentFiles), shell_(shell) {}
+
+std::string DocumentFlow::Title() const {
+    const std::string title = doc_.GetTitle();
+    return title.empty() ? shell_.String(IDS_UNTITLED) : title;
+}
+
+void DocumentFlow::OnFileNew() {
+    doc_.OnNewDocument();
+    Tell(onDocumentChanged);
+}
+
+void DocumentFlow::OnFileOpen() {
+    const std::optional<std::string> path = shell_.AskOpenPath();
+    if (!path || !SaveModified()) return;
+    Open(*path, IDS_KEPT_DOCUMENT);
+}
+
+void DocumentFlow::OnOpenRecentFile(int index) {
+    if (index < 0 || index >= static_cast<int>(recentFiles_.Entries().size())) return;
+    // Saving first may reorder the list: keep the path, not the index.
+    const std::string path = recentFiles_.Entries()[index];
+    if (!SaveModified()) return;
+    if (!Open(path, IDS_KEPT_DROPPED_RECENT)) {
+        recentFiles_.Remove(path);
+        Tell(onRecentFilesChanged);
+    }
+}
+
+bool DocumentFlow::OpenCommandLineFile(const std::string& path) { return Open(path, IDS_KEPT_QUITTING); }
+
+bool DocumentFlow::Open(const std::string& path, unsigned keptId) {
+    const std::string absolute = shell_.AbsolutePath(path);
+    if (const std::optional<FileError> error = doc_.OpenFile(absolute)) {
+        shell_.ShowError(FileErrorMessage(*error, shell_.String(keptId), shell_));
+        return false;
+    }
+    NoteFile(absolute);
+    return true;
+}
+
+bool DocumentFlow::OnFileSave() {
+    if (doc_.GetPathName().empty()) return OnFileSaveAs();
+    return DoSave(doc_.GetPathName());
+}
+
+bool DocumentFlow::OnFileSaveAs() {
+    const std::string& current = doc_.GetPathName();
+    const std::optional<std::string> path = shell_.AskSavePath(current.empty() ? Title() : current);
+    return path && DoSave(shell_.AbsolutePath(*path));
+}
+
+bool DocumentFlow::SaveModified() {
+    if (!doc_.IsModified()) return true;
+    switch (shell_.AskSaveChanges(FillIn(shell_.String(IDS_ASK_SAVE_CHANGES), {Title()}))) {
+    case SaveAnswer::Yes: return OnFileSave();
+    case SaveAnswer::No: return true;
+    case SaveAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+bool DocumentFlow::DoSave(const std::string& path) {
+    if (const std::optional<FileError> error = doc_.SaveFile(path)) {
+        shell_.ShowError(SaveFailedMessage(*error, shell_));
+        return false;
+    }
+    NoteFile(path);
+    return true;
+}
+
+void DocumentFlow::NoteFile(const std::string& path) {
+    recentFiles_.Add(path);
+    Tell(onRecentFilesChanged);
+    Tell(onDocumentChanged);
+}
+
+}  // namespace tavrin

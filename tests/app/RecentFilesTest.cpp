@@ -1,0 +1,52 @@
+// The recent-file list's rules: order, limit, repeats.
+#include <gtest/gtest.h>
+
+#include "app/RecentFiles.h"
+
+namespace tavrin {
+namespace {
+
+using Paths = std::vector<std::string>;
+
+std::string PathOf(int n) { return "/files/file" + std::to_string(n) + ".txt"; }
+
+TEST(RecentFiles, KeepsTheNineMostRecentNewestFirst) {
+    RecentFiles list;
+    for (int n = 1; n <= 10; ++n) list.Add(PathOf(n));
+    Paths expected;
+    for (int n = 10; n >= 2; --n) expected.push_back(PathOf(n));
+    EXPECT_EQ(list.Entries(), expected);
+}
+
+TEST(RecentFiles, AddingAnEntryAgainMovesItFirstWithoutACopy) {
+    RecentFiles list;
+    for (int n : {1, 2, 3, 1}) list.Add(PathOf(n));
+    EXPECT_EQ(list.Entries(), (Paths{PathOf(1), PathOf(3), PathOf(2)}));
+}
+
+TEST(RecentFiles, LoadPassesOverGapsAndRepeatsAndStopsAtTheLimit) {
+    RecentFiles list;
+    list.Load({PathOf(1), "", PathOf(3), PathOf(1)});
+    EXPECT_EQ(list.Entries(), (Paths{PathOf(1), PathOf(3)}));
+
+    Paths many;
+    for (int n = 1; n <= 12; ++n) many.push_back(PathOf(n));
+    list.Load(many);
+    EXPECT_EQ(list.Entries(), Paths(many.begin(), many.begin() + RecentFiles::kMaxEntries));
+}
+
+TEST(RecentFiles, RemoveTakesOnlyThatEntry) {
+    RecentFiles list;
+    for (int n = 1; n <= 3; ++n) list.Add(PathOf(n));
+    list.Remove(PathOf(2));
+    list.Remove(PathOf(7));
+    EXPECT_EQ(list.Entries(), (Paths{PathOf(3), PathOf(1)}));
+}
+
+TEST(RecentFiles, KeysAreFileOneToNine) {
+    EXPECT_EQ(RecentFiles::KeyName(0), "File1");
+    EXPECT_EQ(RecentFiles::KeyName(8), "File9");
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,53 @@
+// The recent-file list in the Qt shell's settings: the keys it leaves behind and what
+// it reads back.
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "ui/app/RecentFileSettings.h"
+
+namespace tavrin {
+namespace {
+
+class RecentFileSettingsTest : public testing::Test {
+protected:
+    std::string PathOf(int n) const {
+        return m_dir.filePath(QStringLiteral("file%1.txt").arg(n)).toStdString();
+    }
+    QSettings Settings() const {
+        return QSettings(m_dir.filePath(QStringLiteral("settings.conf")), QSettings::IniFormat);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(RecentFileSettingsTest, SavedListComesBackInOrderUnderFileKeys) {
+    RecentFiles saved;
+    for (int n = 1; n <= 3; ++n) saved.Add(PathOf(n));
+    {
+        QSettings settings = Settings();
+        settings.setValue(QStringLiteral("Recent File List/File7"), QStringLiteral("/stale"));
+        SaveRecentFiles(settings, saved);
+    }
+    QSettings settings = Settings();
+    EXPECT_EQ(settings.value(QStringLiteral("Recent File List/File1")).toString().toStdString(), PathOf(3));
+    EXPECT_EQ(settings.value(QStringLiteral("Recent File List/File3")).toString().toStdString(), PathOf(1));
+    EXPECT_FALSE(settings.contains(QStringLiteral("Recent File List/File7")));
+    RecentFiles loaded;
+    LoadRecentFiles(settings, loaded);
+    EXPECT_EQ(loaded.Entries(), saved.Entries());
+}
+
+TEST_F(RecentFileSettingsTest, LoadPassesOverGapsAndRepeats) {
+    QSettings settings = Settings();
+    settings.setValue(QStringLiteral("Recent File List/File1"), QString::fromStdString(PathOf(1)));
+    settings.setValue(QStringLiteral("Recent File List/File3"), QString::fromStdString(PathOf(3)));
+    settings.setValue(QStringLiteral("Recent File List/File4"), QString::fromStdString(PathOf(1)));
+    RecentFiles list;
+    LoadRecentFiles(settings, list);
+    EXPECT_EQ(list.Entries(), (std::vector<std::string>{PathOf(1), PathOf(3)}));
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,36 @@
+#include "ui/app/RecentFileSettings.h"
+
+#include <QSettings>
+
+namespace tavrin {
+
+namespace {
+
+QString Group() { return QString::fromUtf8(RecentFiles::kSection.data(), RecentFiles::kSection.size()); }
+QString KeyFor(int index) { return QString::fromStdString(RecentFiles::KeyName(index)); }
+
+}  // namespace
+
+void LoadRecentFiles(QSettings& settings, RecentFiles& list) {
+    std::vector<std::string> stored;
+    settings.beginGroup(Group());
+    for (int i = 0; i < RecentFiles::kMaxEntries; ++i) stored.push_back(settings.value(KeyFor(i)).toString().toStdString());
+    settings.endGroup();
+    list.Load(stored);
+}
+
+void SaveRecentFiles(QSettings& settings, const RecentFiles& list) {
+    settings.remove(Group());
+    settings.beginGroup(Group());
+    for (std::size_t i = 0; i < list.Entries().size(); ++i)
+        settings.setValue(KeyFor(static_cast<int>(i)), QString::fromStdString(list.Entries()[i]));
+    settings.endGroup();
+}
+
+QStringList RecentFilePaths(const RecentFiles& list) {
+    QStringList paths;
+    for (const std::string& path : list.Entries()) paths.append(QString::fromStdString(path));
+    return paths;
+}
+
+}  // namespace tavrin
