@@ -9,6 +9,47 @@
 #define IDR_MAINFRAME           101
 #define IDD_NUMBER              102
 
+// The editor's messages: file dialogs, the save-changes question, file errors and
+// what each failure kept, the Number dialog's refusal. %1, %2 are filled in by the
+// program (the same markers in both shells).
+#define IDS_USAGE               200
+#define IDS_UNTITLED            201
+#define IDS_OPEN_TITLE          202
+#define IDS_SAVE_AS_TITLE       203
+#define IDS_ALL_FILES_FILTER    204
+#define IDS_ASK_SAVE_CHANGES    205
+#define IDS_BAD_NUMBER          206
+#define IDS_DIALOG_FAILED       207
+#define IDS_OPEN_FAILED         210
+#define IDS_READ_FAILED         211
+#define IDS_WRITE_FAILED        212
+#define IDS_REPLACE_FAILED      213
+#define IDS_REASON              214
+#define IDS_KEPT_DOCUMENT       220
+#define IDS_KEPT_DROPPED_RECENT 221
+#define IDS_KEPT_QUITTING       222
+#define IDS_KEPT_FILE           223
+#define IDS_KEPT_FILE_CHANGED   224
+#define IDS_REASON_NOT_REGULAR  230
+#define IDS_REASON_TOO_LARGE    231
+#define IDS_REASON_SYSTEM       232
+#define IDS_REASON_NOT_FOUND    233
+#define IDS_REASON_ACCESS       234
+#define IDS_REASON_IS_FOLDER    235
+#define IDS_REASON_NOT_FOLDER   236
+#define IDS_REASON_DISK_FULL    237
+#define IDS_REASON_QUOTA        238
+#define IDS_REASON_READ_ONLY_FS 239
+#define IDS_REASON_FILE_TOO_BIG 240
+#define IDS_REASON_NAME_TOO_LONG 241
+#define IDS_REASON_LINK_LOOP    242
+#define IDS_REASON_TOO_MANY_OPEN 243
+#define IDS_REASON_IO           244
+#define IDS_REASON_BUSY         245
+#define IDS_REASON_NO_MEMORY    246
+#define IDS_REASON_READ_ONLY    247
+#define IDS_REASON_SHARING      248
+
 // Controls.
 #define IDC_STATIC              (-1)
 #define IDOK                    1

@@ -4,9 +4,11 @@
 #include <QFileInfo>
 
 #include "doc/RenumDoc.h"
+#include "res/resource.h"
 #include "ui/app/FileErrorText.h"
 #include "ui/app/RecentFileList.h"
 #include "ui/app/UserPrompts.h"
+#include "ui/resources/ResourceScript.h"
 
 namespace tavrin {
 
@@ -15,7 +17,7 @@ namespace {
 std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString FromNative(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
-const QString kDocumentKept = QStringLiteral("表示中の文書はそのままです。");
+QString Text(int id) { return AppResources().String(id); }
 
 }  // namespace
 
@@ -25,7 +27,7 @@ DocumentFlow::DocumentFlow(CRenumDoc& doc, RecentFileList& recentFiles, UserProm
 
 QString DocumentFlow::Title() const {
     const std::string title = m_doc.GetTitle();
-    return title.empty() ? QStringLiteral("無題") : FromNative(title);
+    return title.empty() ? Text(IDS_UNTITLED) : FromNative(title);
 }
 
 void DocumentFlow::OnFileNew() {
@@ -36,7 +38,7 @@ void DocumentFlow::OnFileNew() {
 void DocumentFlow::OnFileOpen() {
     const std::optional<QString> path = m_prompts.AskOpenPath();
     if (!path || !SaveModified()) return;
-    Open(*path, kDocumentKept);
+    Open(*path, Text(IDS_KEPT_DOCUMENT));
 }
 
 void DocumentFlow::OnOpenRecentFile(int index) {
@@ -44,14 +46,14 @@ void DocumentFlow::OnOpenRecentFile(int index) {
     // Saving first may reorder the list: keep the path, not the index.
     const QString path = m_recentFiles.Entries()[index];
     if (!SaveModified()) return;
-    if (!Open(path, kDocumentKept + QStringLiteral("このファイルは、ファイル メニューの最近使ったファイルの一覧から外しました。"))) {
+    if (!Open(path, Text(IDS_KEPT_DROPPED_RECENT))) {
         m_recentFiles.Remove(path);
         emit recentFilesChanged();
     }
 }
 
 bool DocumentFlow::OpenCommandLineFile(const QString& path) {
-    return Open(path, QStringLiteral("Tavrin を終了します。"));
+    return Open(path, Text(IDS_KEPT_QUITTING));
 }
 
 bool DocumentFlow::Open(const QString& path, const QString& whatWasKept) {

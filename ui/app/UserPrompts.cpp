@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "res/resource.h"
+#include "ui/resources/ResourceScript.h"
+
 namespace tavrin {
 
 namespace {
 
-// Only the one filter: every file, with or without an extension.
-const QString kAllFilesFilter = QStringLiteral("すべてのファイル (*)");
+QString Text(int id) { return AppResources().String(id); }
 
 QString MessageCaption() { return QCoreApplication::applicationName(); }
 
@@ -16,20 +18,21 @@ QString MessageCaption() { return QCoreApplication::applicationName(); }
 
 std::optional<QString> UserPrompts::RunFileDialog(QFileDialog& dialog) {
     dialog.setOptions(m_fileDialogOptions);
-    dialog.setNameFilter(kAllFilesFilter);
+    // Only the one filter: every file, with or without an extension.
+    dialog.setNameFilter(Text(IDS_ALL_FILES_FILTER));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
 
 std::optional<QString> UserPrompts::AskOpenPath() {
-    QFileDialog dialog(m_parent, QStringLiteral("開く"));
+    QFileDialog dialog(m_parent, Text(IDS_OPEN_TITLE));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return RunFileDialog(dialog);
 }
 
 std::optional<QString> UserPrompts::AskSavePath(const QString& suggestion) {
-    QFileDialog dialog(m_parent, QStringLiteral("名前を付けて保存"));
+    QFileDialog dialog(m_parent, Text(IDS_SAVE_AS_TITLE));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(suggestion);
@@ -38,7 +41,7 @@ std::optional<QString> UserPrompts::AskSavePath(const QString& suggestion) {
 
 SaveAnswer UserPrompts::AskSaveChanges(const QString& title) {
     QMessageBox box(QMessageBox::Warning, MessageCaption(),
-                    QStringLiteral("「%1」は変更されています。変更を保存しますか?").arg(title),
+                    Text(IDS_ASK_SAVE_CHANGES).arg(title),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
