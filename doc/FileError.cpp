@@ -1,7 +1,5 @@
 #include "doc/FileError.h"
 
-#include <cstring>
-
 namespace tavrin {
 
 namespace {
@@ -22,7 +20,7 @@ std::string Why(const FileError& error) {
     case FileErrorReason::TooLarge: return "too large for memory";
     case FileErrorReason::System: break;
     }
-    return std::strerror(error.error);
+    return SystemErrorText(error.error);
 }
 
 }  // namespace

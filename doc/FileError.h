@@ -23,11 +23,37 @@ struct FileError {
     FileOperation operation = FileOperation::Open;
     std::string path;
     FileErrorReason reason = FileErrorReason::System;
-    int error = 0;  // errno, for FileErrorReason::System
+    int error = 0;  // for FileErrorReason::System: errno, or on Windows GetLastError()
     // Only a failed in-place write (a file with several hard links, or in a folder we may
     // not write) can leave the file changed; every other failure leaves it as it was.
     bool fileChanged = false;
 };
+
+// What the system's error code means, in terms both systems share: each platform maps
+// its own codes (errno, Win32 error codes) to these.
+enum class SystemFault {
+    Other,
+    NotFound,
+    AccessDenied,
+    ReadOnlyFile,
+    SharingViolation,  // open in another program that shares it not
+    IsFolder,
+    NotFolder,
+    DiskFull,
+    QuotaFull,
+    ReadOnlyFileSystem,
+    FileTooBig,
+    NameTooLong,
+    LinkLoop,
+    TooManyOpen,
+    InputOutput,
+    Busy,
+    OutOfMemory,
+};
+SystemFault ClassifySystemError(int error);
+
+// The system's own words for error, in English where the system has them.
+std::string SystemErrorText(int error);
 
 // One English sentence, without a final full stop, e.g.
 // "cannot read 'a.txt': not a regular file".

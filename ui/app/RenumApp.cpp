@@ -34,12 +34,12 @@ CRenumApp::CRenumApp() {
 CRenumApp::~CRenumApp() = default;
 
 bool CRenumApp::InitInstance(const QStringList& arguments) {
-    if (arguments.size() > 1) {
-        std::fputs("使い方: tavrin [ファイル]\n", stderr);
-        return false;
-    }
     try {
         const ResourceScript& resources = AppResources();
+        if (arguments.size() > 1) {
+            std::fputs((resources.String(IDS_USAGE) + QLatin1Char('\n')).toUtf8().constData(), stderr);
+            return false;
+        }
         QCoreApplication::setOrganizationName(resources.String(IDS_REGISTRY_KEY));
         QCoreApplication::setApplicationName(resources.String(AFX_IDS_APP_TITLE));
         m_pMainWnd = std::make_unique<CMainFrame>(resources);

@@ -27,9 +27,7 @@ bool CNumberDlg::SaveNumber(tavrin::TemplateDialog& dialog) {
         return true;
     }
     QMessageBox::warning(&dialog, tavrin::AppResources().String(AFX_IDS_APP_TITLE),
-                         QStringLiteral("「%1」は番号として使えません。0 から 4294967295 までの整数を"
-                                        "半角数字で入れて下さい。番号は %2 のまま変わっていません。")
-                             .arg(edit->text(), QString::number(m_nNumber)));
+                         tavrin::AppResources().String(IDS_BAD_NUMBER).arg(edit->text(), QString::number(m_nNumber)));
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
     return false;

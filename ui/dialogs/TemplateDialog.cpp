@@ -85,9 +85,13 @@ std::unique_ptr<TemplateDialog> TemplateDialog::FromResources(int id, QWidget* o
     try {
         return std::make_unique<TemplateDialog>(AppResources().Dialog(id), owner);
     } catch (const ResourceError& error) {
-        QMessageBox::critical(owner, QString(),
-                              QStringLiteral("ダイアログを開けませんでした。編集中の内容はそのままです。\n%1")
-                                  .arg(error.Message()));
+        QString text = error.Message();
+        try {
+            text = AppResources().String(IDS_DIALOG_FAILED).arg(text);
+        } catch (const ResourceError&) {
+            // The script itself is what failed: its reason alone is all there is to say.
+        }
+        QMessageBox::critical(owner, QString(), text);
         return nullptr;
     }
 }
