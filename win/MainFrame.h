@@ -1,0 +1,78 @@
+#pragma once
+// The main frame: menu, accelerators, icon and title from IDR_MAINFRAME, the line view
+// in its client area, the toolbar along its top, a status bar of one pane along its
+// bottom that shows a command's prompt while its item is highlighted or the pointer
+// rests on its button, and "ﾚﾃﾞｨ" otherwise. The View menu shows and hides the bars
+// and keeps its check marks. Commands go to the view first, then to the application.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "win/RenumView.h"
+#include "win/ToolBar.h"
+
+namespace tavrin {
+
+// Who serves the commands the view does not, and says whether the frame may close.
+class CommandTarget {
+public:
+    virtual ~CommandTarget() = default;
+    virtual bool OnCommand(UINT id) = 0;
+    virtual bool CanClose() = 0;
+};
+
+class CMainFrame {
+public:
+    explicit CMainFrame(CommandTarget& target) : m_target(target) {}
+    ~CMainFrame();
+    CMainFrame(const CMainFrame&) = delete;
+    CMainFrame& operator=(const CMainFrame&) = delete;
+
+    // Creates the window with its view and bars, not shown yet; false when any part
+    // of it could not be made (the window is gone again then).
+    bool Create();
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    CRenumView& View() { return m_wndView; }
+    CToolBar& ToolBar() { return m_wndToolBar; }
+    HWND StatusBar() const { return m_wndStatusBar; }
+    HMENU Menu() const { return GetMenu(m_hWnd); }
+
+    // Runs the frame's accelerators on a message of the queue; true when it was one.
+    bool TranslateKeys(MSG& message);
+
+    // "<title> - Tavrin", with a * after the title while the document is modified.
+    void SetDocumentTitle(const std::wstring& title, bool modified);
+    // The recent files in the File menu, in place of its placeholder item.
+    void SetRecentFiles(const std::vector<std::wstring>& paths);
+    // The status bar's text.
+    std::wstring StatusText() const;
+
+    void OnViewToolBar();
+    void OnViewStatusBar();
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnCreate();
+    void OnCommand(UINT id);
+    void OnMenuSelect(UINT item, UINT flags, HMENU menu);
+    LRESULT OnNotify(NMHDR& header);
+    void OnInitMenuPopup(HMENU popup);
+    void RecalcLayout();
+    void SetStatus(const std::wstring& text);
+    void ShowIdle();
+
+    CommandTarget& m_target;
+    HWND m_hWnd = nullptr;
+    HACCEL m_hAccel = nullptr;
+    CRenumView m_wndView;
+    CToolBar m_wndToolBar;
+    HWND m_wndStatusBar = nullptr;
+    std::wstring m_frameTitle;
+    std::wstring m_recentPlaceholder;  // the File menu's text while no file is recent
+    std::wstring m_tooltip;            // the text a tooltip shows, kept while it shows
+};
+
+}  // namespace tavrin

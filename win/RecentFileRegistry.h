@@ -1,0 +1,18 @@
+#pragma once
+// Where the Windows editor keeps the recent-file list: in the registry, under
+// HKEY_CURRENT_USER\Software\<string 1>\<string 57344>\Recent File List, values File1
+// to File9, as the original framework kept it.
+#include <string>
+
+#include "app/RecentFiles.h"
+
+namespace tavrin {
+
+// The key below HKEY_CURRENT_USER, from the string table.
+std::wstring RecentFileKey();
+
+void LoadRecentFiles(RecentFiles& list);
+// Replaces the stored values with the list; false when the registry refused.
+bool SaveRecentFiles(const RecentFiles& list);
+
+}  // namespace tavrin

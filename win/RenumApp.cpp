@@ -1,0 +1,156 @@
+#include "win/RenumApp.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include "res/resource.h"
+#include "win/AboutDlg.h"
+#include "win/RecentFileRegistry.h"
+#include "win/WinText.h"
+
+namespace tavrin {
+
+CRenumApp::CRenumApp() = default;
+
+CRenumApp::~CRenumApp() {
+    // The view's list goes with the frame: the document lets go of it first.
+    m_doc.SetListCtrl(nullptr);
+}
+
+bool CRenumApp::InitInstance(const std::vector<std::wstring>& arguments, int nCmdShow) {
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    if (arguments.size() > 1) {
+        ShowError(String(IDS_USAGE));
+        return false;
+    }
+    LoadRecentFiles(m_recentFiles);
+    m_pMainWnd = std::make_unique<CMainFrame>(*this);
+    if (!m_pMainWnd->Create()) {
+        m_pMainWnd.reset();
+        return false;
+    }
+    m_pMainWnd->View().SetDocument(&m_doc);
+    m_pFlow = std::make_unique<DocumentFlow>(m_doc, m_recentFiles, *this);
+    m_pFlow->onDocumentChanged = [this] { UpdateCaption(); };
+    m_pFlow->onRecentFilesChanged = [this] { StoreRecentFiles(); };
+    StoreRecentFiles();
+
+    if (arguments.empty()) {
+        m_pFlow->OnFileNew();
+    } else if (!m_pFlow->OpenCommandLineFile(Narrow(arguments.front()))) {
+        m_pMainWnd.reset();
+        return false;
+    }
+    UpdateCaption();
+    ShowWindow(m_pMainWnd->GetSafeHwnd(), nCmdShow);
+    UpdateWindow(m_pMainWnd->GetSafeHwnd());
+    return true;
+}
+
+void CRenumApp::PumpMessage(MSG& message) {
+    if (m_pMainWnd != nullptr && m_pMainWnd->TranslateKeys(message)) return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+int CRenumApp::Run() {
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) PumpMessage(message);
+    return static_cast<int>(message.wParam);
+}
+
+bool CRenumApp::OnCommand(UINT id) {
+    switch (id) {
+    case ID_FILE_OPEN: m_pFlow->OnFileOpen(); break;
+    case ID_FILE_SAVE: m_pFlow->OnFileSave(); break;
+    case ID_FILE_SAVE_AS: m_pFlow->OnFileSaveAs(); break;
+    case ID_APP_EXIT: PostMessageW(m_pMainWnd->GetSafeHwnd(), WM_CLOSE, 0, 0); break;
+    case ID_APP_ABOUT: OnAppAbout(); break;
+    default:
+        if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE9) {
+            m_pFlow->OnOpenRecentFile(static_cast<int>(id - ID_FILE_MRU_FILE1));
+            break;
+        }
+        // The view's commands: the caption shows whether they changed the document.
+        UpdateCaption();
+        return false;
+    }
+    return true;
+}
+
+bool CRenumApp::CanClose() { return m_pFlow->SaveModified(); }
+
+void CRenumApp::OnAppAbout() {
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal(Owner());
+}
+
+void CRenumApp::UpdateCaption() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->SetDocumentTitle(Widen(m_pFlow->Title()), m_doc.IsModified());
+}
+
+void CRenumApp::StoreRecentFiles() {
+    std::vector<std::wstring> paths;
+    for (const std::string& path : m_recentFiles.Entries()) paths.push_back(Widen(path));
+    m_pMainWnd->SetRecentFiles(paths);
+    SaveRecentFiles(m_recentFiles);
+}
+
+HWND CRenumApp::Owner() const { return m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr; }
+
+std::string CRenumApp::String(unsigned id) const { return Narrow(ResourceString(id)); }
+
+std::optional<std::string> CRenumApp::RunFileDialog(bool save, const std::string& suggestion) {
+    // Only the one filter, every file; no extension is added to a name typed.
+    std::wstring filter = ResourceString(IDS_ALL_FILES_FILTER);
+    filter += L'\0';
+    filter += L"*";
+    filter += L'\0';
+    const std::wstring title = ResourceString(save ? IDS_SAVE_AS_TITLE : IDS_OPEN_TITLE);
+    std::wstring path(32768, L'\0');
+    const std::wstring start = Widen(suggestion);
+    path.replace(0, std::min(start.size(), path.size() - 1), start.substr(0, path.size() - 1));
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = Owner();
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    dialog.lpstrTitle = title.c_str();
+    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
+                   (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    if (!(save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog))) return std::nullopt;
+    path.resize(wcslen(path.c_str()));
+    return Narrow(path);
+}
+
+std::optional<std::string> CRenumApp::AskOpenPath() { return RunFileDialog(false, {}); }
+
+std::optional<std::string> CRenumApp::AskSavePath(const std::string& suggestion) {
+    return RunFileDialog(true, suggestion);
+}
+
+SaveAnswer CRenumApp::AskSaveChanges(const std::string& question) {
+    switch (MessageBoxW(Owner(), Widen(question).c_str(), ResourceString(AFX_IDS_APP_TITLE).c_str(),
+                        MB_YESNOCANCEL | MB_ICONWARNING)) {
+    case IDYES: return SaveAnswer::Yes;
+    case IDNO: return SaveAnswer::No;
+    default: return SaveAnswer::Cancel;
+    }
+}
+
+void CRenumApp::ShowError(const std::string& message) {
+    MessageBoxW(Owner(), Widen(message).c_str(), ResourceString(AFX_IDS_APP_TITLE).c_str(), MB_OK | MB_ICONERROR);
+}
+
+std::string CRenumApp::AbsolutePath(const std::string& path) const {
+    const std::wstring wide = Widen(path);
+    const DWORD length = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (length == 0) return path;
+    std::wstring full(length, L'\0');
+    full.resize(GetFullPathNameW(wide.c_str(), length, full.data(), nullptr));
+    return Narrow(full);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,64 @@
+#pragma once
+// The Windows application: the document with its main frame and view, the recent files
+// in the registry, the command line, and the commands that are not the view's: Open,
+// Save, Save As, the recent files, Exit and About. What opening and saving ask and keep
+// is the shared flow's (app/DocumentFlow); this class gives it the system's file
+// dialogs and message boxes.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/DocumentFlow.h"
+#include "app/RecentFiles.h"
+#include "doc/RenumDoc.h"
+#include "win/MainFrame.h"
+
+namespace tavrin {
+
+class CRenumApp : public FlowShell, public CommandTarget {
+public:
+    CRenumApp();
+    ~CRenumApp() override;
+
+    // arguments: the command line after the program's name, [FILE]. Returns false when
+    // the program is to end at once: the file could not be opened (the user was told)
+    // or the main window could not be made. The main window is shown only on success.
+    bool InitInstance(const std::vector<std::wstring>& arguments, int nCmdShow);
+    // The message loop, until the main window has closed; the program's exit code.
+    int Run();
+    // One message of the queue: the accelerators first, then the window it is for.
+    void PumpMessage(MSG& message);
+
+    CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
+    CRenumDoc& Document() { return m_doc; }
+    const RecentFiles& Recent() const { return m_recentFiles; }
+
+    void OnAppAbout();
+
+    // FlowShell
+    std::optional<std::string> AskOpenPath() override;
+    std::optional<std::string> AskSavePath(const std::string& suggestion) override;
+    SaveAnswer AskSaveChanges(const std::string& question) override;
+    void ShowError(const std::string& message) override;
+    std::string AbsolutePath(const std::string& path) const override;
+    std::string String(unsigned id) const override;
+
+    // CommandTarget
+    bool OnCommand(UINT id) override;
+    bool CanClose() override;
+
+private:
+    void UpdateCaption();
+    void StoreRecentFiles();
+    HWND Owner() const;
+    std::optional<std::string> RunFileDialog(bool save, const std::string& suggestion);
+
+    CRenumDoc m_doc;
+    RecentFiles m_recentFiles;
+    std::unique_ptr<CMainFrame> m_pMainWnd;
+    std::unique_ptr<DocumentFlow> m_pFlow;
+};
+
+}  // namespace tavrin

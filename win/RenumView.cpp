@@ -1,0 +1,273 @@
+#include "win/RenumView.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "core/EditCommands.h"
+#include "res/resource.h"
+
+namespace tavrin {
+
+namespace {
+
+const wchar_t kClassName[] = L"TavrinLineView";
+
+bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+}  // namespace
+
+CRenumView::CRenumView() { m_list.SetObserver(this); }
+
+CRenumView::~CRenumView() {
+    m_list.SetObserver(nullptr);
+    if (m_pDocument != nullptr && m_pDocument->GetListCtrl() == &m_list) m_pDocument->SetListCtrl(nullptr);
+    if (m_hWnd != nullptr) {
+        SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, 0);
+        DestroyWindow(m_hWnd);
+    }
+}
+
+bool CRenumView::Create(HWND parent, UINT id) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    if (!GetClassInfoExW(instance, kClassName, &windowClass)) {
+        windowClass = WNDCLASSEXW{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.style = CS_DBLCLKS;
+        windowClass.lpfnWndProc = WindowProc;
+        windowClass.hInstance = instance;
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = kClassName;
+        if (!RegisterClassExW(&windowClass)) return false;
+    }
+    m_font = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
+    m_hWnd = CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, L"",
+                             WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, 0, 0, 0, 0, parent,
+                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), instance, this);
+    if (m_hWnd == nullptr) return false;
+    HDC dc = GetDC(m_hWnd);
+    HGDIOBJ old = SelectObject(dc, m_font);
+    TEXTMETRICW metrics{};
+    if (GetTextMetricsW(dc, &metrics)) m_rowHeight = std::max<int>(metrics.tmHeight + metrics.tmExternalLeading, 1);
+    SelectObject(dc, old);
+    ReleaseDC(m_hWnd, dc);
+    UpdateScrollBars();
+    return true;
+}
+
+void CRenumView::SetDocument(CRenumDoc* pDocument) {
+    m_pDocument = pDocument;
+    if (m_pDocument != nullptr) m_pDocument->SetListCtrl(&m_list);
+}
+
+CodePage CRenumView::DocumentCodePage() const {
+    return m_pDocument != nullptr ? m_pDocument->GetCodePage() : CodePage::Cp932;
+}
+
+void CRenumView::SetModifiedFlag() {
+    if (m_pDocument != nullptr) m_pDocument->SetModifiedFlag(true);
+}
+
+bool CRenumView::OnCommand(UINT id) {
+    switch (id) {
+    case ID_EDIT_MOVEUP: OnEditMoveUp(); return true;
+    case ID_EDIT_MOVEDOWN: OnEditMoveDown(); return true;
+    case ID_EDIT_DELETELINES: OnEditDeleteLines(); return true;
+    case ID_EDIT_RENUMBER: OnEditRenumber(); return true;
+    }
+    return false;
+}
+
+void CRenumView::OnEditMoveUp() {
+    if (MoveUp(m_list)) SetModifiedFlag();
+}
+
+void CRenumView::OnEditMoveDown() {
+    if (MoveDown(m_list)) SetModifiedFlag();
+}
+
+void CRenumView::OnEditDeleteLines() {
+    // The rows in sight stay where they were, as far as lines remain below them.
+    const int top = m_top, left = m_left;
+    DeleteLines(m_list);
+    ScrollTo(top, left);
+}
+
+void CRenumView::OnEditRenumber() {
+    if (m_dlgNumber.DoModal(GetAncestor(m_hWnd, GA_ROOT)) != IDOK) return;
+    const std::uint32_t start = m_dlgNumber.m_nNumber;
+    if (Renumber(m_list, DocumentCodePage(), {.start = start})) SetModifiedFlag();
+}
+
+void CRenumView::OnListChanged(const ListChange& change) {
+    if (change.structure) {
+        // Other lines: shown from the top left (Delete puts back what it keeps).
+        m_gestures.Forget();
+        m_top = 0;
+        m_left = 0;
+        UpdateScrollBars();
+    }
+    if (change.ensureVisible >= 0) EnsureVisible(change.ensureVisible);
+    if (m_hWnd != nullptr) InvalidateRect(m_hWnd, nullptr, FALSE);
+}
+
+int CRenumView::RowsInSight() const {
+    RECT client{};
+    if (m_hWnd != nullptr) GetClientRect(m_hWnd, &client);
+    return std::max<int>((client.bottom - client.top) / m_rowHeight, 1);
+}
+
+void CRenumView::ScrollTo(int top, int left) {
+    RECT client{};
+    if (m_hWnd != nullptr) GetClientRect(m_hWnd, &client);
+    m_top = std::clamp(top, 0, std::max(m_list.GetItemCount() - RowsInSight(), 0));
+    m_left = std::clamp(left, 0, std::max<int>(kColumnWidth - (client.right - client.left), 0));
+    UpdateScrollBars();
+    if (m_hWnd != nullptr) InvalidateRect(m_hWnd, nullptr, FALSE);
+}
+
+void CRenumView::EnsureVisible(int row) {
+    if (row < m_top)
+        ScrollTo(row, m_left);
+    else if (row >= m_top + RowsInSight())
+        ScrollTo(row - RowsInSight() + 1, m_left);
+}
+
+void CRenumView::UpdateScrollBars() {
+    if (m_hWnd == nullptr) return;
+    RECT client{};
+    GetClientRect(m_hWnd, &client);
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0,
+                    std::max(m_list.GetItemCount() - 1, 0), static_cast<UINT>(RowsInSight()), m_top, 0};
+    SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
+    info = SCROLLINFO{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, kColumnWidth - 1,
+                      static_cast<UINT>(client.right - client.left), m_left, 0};
+    SetScrollInfo(m_hWnd, SB_HORZ, &info, TRUE);
+}
+
+void CRenumView::OnPaint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(m_hWnd, &paint);
+    RECT client{};
+    GetClientRect(m_hWnd, &client);
+    HGDIOBJ oldFont = SelectObject(dc, m_font);
+    const bool focused = GetFocus() == m_hWnd;
+    const UINT codePage = DocumentCodePage() == CodePage::Utf8 ? CP_UTF8 : 932;
+    const int count = m_list.GetItemCount();
+    const int first = m_top + paint.rcPaint.top / m_rowHeight;
+    const int last = std::min<int>(count - 1, m_top + (paint.rcPaint.bottom - 1) / m_rowHeight);
+    const int right = std::min<int>(static_cast<int>(client.right), kColumnWidth - m_left);
+    for (int row = first; row <= last; ++row) {
+        const RECT cell{client.left, (row - m_top) * m_rowHeight, right, (row - m_top + 1) * m_rowHeight};
+        // The selection shows while the view has the keyboard focus, as a list view's does.
+        const bool selected = focused && m_list.GetItemState(row, LVIS_SELECTED) != 0;
+        SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+        const std::string_view text = m_list.GetItemText(row);
+        m_rowText.resize(text.size());
+        const int length = text.empty() ? 0
+                                        : MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()),
+                                                              m_rowText.data(), static_cast<int>(m_rowText.size()));
+        ExtTextOutW(dc, cell.left + 2 - m_left, cell.top, ETO_OPAQUE | ETO_CLIPPED, &cell, m_rowText.data(),
+                    static_cast<UINT>(length), nullptr);
+        if (focused && m_list.GetItemState(row, LVIS_FOCUSED) != 0) DrawFocusRect(dc, &cell);
+    }
+    // Below the last line, and right of the column.
+    HBRUSH background = GetSysColorBrush(COLOR_WINDOW);
+    const RECT below{client.left, std::max(0, (count - m_top) * m_rowHeight), client.right, client.bottom};
+    if (below.top < below.bottom) FillRect(dc, &below, background);
+    const RECT beside{right, client.top, client.right, below.top};
+    if (beside.left < beside.right && beside.top < beside.bottom) FillRect(dc, &beside, background);
+    SelectObject(dc, oldFont);
+    EndPaint(m_hWnd, &paint);
+}
+
+void CRenumView::OnKeyDown(WPARAM key) {
+    const bool ctrl = KeyDown(VK_CONTROL), shift = KeyDown(VK_SHIFT);
+    using Move = LineGestures::Move;
+    Move move;
+    switch (key) {
+    case VK_UP: move = Move::Up; break;
+    case VK_DOWN: move = Move::Down; break;
+    case VK_PRIOR: move = Move::PageUp; break;
+    case VK_NEXT: move = Move::PageDown; break;
+    case VK_HOME: move = Move::Home; break;
+    case VK_END: move = Move::End; break;
+    case VK_SPACE:
+        if (ctrl) m_gestures.ToggleFocused();
+        return;
+    default: return;
+    }
+    const int row = m_gestures.Key(move, ctrl, shift, RowsInSight());
+    if (row >= 0) EnsureVisible(row);
+}
+
+void CRenumView::OnScroll(int bar, WORD code) {
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(m_hWnd, bar, &info);
+    const int line = bar == SB_VERT ? 1 : 16;
+    const int page = std::max<int>(static_cast<int>(info.nPage) - (bar == SB_VERT ? 1 : 0), 1);
+    int pos = info.nPos;
+    switch (code) {
+    case SB_LINEUP: pos -= line; break;
+    case SB_LINEDOWN: pos += line; break;
+    case SB_PAGEUP: pos -= page; break;
+    case SB_PAGEDOWN: pos += page; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: pos = info.nTrackPos; break;  // 32 bits, unlike the message's
+    case SB_TOP: pos = 0; break;
+    case SB_BOTTOM: pos = info.nMax; break;
+    default: return;
+    }
+    if (bar == SB_VERT)
+        ScrollTo(pos, m_left);
+    else
+        ScrollTo(m_top, pos);
+}
+
+LRESULT CALLBACK CRenumView::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<CRenumView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->m_hWnd = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<CRenumView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self != nullptr ? self->Handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CRenumView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_ERASEBKGND: return 1;  // every pixel is painted
+    case WM_SIZE: ScrollTo(m_top, m_left); return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: InvalidateRect(m_hWnd, nullptr, FALSE); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_KEYDOWN: OnKeyDown(wParam); return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        SetFocus(m_hWnd);
+        const int y = GET_Y_LPARAM(lParam);
+        const int row = y >= 0 ? m_top + y / m_rowHeight : -1;
+        m_gestures.Click(row < m_list.GetItemCount() ? row : -1, (wParam & MK_CONTROL) != 0, (wParam & MK_SHIFT) != 0);
+        return 0;
+    }
+    case WM_MOUSEWHEEL: {
+        const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
+        ScrollTo(m_top - 3 * notches, m_left);
+        return 0;
+    }
+    case WM_VSCROLL: OnScroll(SB_VERT, LOWORD(wParam)); return 0;
+    case WM_HSCROLL: OnScroll(SB_HORZ, LOWORD(wParam)); return 0;
+    case WM_NCDESTROY: {
+        HWND window = m_hWnd;
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        m_hWnd = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    }
+    return DefWindowProcW(m_hWnd, message, wParam, lParam);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,73 @@
+#pragma once
+// The line view: a window of its own class that shows the document's lines, one per
+// row, in one column 2048 pixels wide without a header, in the system fixed font, and
+// carries out the four editing commands. It paints only the rows in sight and keeps
+// nothing per row: the selection and the focus are the list's state words, which the
+// gestures (LineGestures) and the commands change and the list reports once per change.
+#include <windows.h>
+
+#include <string>
+
+#include "core/ListCtrl.h"
+#include "doc/RenumDoc.h"
+#include "win/LineGestures.h"
+#include "win/NumberDlg.h"
+
+namespace tavrin {
+
+class CRenumView : private ListObserver {
+public:
+    static constexpr int kColumnWidth = 2048;
+
+    CRenumView();
+    ~CRenumView() override;
+    CRenumView(const CRenumView&) = delete;
+    CRenumView& operator=(const CRenumView&) = delete;
+
+    bool Create(HWND parent, UINT id);
+    HWND GetSafeHwnd() const { return m_hWnd; }
+
+    CListCtrl& GetListCtrl() { return m_list; }
+    // The document the commands mark as modified; it is given this view's list.
+    void SetDocument(CRenumDoc* pDocument);
+    const CNumberDlg& GetNumberDlg() const { return m_dlgNumber; }
+
+    // The four editing commands; false for any other id.
+    bool OnCommand(UINT id);
+    void OnEditMoveUp();
+    void OnEditMoveDown();
+    void OnEditDeleteLines();
+    void OnEditRenumber();
+
+    // The first row in sight, and the height of a row in pixels.
+    int TopRow() const { return m_top; }
+    int RowHeight() const { return m_rowHeight; }
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnPaint();
+    void OnKeyDown(WPARAM key);
+    void OnScroll(int bar, WORD code);
+    void OnListChanged(const ListChange& change) override;
+
+    int RowsInSight() const;  // whole rows, at least 1
+    void ScrollTo(int top, int left);
+    void EnsureVisible(int row);
+    void UpdateScrollBars();
+    CodePage DocumentCodePage() const;
+    void SetModifiedFlag();
+
+    HWND m_hWnd = nullptr;
+    CNumberDlg m_dlgNumber;
+    CRenumDoc* m_pDocument = nullptr;
+    CListCtrl m_list;
+    LineGestures m_gestures{m_list};
+    HFONT m_font = nullptr;
+    int m_rowHeight = 16;
+    int m_top = 0;   // first row in sight
+    int m_left = 0;  // pixels of the column scrolled off to the left
+    std::wstring m_rowText;  // a row's text as painted
+};
+
+}  // namespace tavrin

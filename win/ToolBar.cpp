@@ -1,0 +1,209 @@
+#include "win/ToolBar.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <vector>
+
+namespace tavrin {
+
+namespace {
+
+const wchar_t kFloatClass[] = L"TavrinFloatingToolBar";
+constexpr WORD kToolBarResource = 241;  // the resource type of a toolbar's button list
+
+// A toolbar resource: version 1, the image width and height, the item count, then the
+// items, each a command id or 0 for a separator.
+struct ToolBarData {
+    WORD version, width, height, count;
+    WORD items[1];
+};
+
+}  // namespace
+
+CToolBar::~CToolBar() {
+    if (m_float != nullptr) DestroyWindow(m_float);
+}
+
+bool CToolBar::Create(HWND frame, UINT id) {
+    m_frame = frame;
+    m_hWnd = CreateWindowExW(0, TOOLBARCLASSNAMEW, nullptr,
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS |
+                                 TBSTYLE_WRAPABLE | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER,
+                             0, 0, 0, 0, frame, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                             GetModuleHandleW(nullptr), nullptr);
+    if (m_hWnd == nullptr) return false;
+    SendMessageW(m_hWnd, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    SetWindowSubclass(m_hWnd, ButtonsProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    return true;
+}
+
+bool CToolBar::LoadToolBar(UINT id) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(kToolBarResource));
+    HGLOBAL loaded = found != nullptr ? LoadResource(instance, found) : nullptr;
+    const auto* data = loaded != nullptr ? static_cast<const ToolBarData*>(LockResource(loaded)) : nullptr;
+    if (data == nullptr || data->version != 1 || SizeofResource(instance, found) < 8u + 2u * data->count)
+        return false;
+    SendMessageW(m_hWnd, TB_SETBITMAPSIZE, 0, MAKELONG(data->width, data->height));
+    std::vector<TBBUTTON> buttons;
+    int image = 0;
+    for (WORD i = 0; i < data->count; ++i) {
+        TBBUTTON button{};
+        button.idCommand = data->items[i];
+        button.fsState = TBSTATE_ENABLED;
+        button.fsStyle = data->items[i] == 0 ? BTNS_SEP : BTNS_BUTTON;
+        button.iBitmap = data->items[i] == 0 ? 0 : image++;
+        buttons.push_back(button);
+    }
+    TBADDBITMAP bitmap{instance, id};
+    if (SendMessageW(m_hWnd, TB_ADDBITMAP, image, reinterpret_cast<LPARAM>(&bitmap)) < 0) return false;
+    if (!SendMessageW(m_hWnd, TB_ADDBUTTONSW, buttons.size(), reinterpret_cast<LPARAM>(buttons.data())))
+        return false;
+    SendMessageW(m_hWnd, TB_AUTOSIZE, 0, 0);
+    return true;
+}
+
+bool CToolBar::IsVisible() const { return IsWindowVisible(m_float != nullptr ? m_float : m_hWnd) != FALSE; }
+
+void CToolBar::Show(bool visible) {
+    ShowWindow(m_float != nullptr ? m_float : m_hWnd, visible ? SW_SHOWNA : SW_HIDE);
+    if (m_float != nullptr) ShowWindow(m_hWnd, SW_SHOWNA);
+    SendMessageW(m_frame, WM_SIZE, 0, 0);
+}
+
+int CToolBar::DockedHeight() const {
+    if (m_float != nullptr || !IsWindowVisible(m_hWnd)) return 0;
+    SIZE size{};
+    SendMessageW(m_hWnd, TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&size));
+    return size.cy + 2;
+}
+
+void CToolBar::Layout(int width) {
+    if (m_float == nullptr) MoveWindow(m_hWnd, 0, 0, width, DockedHeight(), TRUE);
+}
+
+void CToolBar::Float(POINT point) {
+    if (m_float == nullptr) {
+        HINSTANCE instance = GetModuleHandleW(nullptr);
+        WNDCLASSEXW windowClass{};
+        if (!GetClassInfoExW(instance, kFloatClass, &windowClass)) {
+            windowClass = WNDCLASSEXW{};
+            windowClass.cbSize = sizeof windowClass;
+            windowClass.lpfnWndProc = FloatProc;
+            windowClass.hInstance = instance;
+            windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+            windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+            windowClass.lpszClassName = kFloatClass;
+            RegisterClassExW(&windowClass);
+        }
+        wchar_t title[256] = L"";
+        GetWindowTextW(m_frame, title, 256);
+        const bool visible = IsWindowVisible(m_hWnd) != FALSE;
+        m_float = CreateWindowExW(WS_EX_TOOLWINDOW, kFloatClass, L"",
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, point.x, point.y, 0, 0, m_frame,
+                                  nullptr, instance, this);
+        if (m_float == nullptr) return;
+        SetParent(m_hWnd, m_float);
+        FitFloat();
+        ShowWindow(m_float, visible ? SW_SHOWNA : SW_HIDE);
+    } else {
+        SetWindowPos(m_float, nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    SendMessageW(m_frame, WM_SIZE, 0, 0);
+}
+
+void CToolBar::Dock() {
+    if (m_float == nullptr) return;
+    const bool visible = IsWindowVisible(m_float) != FALSE;
+    SetParent(m_hWnd, m_frame);
+    HWND window = m_float;
+    m_float = nullptr;
+    DestroyWindow(window);
+    ShowWindow(m_hWnd, visible ? SW_SHOWNA : SW_HIDE);
+    SendMessageW(m_frame, WM_SIZE, 0, 0);
+}
+
+void CToolBar::FitFloat() {
+    SIZE size{};
+    SendMessageW(m_hWnd, TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&size));
+    RECT frame{0, 0, size.cx, size.cy};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(m_float, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(m_float, GWL_EXSTYLE)));
+    SetWindowPos(m_float, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK CToolBar::FloatProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE)
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    auto* self = reinterpret_cast<CToolBar*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self != nullptr) {
+        switch (message) {
+        // The buttons' commands, tooltips and hot items are the frame's business.
+        case WM_COMMAND:
+        case WM_NOTIFY: return SendMessageW(self->m_frame, message, wParam, lParam);
+        case WM_SIZE: {
+            // Reshaped: the buttons wrap to the new width.
+            MoveWindow(self->m_hWnd, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+            return 0;
+        }
+        case WM_NCLBUTTONDBLCLK:
+            if (wParam == HTCAPTION) {
+                self->Dock();
+                return 0;
+            }
+            break;
+        case WM_CLOSE: self->Show(false); return 0;
+        }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK CToolBar::ButtonsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                       DWORD_PTR data) {
+    auto* self = reinterpret_cast<CToolBar*>(data);
+    switch (message) {
+    case WM_LBUTTONDOWN: {
+        // Between the buttons the toolbar is taken up to be dragged.
+        POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (SendMessageW(window, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)) >= 0) break;
+        self->m_dragging = true;
+        self->m_dragStart = point;
+        SetCapture(window);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (self->m_dragging) {
+            POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            if (!self->IsFloating() && abs(point.y - self->m_dragStart.y) < GetSystemMetrics(SM_CYDRAG) * 4 &&
+                abs(point.x - self->m_dragStart.x) < GetSystemMetrics(SM_CXDRAG) * 4)
+                return 0;
+            ClientToScreen(window, &point);
+            self->Float(point);
+            return 0;
+        }
+        break;
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+        if (self->m_dragging) {
+            self->m_dragging = false;
+            if (message == WM_LBUTTONUP) ReleaseCapture();
+            return 0;
+        }
+        break;
+    case WM_LBUTTONDBLCLK: {
+        POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (self->IsFloating() && SendMessageW(window, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)) < 0) {
+            self->Dock();
+            return 0;
+        }
+        break;
+    }
+    case WM_NCDESTROY: RemoveWindowSubclass(window, ButtonsProc, 1); break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace tavrin
