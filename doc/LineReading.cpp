@@ -1,6 +1,8 @@
 #include "doc/LineReading.h"
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -81,8 +83,12 @@ bool WorthReadingInRanges(std::uint64_t fileSize) {
 }
 
 bool AddressSpaceUnlimited() {
+#ifdef _WIN32
+    return true;  // Windows sets no limit on a process's address space
+#else
     struct rlimit limit {};
     return ::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur == RLIM_INFINITY;
+#endif
 }
 
 std::uint64_t RangeStartFrom(int fd, const std::string& path, std::uint64_t previous, std::uint64_t offset) {

@@ -1,6 +1,8 @@
 #pragma once
 // Scratch folders and whole-file reads and writes for the document's and the tool's tests.
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -31,10 +33,13 @@ std::string ReadBytes(const std::string& path);
 // without printing them.
 std::string FirstDifference(const std::string& got, const std::string& expected);
 void WriteBytes(const std::string& path, const std::string& bytes);
+
+#ifndef _WIN32
 struct stat StatOf(const std::string& path);
 
 // Runs body in a forked child and returns its exit status, or 128 + the signal that
 // ended it. body must not return into the test framework.
 int RunInChild(const std::function<int()>& body);
+#endif
 
 }  // namespace tavrin::test

@@ -1,0 +1,314 @@
+// Saving on Windows. The new content goes into a temporary file in the target's folder
+// (created new, shared with nobody while written), is flushed to the disk, and takes
+// the target's place with ReplaceFileW, which keeps the target's attributes, ACL and
+// alternate streams; a new file is moved into place with MOVEFILE_WRITE_THROUGH. A
+// read-only file is refused. A file with more than one hard link is written in place,
+// after the room has been reserved. On any failure the temporary file is removed and
+// the original is as it was.
+#include "doc/Win32Api.h"
+
+#include <io.h>
+
+#include <fcntl.h>
+#include <new>
+
+#include "doc/SafeSave.h"
+#include "doc/WidePath.h"
+
+namespace tavrin {
+
+namespace {
+
+BeforeReplaceHook beforeReplace = nullptr;
+
+struct SaveFailure {
+    FileError error;
+};
+
+[[noreturn]] void Fail(FileOperation operation, const std::string& path, DWORD error, bool fileChanged = false) {
+    throw SaveFailure{FileError{operation, path, FileErrorReason::System, static_cast<int>(error), fileChanged}};
+}
+
+std::size_t NameStart(const std::string& path) {
+    const std::size_t separator = path.find_last_of("\\/:");
+    return separator == std::string::npos ? 0 : separator + 1;
+}
+
+// Closes a handle when it goes.
+class Handle {
+public:
+    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
+    ~Handle() { Close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return handle_; }
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    bool Close() {
+        const bool closed = !valid() || CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+        return closed;
+    }
+    // The handle as a C runtime descriptor for the byte streams, which then owns it.
+    int Descriptor() {
+        const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle_), _O_BINARY);
+        if (fd >= 0) handle_ = INVALID_HANDLE_VALUE;
+        return fd;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+// What a save needs to know of the name it writes to.
+struct Target {
+    bool exists = false;
+    DWORD attributes = 0;
+    bool regular = true;  // a file on a disk, not a device, a pipe or a console
+    DWORD links = 1;
+};
+
+Target Examine(const std::string& path, const std::wstring& wide) {
+    Target target;
+    // No access asked: this opens whatever others do with the file.
+    Handle handle(CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!handle.valid()) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND) return target;
+        Fail(FileOperation::Write, path, error);
+    }
+    target.exists = true;
+    if (GetFileType(handle.get()) != FILE_TYPE_DISK) {
+        target.regular = false;
+        return target;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(handle.get(), &info)) Fail(FileOperation::Write, path, GetLastError());
+    target.attributes = info.dwFileAttributes;
+    target.links = info.nNumberOfLinks;
+    return target;
+}
+
+// The stream of a file being saved; a new one may take its content in parts.
+class SaveStream : public FdStream {
+public:
+    SaveStream(int fd, const std::string& path, bool partsAt) : FdStream(fd, path), partsAt_(partsAt) {}
+    bool TakesPartsAt() const override { return partsAt_; }
+    void WritePartAt(const char* data, std::size_t size, std::uint64_t offset) override {
+        if (!partsAt_) return ByteStream::WritePartAt(data, size, offset);
+        WriteAt(data, size, offset);
+    }
+
+private:
+    bool partsAt_;
+};
+
+// The handle under a stream's descriptor, which stays the stream's to close.
+HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
+
+// A new file beside the target, removed unless it was moved into place.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& target) {
+        const std::string folder = target.substr(0, NameStart(target));
+        const std::string name = target.substr(NameStart(target)).substr(0, 200);
+        for (unsigned attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            const std::string path = folder + "." + name + ".tavrin-" + std::to_string(GetCurrentProcessId()) + "-" +
+                                     std::to_string(GetTickCount64() % 1000000 + attempt);
+            wide_ = WidePath(path);
+            Handle handle(CreateFileW(wide_.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+            if (!handle.valid()) {
+                error_ = GetLastError();
+                if (error_ == ERROR_FILE_EXISTS || error_ == ERROR_ALREADY_EXISTS) continue;
+                break;
+            }
+            fd_ = handle.Descriptor();
+            if (fd_ < 0) {
+                error_ = ERROR_TOO_MANY_OPEN_FILES;
+                handle.Close();
+                DeleteFileW(wide_.c_str());
+                break;
+            }
+            path_ = path;
+        }
+    }
+    ~TemporaryFile() {
+        Close();
+        if (!path_.empty()) DeleteFileW(wide_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool created() const { return fd_ >= 0; }
+    DWORD error() const { return error_; }
+    int fd() const { return fd_; }
+    const std::string& path() const { return path_; }
+    const std::wstring& wide() const { return wide_; }
+    bool Close() {
+        if (fd_ < 0) return true;
+        const bool closed = _close(fd_) == 0;
+        fd_ = -1;
+        return closed;
+    }
+    void Moved() { path_.clear(); }
+
+private:
+    std::string path_;
+    std::wstring wide_;
+    int fd_ = -1;
+    DWORD error_ = ERROR_SUCCESS;
+};
+
+void WriteStraight(const std::string& path, const std::wstring& wide, const std::function<void(ByteStream&)>& write) {
+    Handle handle(CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle.valid()) Fail(FileOperation::Write, path, GetLastError());
+    const int fd = handle.Descriptor();
+    if (fd < 0) Fail(FileOperation::Write, path, ERROR_TOO_MANY_OPEN_FILES);
+    FdCloser closer(fd);
+    FdStream stream(fd, path);
+    write(stream);
+}
+
+bool MoveTo(HANDLE handle, std::uint64_t offset) {
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    return SetFilePointerEx(handle, at, nullptr, FILE_BEGIN);
+}
+
+bool SetLength(HANDLE handle, std::uint64_t length) { return MoveTo(handle, length) && SetEndOfFile(handle); }
+
+// Keeps the file and with it every hard link; the room is reserved first so that a full
+// disk is found before a byte of the file has changed.
+void WriteInPlace(const std::string& path, const std::wstring& wide, std::uint64_t size,
+                  const std::function<void(ByteStream&)>& write) {
+    Handle handle(CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle.valid()) Fail(FileOperation::Write, path, GetLastError());
+    LARGE_INTEGER original{};
+    if (!GetFileSizeEx(handle.get(), &original)) Fail(FileOperation::Write, path, GetLastError());
+    if (size > static_cast<std::uint64_t>(original.QuadPart) && !SetLength(handle.get(), size)) {
+        const DWORD error = GetLastError();
+        // A failed reservation may still have lengthened the file.
+        if (!SetLength(handle.get(), static_cast<std::uint64_t>(original.QuadPart)))
+            Fail(FileOperation::Write, path, error, true);
+        Fail(FileOperation::Write, path, error);
+    }
+    const int fd = handle.Descriptor();
+    if (fd < 0) Fail(FileOperation::Write, path, ERROR_TOO_MANY_OPEN_FILES);
+    FdCloser closer(fd);
+    if (!MoveTo(HandleOf(fd), 0)) Fail(FileOperation::Write, path, GetLastError());
+    try {
+        SaveStream stream(fd, path, false);
+        write(stream);
+    } catch (const FileException& e) {
+        FileError error = e.error();
+        error.fileChanged = true;
+        throw SaveFailure{error};
+    }
+    // What was written ends the file, whatever size promised.
+    if (!SetEndOfFile(HandleOf(fd)) || !FlushFileBuffers(HandleOf(fd)))
+        Fail(FileOperation::Write, path, GetLastError(), true);
+}
+
+void WriteAndReplace(const std::string& path, const std::wstring& wide, bool exists, TemporaryFile& temp,
+                     const std::function<void(ByteStream&)>& write) {
+    {
+        SaveStream stream(temp.fd(), path, true);
+        write(stream);
+    }
+    if (!FlushFileBuffers(HandleOf(temp.fd()))) Fail(FileOperation::Write, path, GetLastError());
+    if (!temp.Close()) Fail(FileOperation::Write, path, GetLastError());
+    if (beforeReplace != nullptr) beforeReplace(temp.path());
+    if (!exists) {
+        // Not MOVEFILE_REPLACE_EXISTING: a file made there meanwhile is not overwritten.
+        if (!MoveFileExW(temp.wide().c_str(), wide.c_str(), MOVEFILE_WRITE_THROUGH))
+            Fail(FileOperation::Replace, path, GetLastError());
+        temp.Moved();
+        return;
+    }
+    // With a backup name, a failed replacement leaves both files under names we know.
+    const std::wstring backup = temp.wide() + L".old";
+    if (!ReplaceFileW(wide.c_str(), temp.wide().c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                      nullptr)) {
+        const DWORD error = GetLastError();
+        // The target was moved to the backup name, the new content not into its place:
+        // the original goes back.
+        if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 &&
+            !MoveFileExW(backup.c_str(), wide.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            temp.Moved();  // keep the new content too: nothing may be lost
+            Fail(FileOperation::Replace, path, error, true);
+        }
+        Fail(FileOperation::Replace, path, error);
+    }
+    temp.Moved();
+    DeleteFileW(backup.c_str());
+}
+
+// size is nothing where it is not known: then the file is only replaced, never written
+// in place or straight into.
+void Save(const std::string& path, std::optional<std::uint64_t> size, const std::function<void(ByteStream&)>& write,
+          NonRegularTarget nonRegular) {
+    const std::wstring wide = WidePath(path);
+    const Target target = Examine(path, wide);
+    if (target.exists && !target.regular) {
+        if (nonRegular == NonRegularTarget::WriteInto && size) return WriteStraight(path, wide, write);
+        throw SaveFailure{FileError{FileOperation::Write, path, FileErrorReason::NotRegularFile, 0}};
+    }
+    if (target.attributes & FILE_ATTRIBUTE_DIRECTORY) Fail(FileOperation::Write, path, ERROR_DIRECTORY_NOT_SUPPORTED);
+    // A file its owner made read-only is not replaced behind its back.
+    if (target.attributes & FILE_ATTRIBUTE_READONLY) Fail(FileOperation::Write, path, ERROR_FILE_READ_ONLY);
+    if (target.links > 1) {
+        if (!size) Fail(FileOperation::Write, path, ERROR_TOO_MANY_LINKS);
+        return WriteInPlace(path, wide, *size, write);
+    }
+    TemporaryFile temp(path);
+    if (!temp.created()) {
+        if (target.exists && size && temp.error() == ERROR_ACCESS_DENIED) return WriteInPlace(path, wide, *size, write);
+        Fail(FileOperation::Write, path, temp.error());
+    }
+    WriteAndReplace(path, wide, target.exists, temp, write);
+}
+
+// Carries out a save and words what went wrong.
+std::optional<FileError> Saved(const std::string& path, std::optional<std::uint64_t> size,
+                               const std::function<void(ByteStream&)>& write, NonRegularTarget nonRegular) {
+    try {
+        Save(path, size, write, nonRegular);
+        return std::nullopt;
+    } catch (const SaveFailure& failure) {
+        return failure.error;
+    } catch (const FileException& e) {
+        return e.error();
+    } catch (const std::bad_alloc&) {
+        return FileError{FileOperation::Write, path, FileErrorReason::TooLarge, 0};
+    }
+}
+
+}  // namespace
+
+std::optional<FileError> SaveFileSafely(const std::string& path, std::uint64_t size,
+                                        const std::function<void(ByteStream&)>& write,
+                                        NonRegularTarget nonRegular) {
+    return Saved(path, size, write, nonRegular);
+}
+
+std::optional<FileError> SaveFileSafelyByReplacing(const std::string& path,
+                                                   const std::function<void(ByteStream&)>& write) {
+    return Saved(path, std::nullopt, write, NonRegularTarget::Refuse);
+}
+
+bool ReplacedThroughTemporaryFile(const std::string& path) {
+    try {
+        const Target target = Examine(path, WidePath(path));
+        return !target.exists || (target.regular && target.links == 1 && !(target.attributes & FILE_ATTRIBUTE_READONLY) &&
+                                  !(target.attributes & FILE_ATTRIBUTE_DIRECTORY));
+    } catch (const SaveFailure&) {
+        return false;
+    }
+}
+
+void SetBeforeReplaceHookForTesting(BeforeReplaceHook hook) { beforeReplace = hook; }
+
+}  // namespace tavrin

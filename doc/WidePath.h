@@ -1,0 +1,12 @@
+#pragma once
+// Windows only: paths are UTF-8 in the program and UTF-16 at the Win32 API, so that any
+// file name opens, whatever the ANSI code page.
+#include <string>
+#include <string_view>
+
+namespace tavrin {
+
+std::wstring WidePath(std::string_view utf8);
+std::string Utf8FromWide(std::wstring_view wide);
+
+}  // namespace tavrin
