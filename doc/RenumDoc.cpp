@@ -27,7 +27,11 @@ std::optional<CodePage> CodePageFromEnvironment() {
 }
 
 std::string CRenumDoc::GetTitle() const {
+#ifdef _WIN32
+    const std::size_t slash = path_.find_last_of("\\/");
+#else
     const std::size_t slash = path_.rfind('/');
+#endif
     return slash == std::string::npos ? path_ : path_.substr(slash + 1);
 }
 

@@ -158,10 +158,14 @@ void CMainFrame::RecalcLayout() {
 }
 
 void CMainFrame::OnCommand(UINT id) {
-    if (m_wndView.OnCommand(id)) return;
-    switch (id) {
-    case ID_VIEW_TOOLBAR: OnViewToolBar(); return;
-    case ID_VIEW_STATUS_BAR: OnViewStatusBar(); return;
+    if (m_wndView.OnCommand(id)) {
+        // After the view's commands the target sees them too (the caption may change).
+    } else if (id == ID_VIEW_TOOLBAR) {
+        OnViewToolBar();
+        return;
+    } else if (id == ID_VIEW_STATUS_BAR) {
+        OnViewStatusBar();
+        return;
     }
     m_target.OnCommand(id);
 }

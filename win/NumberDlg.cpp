@@ -58,8 +58,8 @@ void CNumberDlg::OnOK(HWND dialog) {
         return;
     }
     const std::string message =
-        FillIn(Narrow(ResourceString(IDS_BAD_NUMBER)), {Narrow(text), std::to_string(m_nNumber)});
-    MessageBoxW(dialog, Widen(message).c_str(), ResourceString(AFX_IDS_APP_TITLE).c_str(), MB_OK | MB_ICONWARNING);
+        FillIn(Utf8FromWide(ResourceString(IDS_BAD_NUMBER)), {Utf8FromWide(text), std::to_string(m_nNumber)});
+    MessageBoxW(dialog, WidePath(message).c_str(), ResourceString(AFX_IDS_APP_TITLE).c_str(), MB_OK | MB_ICONWARNING);
     SetFocus(edit);
     SendMessageW(edit, EM_SETSEL, 0, -1);
 }

@@ -11,7 +11,7 @@ namespace tavrin {
 
 std::wstring RecentFileKey() {
     return L"Software\\" + ResourceString(IDS_REGISTRY_KEY) + L"\\" + ResourceString(AFX_IDS_APP_TITLE) + L"\\" +
-           Widen(RecentFiles::kSection);
+           WidePath(RecentFiles::kSection);
 }
 
 void LoadRecentFiles(RecentFiles& list) {
@@ -19,11 +19,11 @@ void LoadRecentFiles(RecentFiles& list) {
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, RecentFileKey().c_str(), 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
         for (int i = 0; i < RecentFiles::kMaxEntries; ++i) {
-            const std::wstring name = Widen(RecentFiles::KeyName(i));
+            const std::wstring name = WidePath(RecentFiles::KeyName(i));
             wchar_t value[MAX_PATH * 4];
             DWORD size = sizeof value;
             if (RegGetValueW(key, nullptr, name.c_str(), RRF_RT_REG_SZ, nullptr, value, &size) == ERROR_SUCCESS)
-                stored.push_back(Narrow(value));
+                stored.push_back(Utf8FromWide(value));
         }
         RegCloseKey(key);
     }
@@ -37,9 +37,9 @@ bool SaveRecentFiles(const RecentFiles& list) {
         return false;
     bool saved = true;
     for (int i = 0; i < RecentFiles::kMaxEntries; ++i) {
-        const std::wstring name = Widen(RecentFiles::KeyName(i));
+        const std::wstring name = WidePath(RecentFiles::KeyName(i));
         if (i < static_cast<int>(list.Entries().size())) {
-            const std::wstring path = Widen(list.Entries()[i]);
+            const std::wstring path = WidePath(list.Entries()[i]);
             saved = RegSetValueExW(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
                                    static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS &&
                     saved;

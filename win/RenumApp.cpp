@@ -38,7 +38,7 @@ bool CRenumApp::InitInstance(const std::vector<std::wstring>& arguments, int nCm
 
     if (arguments.empty()) {
         m_pFlow->OnFileNew();
-    } else if (!m_pFlow->OpenCommandLineFile(Narrow(arguments.front()))) {
+    } else if (!m_pFlow->OpenCommandLineFile(Utf8FromWide(arguments.front()))) {
         m_pMainWnd.reset();
         return false;
     }
@@ -87,19 +87,19 @@ void CRenumApp::OnAppAbout() {
 }
 
 void CRenumApp::UpdateCaption() {
-    if (m_pMainWnd != nullptr) m_pMainWnd->SetDocumentTitle(Widen(m_pFlow->Title()), m_doc.IsModified());
+    if (m_pMainWnd != nullptr) m_pMainWnd->SetDocumentTitle(WidePath(m_pFlow->Title()), m_doc.IsModified());
 }
 
 void CRenumApp::StoreRecentFiles() {
     std::vector<std::wstring> paths;
-    for (const std::string& path : m_recentFiles.Entries()) paths.push_back(Widen(path));
+    for (const std::string& path : m_recentFiles.Entries()) paths.push_back(WidePath(path));
     m_pMainWnd->SetRecentFiles(paths);
     SaveRecentFiles(m_recentFiles);
 }
 
 HWND CRenumApp::Owner() const { return m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr; }
 
-std::string CRenumApp::String(unsigned id) const { return Narrow(ResourceString(id)); }
+std::string CRenumApp::String(unsigned id) const { return Utf8FromWide(ResourceString(id)); }
 
 std::optional<std::string> CRenumApp::RunFileDialog(bool save, const std::string& suggestion) {
     // Only the one filter, every file; no extension is added to a name typed.
@@ -109,7 +109,7 @@ std::optional<std::string> CRenumApp::RunFileDialog(bool save, const std::string
     filter += L'\0';
     const std::wstring title = ResourceString(save ? IDS_SAVE_AS_TITLE : IDS_OPEN_TITLE);
     std::wstring path(32768, L'\0');
-    const std::wstring start = Widen(suggestion);
+    const std::wstring start = WidePath(suggestion);
     path.replace(0, std::min(start.size(), path.size() - 1), start.substr(0, path.size() - 1));
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
@@ -122,7 +122,7 @@ std::optional<std::string> CRenumApp::RunFileDialog(bool save, const std::string
                    (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
     if (!(save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog))) return std::nullopt;
     path.resize(wcslen(path.c_str()));
-    return Narrow(path);
+    return Utf8FromWide(path);
 }
 
 std::optional<std::string> CRenumApp::AskOpenPath() { return RunFileDialog(false, {}); }
@@ -132,7 +132,7 @@ std::optional<std::string> CRenumApp::AskSavePath(const std::string& suggestion)
 }
 
 SaveAnswer CRenumApp::AskSaveChanges(const std::string& question) {
-    switch (MessageBoxW(Owner(), Widen(question).c_str(), ResourceString(AFX_IDS_APP_TITLE).c_str(),
+    switch (MessageBoxW(Owner(), WidePath(question).c_str(), ResourceString(AFX_IDS_APP_TITLE).c_str(),
                         MB_YESNOCANCEL | MB_ICONWARNING)) {
     case IDYES: return SaveAnswer::Yes;
     case IDNO: return SaveAnswer::No;
@@ -141,16 +141,16 @@ SaveAnswer CRenumApp::AskSaveChanges(const std::string& question) {
 }
 
 void CRenumApp::ShowError(const std::string& message) {
-    MessageBoxW(Owner(), Widen(message).c_str(), ResourceString(AFX_IDS_APP_TITLE).c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(Owner(), WidePath(message).c_str(), ResourceString(AFX_IDS_APP_TITLE).c_str(), MB_OK | MB_ICONERROR);
 }
 
 std::string CRenumApp::AbsolutePath(const std::string& path) const {
-    const std::wstring wide = Widen(path);
+    const std::wstring wide = WidePath(path);
     const DWORD length = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
     if (length == 0) return path;
     std::wstring full(length, L'\0');
     full.resize(GetFullPathNameW(wide.c_str(), length, full.data(), nullptr));
-    return Narrow(full);
+    return Utf8FromWide(full);
 }
 
 }  // namespace tavrin

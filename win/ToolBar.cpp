@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <optional>
 #include <vector>
 
 namespace tavrin {
@@ -12,12 +13,35 @@ namespace {
 const wchar_t kFloatClass[] = L"TavrinFloatingToolBar";
 constexpr WORD kToolBarResource = 241;  // the resource type of a toolbar's button list
 
-// A toolbar resource: version 1, the image width and height, the item count, then the
-// items, each a command id or 0 for a separator.
-struct ToolBarData {
-    WORD version, width, height, count;
-    WORD items[1];
+// A toolbar resource: the image width and height, the item count, then the items, each
+// a command id or 0 for a separator. The framework's resource compiler writes them as
+// 16-bit values after a version word 1; windres writes 32-bit values and no version.
+struct ToolBarLayout {
+    unsigned width = 0, height = 0;
+    std::vector<UINT> items;
 };
+
+std::optional<ToolBarLayout> ReadToolBar(const BYTE* data, DWORD size) {
+    const auto word = [&](DWORD at) { return static_cast<UINT>(data[at] | data[at + 1] << 8); };
+    const auto dword = [&](DWORD at) { return word(at) | word(at + 2) << 16; };
+    ToolBarLayout layout;
+    if (size >= 8 && word(0) == 1) {
+        layout.width = word(2);
+        layout.height = word(4);
+        const UINT count = word(6);
+        if (size < 8 + 2 * count) return std::nullopt;
+        for (UINT i = 0; i < count; ++i) layout.items.push_back(word(8 + 2 * i));
+    } else if (size >= 12) {
+        layout.width = dword(0);
+        layout.height = dword(4);
+        const UINT count = dword(8);
+        if (count > (size - 12) / 4) return std::nullopt;
+        for (UINT i = 0; i < count; ++i) layout.items.push_back(dword(12 + 4 * i));
+    } else {
+        return std::nullopt;
+    }
+    return layout;
+}
 
 }  // namespace
 
@@ -42,18 +66,19 @@ bool CToolBar::LoadToolBar(UINT id) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(kToolBarResource));
     HGLOBAL loaded = found != nullptr ? LoadResource(instance, found) : nullptr;
-    const auto* data = loaded != nullptr ? static_cast<const ToolBarData*>(LockResource(loaded)) : nullptr;
-    if (data == nullptr || data->version != 1 || SizeofResource(instance, found) < 8u + 2u * data->count)
-        return false;
-    SendMessageW(m_hWnd, TB_SETBITMAPSIZE, 0, MAKELONG(data->width, data->height));
+    const auto* data = loaded != nullptr ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
+    const std::optional<ToolBarLayout> layout =
+        data != nullptr ? ReadToolBar(data, SizeofResource(instance, found)) : std::nullopt;
+    if (!layout) return false;
+    SendMessageW(m_hWnd, TB_SETBITMAPSIZE, 0, MAKELONG(layout->width, layout->height));
     std::vector<TBBUTTON> buttons;
     int image = 0;
-    for (WORD i = 0; i < data->count; ++i) {
+    for (UINT item : layout->items) {
         TBBUTTON button{};
-        button.idCommand = data->items[i];
+        button.idCommand = static_cast<int>(item);
         button.fsState = TBSTATE_ENABLED;
-        button.fsStyle = data->items[i] == 0 ? BTNS_SEP : BTNS_BUTTON;
-        button.iBitmap = data->items[i] == 0 ? 0 : image++;
+        button.fsStyle = item == 0 ? BTNS_SEP : BTNS_BUTTON;
+        button.iBitmap = item == 0 ? 0 : image++;
         buttons.push_back(button);
     }
     TBADDBITMAP bitmap{instance, id};

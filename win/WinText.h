@@ -1,15 +1,14 @@
 #pragma once
-// Text between the Win32 API (UTF-16) and the layers below (UTF-8 paths and
-// messages), and the strings of the program's own resources.
+// The strings of the program's own resources. (Text goes between the Win32 API's
+// UTF-16 and the UTF-8 of the layers below with doc/WidePath.h.)
 #include <windows.h>
 
 #include <string>
 #include <string_view>
 
-namespace tavrin {
+#include "doc/WidePath.h"
 
-std::wstring Widen(std::string_view utf8);
-std::string Narrow(std::wstring_view wide);
+namespace tavrin {
 
 // The string with this id from the program's string table; empty when there is none.
 std::wstring ResourceString(UINT id);

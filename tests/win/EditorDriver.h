@@ -1,0 +1,68 @@
+#pragma once
+// A whole Windows editor for a test, in the test's own process: CRenumApp started as the
+// program starts it, driven by commands, keys and clicks sent to its windows, with
+// modal dialogs answered from a timer while they run.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "win/RenumApp.h"
+
+namespace tavrin::test {
+
+class EditorTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the editor as "tavrin ARGUMENTS" would; true when its window shows.
+    bool Start(const std::vector<std::wstring>& arguments = {});
+    // Ends this run of the editor, as the program ends after its window closed.
+    void Stop();
+
+    CRenumApp& App() { return *m_app; }
+    CMainFrame& Frame() { return *m_app->MainFrame(); }
+    CRenumView& View() { return Frame().View(); }
+    CListCtrl& List() { return View().GetListCtrl(); }
+
+    // Handles what is waiting in the queue.
+    void Pump();
+    // A command as the menu sends it.
+    void Command(UINT id);
+    // A key pressed in the view, with Ctrl and Shift as given, through the frame's
+    // accelerators as the message loop takes it.
+    void Key(UINT key, bool ctrl = false, bool shift = false);
+    // A click with the left button on row of the view.
+    void Click(int row, bool ctrl = false, bool shift = false);
+
+    // The next modal dialog or message box of this thread, once it shows, is given to
+    // answer, which must end it.
+    void WhenModal(std::function<void(HWND)> answer);
+    // Whether the last WhenModal was answered.
+    bool Answered() const;
+
+    // The lines of the list, as bytes.
+    std::vector<std::string> Lines();
+    // The indices of the selected lines.
+    std::vector<int> Selected();
+    std::wstring Caption();
+
+    std::filesystem::path WriteFile(const std::wstring& name, const std::string& bytes) const;
+    static std::string ReadFile(const std::filesystem::path& path);
+
+    std::filesystem::path m_dir;
+    std::unique_ptr<CRenumApp> m_app;
+};
+
+// The text of a window (a dialog's control, a menu's item is no window).
+std::wstring WindowText(HWND window);
+// The Unicode text of a static text or message box: the longest static control's text.
+std::wstring MessageOf(HWND dialog);
+
+}  // namespace tavrin::test

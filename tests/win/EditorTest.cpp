@@ -1,0 +1,209 @@
+// The Windows editor as a user meets it, in the Japanese locale: a file from the
+// command line, lines selected with the mouse and keys, renumbered through the Number
+// dialog, moved, deleted, saved with CR LF, and opened again from the recent-file list
+// after a restart; the list in the registry where the original kept it.
+#include "tests/win/EditorDriver.h"
+
+#include <commctrl.h>
+
+#include "app/FillIn.h"
+#include "res/resource.h"
+#include "win/RecentFileRegistry.h"
+#include "win/WinText.h"
+
+namespace tavrin::test {
+namespace {
+
+// Half-width katakana and a kanji in code page 932: ｱ ｲ ｳ ｴ are one byte each, 行 two.
+const std::string kA = "\xB1 10", kI = "\xB2 20", kU = "\xB3 30", kE = "\xB4 40", kGyou = "\x8D\x73 5";
+
+std::wstring RegistryValue(const std::wstring& name) {
+    wchar_t value[1024] = L"";
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_CURRENT_USER, RecentFileKey().c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, value,
+                     &size) != ERROR_SUCCESS)
+        return L"<none>";
+    return value;
+}
+
+std::wstring MenuText(HMENU menu, UINT id) {
+    wchar_t text[1024] = L"";
+    GetMenuStringW(menu, id, text, 1024, MF_BYCOMMAND);
+    return text;
+}
+
+TEST(WindowsLocale, AnsiCodePageIs932) { EXPECT_EQ(GetACP(), 932u); }
+
+TEST_F(EditorTest, EditsSavesAndReopensFromTheRecentList) {
+    const std::filesystem::path path =
+        WriteFile(L"行番号.txt", kA + "\r\n" + kI + "\r\n" + kU + "\n" + kE + "\r\n" + kGyou + "\r\n");
+    ASSERT_TRUE(Start({path.wstring()}));
+    EXPECT_EQ(Caption(), L"行番号.txt - Tavrin");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{kA, kI, kU, kE, kGyou}));
+    EXPECT_EQ(App().Document().GetCodePage(), CodePage::Cp932);
+    EXPECT_EQ(RegistryValue(L"File1"), path.wstring());
+
+    // Lines 1 and 2: a click, then Shift+Down.
+    Click(1);
+    Key(VK_DOWN, false, true);
+    EXPECT_EQ(Selected(), (std::vector<int>{1, 2}));
+
+    // Ctrl+R: the dialog offers 0; 100 is taken.
+    std::wstring offered;
+    WhenModal([&](HWND dialog) {
+        offered = WindowText(GetDlgItem(dialog, IDC_NUMBER));
+        SetDlgItemTextW(dialog, IDC_NUMBER, L"100");
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    });
+    Key('R', true);
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(offered, L"0");
+    EXPECT_EQ(View().GetNumberDlg().m_nNumber, 100u);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{kA, "\xB2 100", "\xB3 101", kE, kGyou}));
+    EXPECT_EQ(Caption(), L"行番号.txt* - Tavrin");
+
+    // Ctrl+U moves both up a place; a click on line 3 and Del remove it.
+    Key('U', true);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"\xB2 100", "\xB3 101", kA, kE, kGyou}));
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 1}));
+    Click(3);
+    Key(VK_DELETE);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"\xB2 100", "\xB3 101", kA, kGyou}));
+
+    // Ctrl+S writes every line with CR LF, under the same name.
+    Key('S', true);
+    const std::string saved = "\xB2 100\r\n\xB3 101\r\n" + kA + "\r\n" + kGyou + "\r\n";
+    EXPECT_EQ(ReadFile(path), saved);
+    EXPECT_EQ(Caption(), L"行番号.txt - Tavrin");
+
+    // A new run without a file: untitled, with the file first in the recent list.
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Caption(), L"無題 - Tavrin");
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(MenuText(Frame().Menu(), ID_FILE_MRU_FILE1), L"&1 " + path.wstring());
+    Command(ID_FILE_MRU_FILE1);
+    EXPECT_EQ(Caption(), L"行番号.txt - Tavrin");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"\xB2 100", "\xB3 101", kA, kGyou}));
+    EXPECT_EQ(RegistryValue(L"File1"), path.wstring());
+    EXPECT_EQ(RegistryValue(L"File2"), L"<none>");
+}
+
+TEST_F(EditorTest, RecentListKeepsNineNewestFirstInTheRegistry) {
+    std::vector<std::filesystem::path> paths;
+    for (int n = 1; n <= 10; ++n) paths.push_back(WriteFile(L"f" + std::to_wstring(n) + L".txt", "x\r\n"));
+    ASSERT_TRUE(Start({paths[0].wstring()}));
+    for (int n = 1; n < 10; ++n) {
+        Stop();
+        ASSERT_TRUE(Start({paths[n].wstring()}));
+    }
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(RegistryValue(L"File" + std::to_wstring(i + 1)), paths[9 - i].wstring());
+        EXPECT_EQ(MenuText(Frame().Menu(), ID_FILE_MRU_FILE1 + i), L"&" + std::to_wstring(i + 1) + L" " + paths[9 - i].wstring());
+    }
+    // The entry of a file that is gone goes when it fails to open, with a message.
+    std::filesystem::remove(paths[8]);
+    std::wstring message;
+    WhenModal([&](HWND box) {
+        message = MessageOf(box);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    Command(ID_FILE_MRU_FILE2);
+    EXPECT_TRUE(Answered());
+    EXPECT_NE(message.find(ResourceString(IDS_REASON_NOT_FOUND)), std::wstring::npos) << Utf8FromWide(message);
+    EXPECT_EQ(RegistryValue(L"File2"), paths[7].wstring());
+    EXPECT_EQ(Caption(), L"f10.txt - Tavrin");
+}
+
+TEST_F(EditorTest, StartUpEndsWhenTheFileCannotBeOpened) {
+    std::wstring message;
+    WhenModal([&](HWND box) {
+        message = MessageOf(box);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_FALSE(Start({(m_dir / L"ない.txt").wstring()}));
+    EXPECT_TRUE(Answered());
+    EXPECT_NE(message.find(ResourceString(IDS_KEPT_QUITTING)), std::wstring::npos) << Utf8FromWide(message);
+    EXPECT_EQ(RegistryValue(L"File1"), L"<none>");
+}
+
+TEST_F(EditorTest, NumberDialogRefusesWhatIsNoNumberAndStaysOpen) {
+    ASSERT_TRUE(Start({WriteFile(L"a.txt", kA + "\r\n").wstring()}));
+    Click(0);
+    std::wstring refusal;
+    bool stayedOpen = false;
+    WhenModal([&](HWND dialog) {
+        SetDlgItemTextW(dialog, IDC_NUMBER, L"12a");
+        WhenModal([&, dialog](HWND box) {
+            refusal = MessageOf(box);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            // Once the message is gone the dialog is still there; Cancel ends it.
+            WhenModal([&, dialog](HWND again) {
+                stayedOpen = again == dialog;
+                PostMessageW(again, WM_COMMAND, IDCANCEL, 0);
+            });
+        });
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    });
+    Key('R', true);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(refusal, WidePath(FillIn(App().String(IDS_BAD_NUMBER), {"12a", "0"})));
+    EXPECT_EQ(View().GetNumberDlg().m_nNumber, 0u);
+    EXPECT_EQ(Lines(), std::vector<std::string>{kA});
+    EXPECT_EQ(Caption(), L"a.txt - Tavrin");
+}
+
+TEST_F(EditorTest, BarsPromptsAndViewToggles) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Frame().StatusText(), L"ﾚﾃﾞｨ");
+    HWND frame = Frame().GetSafeHwnd();
+    HMENU view = GetSubMenu(Frame().Menu(), 2);
+    const auto checked = [&](UINT id) {
+        SendMessageW(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(view), 2);
+        return (GetMenuState(view, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
+    EXPECT_TRUE(checked(ID_VIEW_TOOLBAR));
+    EXPECT_TRUE(checked(ID_VIEW_STATUS_BAR));
+
+    // A highlighted item's prompt, then the idle text when the menu closes.
+    SendMessageW(frame, WM_MENUSELECT, MAKEWPARAM(ID_APP_ABOUT, MF_STRING), reinterpret_cast<LPARAM>(view));
+    EXPECT_EQ(Frame().StatusText(), L"ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示");
+    SendMessageW(frame, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    EXPECT_EQ(Frame().StatusText(), L"ﾚﾃﾞｨ");
+
+    // The sixth button's tooltip.
+    NMTTDISPINFOW info{};
+    info.hdr.hwndFrom = frame;
+    info.hdr.idFrom = ID_EDIT_RENUMBER;
+    info.hdr.code = TTN_GETDISPINFOW;
+    SendMessageW(frame, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_STREQ(info.lpszText, L"番号を振り直す(Ctrl+R)");
+    EXPECT_EQ(SendMessageW(Frame().ToolBar().GetSafeHwnd(), TB_BUTTONCOUNT, 0, 0), 9);
+
+    // Hiding and showing the bars; a floating toolbar hides and shows too, and docks again.
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(checked(ID_VIEW_TOOLBAR));
+    EXPECT_FALSE(IsWindowVisible(Frame().ToolBar().GetSafeHwnd()));
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(checked(ID_VIEW_TOOLBAR));
+    Command(ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(checked(ID_VIEW_STATUS_BAR));
+    EXPECT_FALSE(IsWindowVisible(Frame().StatusBar()));
+    Command(ID_VIEW_STATUS_BAR);
+    EXPECT_TRUE(IsWindowVisible(Frame().StatusBar()));
+
+    Frame().ToolBar().Float(POINT{200, 200});
+    EXPECT_TRUE(Frame().ToolBar().IsFloating());
+    EXPECT_NE(GetParent(Frame().ToolBar().GetSafeHwnd()), frame);
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(checked(ID_VIEW_TOOLBAR));
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(IsWindowVisible(Frame().ToolBar().GetSafeHwnd()));
+    Frame().ToolBar().Dock();
+    EXPECT_FALSE(Frame().ToolBar().IsFloating());
+    EXPECT_EQ(GetParent(Frame().ToolBar().GetSafeHwnd()), frame);
+}
+
+}  // namespace
+}  // namespace tavrin::test
