@@ -1,12 +1,12 @@
 // tavrin-cli: the editor's commands on a file, for scripts and for files too large to
 // edit by hand. Everything is checked before a byte is written.
-#include <csignal>
 #include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/ProcessStart.h"
 #include "cli/RunCommands.h"
 #include "cli/StreamCommands.h"
 #include "cli/UsageError.h"
@@ -52,11 +52,9 @@ int Run(const tavrin::cli::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Past the file-size limit a write is to fail with EFBIG and be reported, not kill us.
-    std::signal(SIGXFSZ, SIG_IGN);
+    const std::vector<std::string> arguments = tavrin::cli::StartProcess(argc, argv);
     try {
-        const tavrin::cli::CommandLine line =
-            tavrin::cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        const tavrin::cli::CommandLine line = tavrin::cli::ParseCommandLine(arguments);
         switch (line.request) {
         case tavrin::cli::CommandLine::Help: std::fputs(tavrin::cli::kHelpText, stdout); return 0;
         case tavrin::cli::CommandLine::Version: std::puts("tavrin-cli " TAVRIN_VERSION); return 0;
