@@ -1,4 +1,5 @@
 #include "doc/SafeSave.h"
+#include "doc/SafeSaveSystem.h"
 
 #include <cerrno>
 #include <climits>
@@ -12,8 +13,6 @@
 namespace tavrin {
 
 namespace {
-
-BeforeReplaceHook beforeReplace = nullptr;
 
 [[noreturn]] void Fail(FileOperation operation, const std::string& path, int error,
                        bool fileChanged = false) {
@@ -176,16 +175,16 @@ void WriteAndRename(const std::string& path, const std::string& target, Temporar
     }
     if (::fchmod(temp.fd(), mode) != 0 || ::fsync(temp.fd()) != 0 || temp.Close() != 0)
         Fail(FileOperation::Write, path, errno);
-    if (beforeReplace != nullptr) beforeReplace(temp.path());
+    BeforeReplace(temp.path());
     if (::rename(temp.path().c_str(), target.c_str()) != 0) Fail(FileOperation::Replace, path, errno);
     temp.Renamed();
     SyncFolder(FolderOf(target));
 }
 
-// size is nothing where it is not known: then the file is only replaced, never written
-// in place or straight into.
-void Save(const std::string& path, std::optional<std::uint64_t> size, const std::function<void(ByteStream&)>& write,
-          NonRegularTarget nonRegular) {
+}  // namespace
+
+void SaveOnThisSystem(const std::string& path, std::optional<std::uint64_t> size,
+                      const std::function<void(ByteStream&)>& write, NonRegularTarget nonRegular) {
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) Fail(FileOperation::Write, path, errno);
@@ -211,25 +210,6 @@ void Save(const std::string& path, std::optional<std::uint64_t> size, const std:
     WriteAndRename(path, target, temp, exists ? &st : nullptr, write);
 }
 
-// Carries out a save and words what went wrong.
-std::optional<FileError> Saved(const std::string& path, std::optional<std::uint64_t> size,
-                               const std::function<void(ByteStream&)>& write, NonRegularTarget nonRegular) {
-    return FileErrorOf(FileOperation::Write, path, [&] { Save(path, size, write, nonRegular); });
-}
-
-}  // namespace
-
-std::optional<FileError> SaveFileSafely(const std::string& path, std::uint64_t size,
-                                        const std::function<void(ByteStream&)>& write,
-                                        NonRegularTarget nonRegular) {
-    return Saved(path, size, write, nonRegular);
-}
-
-std::optional<FileError> SaveFileSafelyByReplacing(const std::string& path,
-                                                   const std::function<void(ByteStream&)>& write) {
-    return Saved(path, std::nullopt, write, NonRegularTarget::Refuse);
-}
-
 bool ReplacedThroughTemporaryFile(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
@@ -243,7 +223,5 @@ bool ReplacedThroughTemporaryFile(const std::string& path) {
         return false;
     }
 }
-
-void SetBeforeReplaceHookForTesting(BeforeReplaceHook hook) { beforeReplace = hook; }
 
 }  // namespace tavrin

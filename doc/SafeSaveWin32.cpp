@@ -13,13 +13,12 @@
 #include <new>
 
 #include "doc/SafeSave.h"
+#include "doc/SafeSaveSystem.h"
 #include "doc/WidePath.h"
 
 namespace tavrin {
 
 namespace {
-
-BeforeReplaceHook beforeReplace = nullptr;
 
 [[noreturn]] void Fail(FileOperation operation, const std::string& path, DWORD error, bool fileChanged = false) {
     throw FileException(FileError{operation, path, FileErrorReason::System, static_cast<int>(error), fileChanged});
@@ -202,7 +201,7 @@ void WriteAndReplace(const std::string& path, const std::wstring& wide, bool exi
     }
     if (!FlushFileBuffers(HandleOf(temp.fd()))) Fail(FileOperation::Write, path, GetLastError());
     if (!temp.Close()) Fail(FileOperation::Write, path, GetLastError());
-    if (beforeReplace != nullptr) beforeReplace(temp.path());
+    BeforeReplace(temp.path());
     if (!exists) {
         // Not MOVEFILE_REPLACE_EXISTING: a file made there meanwhile is not overwritten.
         if (!MoveFileExW(temp.wide().c_str(), wide.c_str(), MOVEFILE_WRITE_THROUGH))
@@ -228,10 +227,10 @@ void WriteAndReplace(const std::string& path, const std::wstring& wide, bool exi
     DeleteFileW(backup.c_str());
 }
 
-// size is nothing where it is not known: then the file is only replaced, never written
-// in place or straight into.
-void Save(const std::string& path, std::optional<std::uint64_t> size, const std::function<void(ByteStream&)>& write,
-          NonRegularTarget nonRegular) {
+}  // namespace
+
+void SaveOnThisSystem(const std::string& path, std::optional<std::uint64_t> size,
+                      const std::function<void(ByteStream&)>& write, NonRegularTarget nonRegular) {
     const std::wstring wide = WidePath(path);
     const Target target = Examine(path, wide);
     if (target.exists && !target.regular) {
@@ -253,25 +252,6 @@ void Save(const std::string& path, std::optional<std::uint64_t> size, const std:
     WriteAndReplace(path, wide, target.exists, temp, write);
 }
 
-// Carries out a save and words what went wrong.
-std::optional<FileError> Saved(const std::string& path, std::optional<std::uint64_t> size,
-                               const std::function<void(ByteStream&)>& write, NonRegularTarget nonRegular) {
-    return FileErrorOf(FileOperation::Write, path, [&] { Save(path, size, write, nonRegular); });
-}
-
-}  // namespace
-
-std::optional<FileError> SaveFileSafely(const std::string& path, std::uint64_t size,
-                                        const std::function<void(ByteStream&)>& write,
-                                        NonRegularTarget nonRegular) {
-    return Saved(path, size, write, nonRegular);
-}
-
-std::optional<FileError> SaveFileSafelyByReplacing(const std::string& path,
-                                                   const std::function<void(ByteStream&)>& write) {
-    return Saved(path, std::nullopt, write, NonRegularTarget::Refuse);
-}
-
 bool ReplacedThroughTemporaryFile(const std::string& path) {
     try {
         const Target target = Examine(path, WidePath(path));
@@ -281,7 +261,5 @@ bool ReplacedThroughTemporaryFile(const std::string& path) {
         return false;
     }
 }
-
-void SetBeforeReplaceHookForTesting(BeforeReplaceHook hook) { beforeReplace = hook; }
 
 }  // namespace tavrin
