@@ -57,10 +57,11 @@ fuzz-smoke: fuzz-build
 # Windows, cross-built with mingw-w64; ctest runs the test programs under Wine.
 windows: deps
 	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-		$(CMAKE_FLAGS) >/dev/null
+		-DTAVRIN_LINUX_CLI=$(abspath $(BUILD))/cli/tavrin-cli $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
-test-windows: windows
+# The Linux tool is built too: the Windows one is compared with it.
+test-windows: windows build
 	@cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 windows-dist: windows

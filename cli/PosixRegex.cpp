@@ -18,6 +18,8 @@ PosixRegex::PosixRegex(const std::string& pattern) {
     }
 }
 
+PosixRegex::~PosixRegex() { regfree(&regex_); }
+
 bool PosixRegex::Matches(std::string_view line) const {
     char text[kLineBufferSize];
     const std::size_t length = std::min(line.size(), kMaxLineBytes);

@@ -1,16 +1,14 @@
 // tavrin-cli: the editor's commands on a file, for scripts and for files too large to
 // edit by hand. Everything is checked before a byte is written.
-#include <csignal>
 #include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "cli/RunCommands.h"
-#include "cli/StreamCommands.h"
+#include "cli/ProcessStart.h"
+#include "cli/Tool.h"
 #include "cli/UsageError.h"
-#include "doc/RenumDoc.h"
 
 namespace {
 
@@ -23,40 +21,16 @@ int Complain(const std::string& message, int status) {
 }
 
 int Run(const tavrin::cli::CommandLine& line) {
-    if (tavrin::cli::CanStream(line)) {
-        const std::optional<tavrin::FileError> error = tavrin::cli::StreamCommands(line);
-        return error ? Complain(tavrin::DescribeFileError(*error), kExitFileError) : 0;
-    }
-    tavrin::CListCtrl list;
-    tavrin::CRenumDoc doc;
-    doc.SetListCtrl(&list);
-    const std::optional<tavrin::FileError> readError = line.file == "-"
-                                                           ? doc.OpenStream(0, "standard input", line.codePage)
-                                                           : doc.OpenFile(line.file, line.codePage);
-    if (readError) return Complain(tavrin::DescribeFileError(*readError), kExitFileError);
-
-    tavrin::cli::RunCommands(line.commands, list, doc.GetCodePage());
-
-    // /dev/stdout is the descriptor the shell gave us, even when that is a regular file:
-    // replacing the file it names would undo a redirection that appends.
-    const std::string& target = line.inPlace ? line.file : line.output;
-    const bool toStandardOutput = !line.inPlace && (target == "-" || target == "/dev/stdout");
-    const std::optional<tavrin::FileError> writeError =
-        toStandardOutput ? doc.WriteToStream(1, "standard output")
-                         : doc.SaveFile(target, line.inPlace ? tavrin::NonRegularTarget::Refuse
-                                                             : tavrin::NonRegularTarget::WriteInto);
-    if (writeError) return Complain(tavrin::DescribeFileError(*writeError), kExitFileError);
-    return 0;
+    const std::optional<tavrin::FileError> error = tavrin::cli::RunTool(line);
+    return error ? Complain(tavrin::DescribeFileError(*error), kExitFileError) : 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Past the file-size limit a write is to fail with EFBIG and be reported, not kill us.
-    std::signal(SIGXFSZ, SIG_IGN);
+    const std::vector<std::string> arguments = tavrin::cli::StartProcess(argc, argv);
     try {
-        const tavrin::cli::CommandLine line =
-            tavrin::cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        const tavrin::cli::CommandLine line = tavrin::cli::ParseCommandLine(arguments);
         switch (line.request) {
         case tavrin::cli::CommandLine::Help: std::fputs(tavrin::cli::kHelpText, stdout); return 0;
         case tavrin::cli::CommandLine::Version: std::puts("tavrin-cli " TAVRIN_VERSION); return 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <fcntl.h>
 
 #include "doc/ByteStream.h"
@@ -25,63 +26,36 @@ HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 // Win32 moves at most 4 GB less a byte per call.
 DWORD Piece(std::size_t size) { return static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30)); }
 
-OVERLAPPED At(std::uint64_t offset) {
-    OVERLAPPED at{};
-    at.Offset = static_cast<DWORD>(offset);
-    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-    return at;
-}
-
-// A read that meets the end: of a pipe whose writer has gone, or of a file at an offset.
-bool AtTheEnd(DWORD error) { return error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF; }
-
-std::size_t ReadHandle(HANDLE handle, const std::string& path, char* buffer, std::size_t size,
-                       OVERLAPPED* at) {
-    DWORD got = 0;
-    if (ReadFile(handle, buffer, Piece(size), &got, at)) return got;
-    const DWORD error = GetLastError();
-    if (AtTheEnd(error)) return 0;
-    Fail(FileOperation::Read, path, error);
-}
-
-void WriteHandle(HANDLE handle, const std::string& path, const char* data, std::size_t size,
-                 std::uint64_t* offset) {
-    for (std::size_t done = 0; done < size;) {
-        DWORD wrote = 0;
-        OVERLAPPED at = offset != nullptr ? At(*offset + done) : OVERLAPPED{};
-        if (!WriteFile(handle, data + done, Piece(size - done), &wrote, offset != nullptr ? &at : nullptr))
-            Fail(FileOperation::Write, path, GetLastError());
-        done += wrote;
-    }
+bool MoveTo(HANDLE handle, std::uint64_t offset) {
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    return SetFilePointerEx(handle, at, nullptr, FILE_BEGIN);
 }
 
 }  // namespace
 
-void ByteStream::WritePartAt(const char* /*data*/, std::size_t /*size*/, std::uint64_t /*offset*/) {
-    Fail(FileOperation::Write, "", ERROR_INVALID_FUNCTION);
-}
+void ByteStream::StartOver() { Fail(FileOperation::Write, "", ERROR_INVALID_FUNCTION); }
 
 std::size_t FdStream::Read(char* buffer, std::size_t size) {
-    return ReadHandle(HandleOf(fd_), path_, buffer, size, nullptr);
+    DWORD got = 0;
+    if (ReadFile(HandleOf(fd_), buffer, Piece(size), &got, nullptr)) return got;
+    const DWORD error = GetLastError();
+    // The writer of a pipe has gone: its end.
+    if (error == ERROR_BROKEN_PIPE) return 0;
+    Fail(FileOperation::Read, path_, error);
 }
 
-std::size_t FdStream::ReadAt(char* buffer, std::size_t size, std::uint64_t offset) {
-    OVERLAPPED at = At(offset);
-    return ReadHandle(HandleOf(fd_), path_, buffer, size, &at);
+void FdStream::Write(const char* data, std::size_t size) {
+    for (std::size_t done = 0; done < size;) {
+        DWORD wrote = 0;
+        if (!WriteFile(HandleOf(fd_), data + done, Piece(size - done), &wrote, nullptr))
+            Fail(FileOperation::Write, path_, GetLastError());
+        done += wrote;
+    }
 }
 
-void FdStream::Write(const char* data, std::size_t size) { WriteHandle(HandleOf(fd_), path_, data, size, nullptr); }
-
-void FdStream::WriteAt(const char* data, std::size_t size, std::uint64_t offset) {
-    WriteHandle(HandleOf(fd_), path_, data, size, &offset);
-}
-
-std::size_t RangeStream::Read(char* buffer, std::size_t size) {
-    if (position_ >= end_) return 0;
-    const std::size_t got =
-        ReadAt(buffer, static_cast<std::size_t>(std::min<std::uint64_t>(size, end_ - position_)), position_);
-    position_ += got;
-    return got;
+void FdStream::StartOver() {
+    if (!MoveTo(HandleOf(fd_), 0) || !SetEndOfFile(HandleOf(fd_))) Fail(FileOperation::Write, path_, GetLastError());
 }
 
 int OpenRegularFileForReading(const std::string& path) {
@@ -102,6 +76,43 @@ int OpenRegularFileForReading(const std::string& path) {
     if (!GetFileInformationByHandle(handle, &info)) Fail(FileOperation::Open, path, GetLastError());
     if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) Fail(FileOperation::Open, path, ERROR_DIRECTORY_NOT_SUPPORTED);
     return closer.Release();
+}
+
+std::string TemporaryFolder() {
+    wchar_t folder[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    if (length == 0 || length > MAX_PATH) return ".";
+    std::string path = Utf8FromWide(std::wstring_view(folder, length));
+    if (path.size() > 1 && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+    return path;
+}
+
+int OpenUnnamedTemporaryFile() {
+    const std::string where = TemporaryFolder();
+    wchar_t name[MAX_PATH + 1];
+    if (GetTempFileNameW(WidePath(where).c_str(), L"tvr", 0, name) == 0)
+        Fail(FileOperation::Write, where, GetLastError());
+    // The name goes with the last handle; nobody else may open it meanwhile.
+    const HANDLE handle = CreateFileW(name, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        DeleteFileW(name);
+        Fail(FileOperation::Write, where, error);
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+        Fail(FileOperation::Write, where, ERROR_TOO_MANY_OPEN_FILES);
+    }
+    return fd;
+}
+
+void CopyAll(FdStream& from, ByteStream& to) {
+    if (!MoveTo(HandleOf(from.fd()), 0)) Fail(FileOperation::Read, from.path(), GetLastError());
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    const std::unique_ptr<char[]> piece(new char[kPiece]);
+    while (const std::size_t got = from.Read(piece.get(), kPiece)) to.Write(piece.get(), got);
 }
 
 FdCloser::~FdCloser() {

@@ -8,7 +8,9 @@
 // than one hard link, or in a folder we may not write, is written in place instead,
 // after posix_fallocate has made sure the room is there. A name that does not exist is
 // created (mode 0666 less the umask). On any failure the temporary file is removed and
-// the original is left byte for byte as it was.
+// the original is left byte for byte as it was. On Windows (SafeSaveWin32.cpp) the same
+// with the system's own calls: ReplaceFileW keeps the target's attributes and ACL, and a
+// read-only file is refused.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -13,20 +13,15 @@
 #include <new>
 
 #include "doc/SafeSave.h"
+#include "doc/SafeSaveSystem.h"
 #include "doc/WidePath.h"
 
 namespace tavrin {
 
 namespace {
 
-BeforeReplaceHook beforeReplace = nullptr;
-
-struct SaveFailure {
-    FileError error;
-};
-
 [[noreturn]] void Fail(FileOperation operation, const std::string& path, DWORD error, bool fileChanged = false) {
-    throw SaveFailure{FileError{operation, path, FileErrorReason::System, static_cast<int>(error), fileChanged}};
+    throw FileException(FileError{operation, path, FileErrorReason::System, static_cast<int>(error), fileChanged});
 }
 
 std::size_t NameStart(const std::string& path) {
@@ -88,20 +83,6 @@ Target Examine(const std::string& path, const std::wstring& wide) {
     target.links = info.nNumberOfLinks;
     return target;
 }
-
-// The stream of a file being saved; a new one may take its content in parts.
-class SaveStream : public FdStream {
-public:
-    SaveStream(int fd, const std::string& path, bool partsAt) : FdStream(fd, path), partsAt_(partsAt) {}
-    bool TakesPartsAt() const override { return partsAt_; }
-    void WritePartAt(const char* data, std::size_t size, std::uint64_t offset) override {
-        if (!partsAt_) return ByteStream::WritePartAt(data, size, offset);
-        WriteAt(data, size, offset);
-    }
-
-private:
-    bool partsAt_;
-};
 
 // The handle under a stream's descriptor, which stays the stream's to close.
 HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
@@ -200,12 +181,12 @@ void WriteInPlace(const std::string& path, const std::wstring& wide, std::uint64
     FdCloser closer(fd);
     if (!MoveTo(HandleOf(fd), 0)) Fail(FileOperation::Write, path, GetLastError());
     try {
-        SaveStream stream(fd, path, false);
+        FdStream stream(fd, path);
         write(stream);
     } catch (const FileException& e) {
         FileError error = e.error();
         error.fileChanged = true;
-        throw SaveFailure{error};
+        throw FileException(error);
     }
     // What was written ends the file, whatever size promised.
     if (!SetEndOfFile(HandleOf(fd)) || !FlushFileBuffers(HandleOf(fd)))
@@ -215,12 +196,12 @@ void WriteInPlace(const std::string& path, const std::wstring& wide, std::uint64
 void WriteAndReplace(const std::string& path, const std::wstring& wide, bool exists, TemporaryFile& temp,
                      const std::function<void(ByteStream&)>& write) {
     {
-        SaveStream stream(temp.fd(), path, true);
+        FdStream stream(temp.fd(), path);
         write(stream);
     }
     if (!FlushFileBuffers(HandleOf(temp.fd()))) Fail(FileOperation::Write, path, GetLastError());
     if (!temp.Close()) Fail(FileOperation::Write, path, GetLastError());
-    if (beforeReplace != nullptr) beforeReplace(temp.path());
+    BeforeReplace(temp.path());
     if (!exists) {
         // Not MOVEFILE_REPLACE_EXISTING: a file made there meanwhile is not overwritten.
         if (!MoveFileExW(temp.wide().c_str(), wide.c_str(), MOVEFILE_WRITE_THROUGH))
@@ -246,15 +227,15 @@ void WriteAndReplace(const std::string& path, const std::wstring& wide, bool exi
     DeleteFileW(backup.c_str());
 }
 
-// size is nothing where it is not known: then the file is only replaced, never written
-// in place or straight into.
-void Save(const std::string& path, std::optional<std::uint64_t> size, const std::function<void(ByteStream&)>& write,
-          NonRegularTarget nonRegular) {
+}  // namespace
+
+void SaveOnThisSystem(const std::string& path, std::optional<std::uint64_t> size,
+                      const std::function<void(ByteStream&)>& write, NonRegularTarget nonRegular) {
     const std::wstring wide = WidePath(path);
     const Target target = Examine(path, wide);
     if (target.exists && !target.regular) {
         if (nonRegular == NonRegularTarget::WriteInto && size) return WriteStraight(path, wide, write);
-        throw SaveFailure{FileError{FileOperation::Write, path, FileErrorReason::NotRegularFile, 0}};
+        throw FileException(FileError{FileOperation::Write, path, FileErrorReason::NotRegularFile, 0});
     }
     if (target.attributes & FILE_ATTRIBUTE_DIRECTORY) Fail(FileOperation::Write, path, ERROR_DIRECTORY_NOT_SUPPORTED);
     // A file its owner made read-only is not replaced behind its back.
@@ -271,44 +252,14 @@ void Save(const std::string& path, std::optional<std::uint64_t> size, const std:
     WriteAndReplace(path, wide, target.exists, temp, write);
 }
 
-// Carries out a save and words what went wrong.
-std::optional<FileError> Saved(const std::string& path, std::optional<std::uint64_t> size,
-                               const std::function<void(ByteStream&)>& write, NonRegularTarget nonRegular) {
-    try {
-        Save(path, size, write, nonRegular);
-        return std::nullopt;
-    } catch (const SaveFailure& failure) {
-        return failure.error;
-    } catch (const FileException& e) {
-        return e.error();
-    } catch (const std::bad_alloc&) {
-        return FileError{FileOperation::Write, path, FileErrorReason::TooLarge, 0};
-    }
-}
-
-}  // namespace
-
-std::optional<FileError> SaveFileSafely(const std::string& path, std::uint64_t size,
-                                        const std::function<void(ByteStream&)>& write,
-                                        NonRegularTarget nonRegular) {
-    return Saved(path, size, write, nonRegular);
-}
-
-std::optional<FileError> SaveFileSafelyByReplacing(const std::string& path,
-                                                   const std::function<void(ByteStream&)>& write) {
-    return Saved(path, std::nullopt, write, NonRegularTarget::Refuse);
-}
-
 bool ReplacedThroughTemporaryFile(const std::string& path) {
     try {
         const Target target = Examine(path, WidePath(path));
         return !target.exists || (target.regular && target.links == 1 && !(target.attributes & FILE_ATTRIBUTE_READONLY) &&
                                   !(target.attributes & FILE_ATTRIBUTE_DIRECTORY));
-    } catch (const SaveFailure&) {
+    } catch (const FileException&) {
         return false;
     }
 }
-
-void SetBeforeReplaceHookForTesting(BeforeReplaceHook hook) { beforeReplace = hook; }
 
 }  // namespace tavrin
