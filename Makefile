@@ -16,7 +16,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 .PHONY: deps configure build run test test-regular test-sanitize fuzz-build fuzz fuzz-smoke bench clean \
-	windows windows-dist test-windows
+	windows windows-dist test-windows bench-windows
 
 deps:
 	@scripts/install-deps
@@ -63,6 +63,10 @@ windows: deps
 # The Linux tool is built too: the Windows one is compared with it.
 test-windows: windows build
 	@cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Windows editor under Wine on 1,000,000 lines: open and show, each command.
+bench-windows: windows
+	bench/win-editor.sh $(WINDOWS_BUILD)
 
 windows-dist: windows
 	@scripts/pack-windows $(WINDOWS_BUILD) $(WINDOWS_ZIP)

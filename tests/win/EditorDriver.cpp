@@ -1,13 +1,7 @@
 #include "tests/win/EditorDriver.h"
 
-#include <fstream>
-#include <sstream>
 
-#include "doc/WidePath.h"
-#include "res/resource.h"
-#include "win/RecentFileRegistry.h"
-
-namespace tavrin::test {
+namespace tavrin::testing {
 
 namespace {
 
@@ -60,26 +54,7 @@ std::wstring MessageOf(HWND dialog) {
     return text;
 }
 
-void EditorTest::SetUp() {
-    RegDeleteTreeW(HKEY_CURRENT_USER, RecentFileKey().c_str());
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    m_dir = std::filesystem::path(temp) /
-            (L"tavrin-win-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-             WidePath(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(m_dir);
-    std::filesystem::create_directories(m_dir);
-}
-
-void EditorTest::TearDown() {
-    g_answer = nullptr;
-    Stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_dir, ignored);
-    RegDeleteTreeW(HKEY_CURRENT_USER, RecentFileKey().c_str());
-}
-
-bool EditorTest::Start(const std::vector<std::wstring>& arguments) {
+bool EditorDriver::Start(const std::vector<std::wstring>& arguments) {
     m_app = std::make_unique<CRenumApp>();
     if (!m_app->InitInstance(arguments, SW_SHOWNORMAL)) return false;
     Pump();
@@ -87,7 +62,8 @@ bool EditorTest::Start(const std::vector<std::wstring>& arguments) {
     return true;
 }
 
-void EditorTest::Stop() {
+void EditorDriver::Stop() {
+    g_answer = nullptr;
     m_app.reset();
     // The quit message of the closed window is not for the test's own loop.
     MSG message;
@@ -95,19 +71,19 @@ void EditorTest::Stop() {
     }
 }
 
-void EditorTest::Pump() {
+void EditorDriver::Pump() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message != WM_QUIT) m_app->PumpMessage(message);
     }
 }
 
-void EditorTest::Command(UINT id) {
+void EditorDriver::Command(UINT id) {
     SendMessageW(Frame().GetSafeHwnd(), WM_COMMAND, id, 0);
     Pump();
 }
 
-void EditorTest::Key(UINT key, bool ctrl, bool shift) {
+void EditorDriver::Key(UINT key, bool ctrl, bool shift) {
     BYTE state[256] = {};
     GetKeyboardState(state);
     state[VK_CONTROL] = ctrl ? 0x80 : 0;
@@ -123,7 +99,7 @@ void EditorTest::Key(UINT key, bool ctrl, bool shift) {
     Pump();
 }
 
-void EditorTest::Click(int row, bool ctrl, bool shift) {
+void EditorDriver::Click(int row, bool ctrl, bool shift) {
     const int y = (row - View().TopRow()) * View().RowHeight() + View().RowHeight() / 2;
     const WPARAM keys = MK_LBUTTON | (ctrl ? MK_CONTROL : 0) | (shift ? MK_SHIFT : 0);
     SendMessageW(View().GetSafeHwnd(), WM_LBUTTONDOWN, keys, MAKELPARAM(10, y));
@@ -131,40 +107,27 @@ void EditorTest::Click(int row, bool ctrl, bool shift) {
     Pump();
 }
 
-void EditorTest::WhenModal(std::function<void(HWND)> answer) {
+void EditorDriver::WhenModal(std::function<void(HWND)> answer) {
     g_answer = std::move(answer);
     g_answered = false;
     SetTimer(nullptr, 0, 20, AnswerModal);
 }
 
-bool EditorTest::Answered() const { return g_answered; }
+bool EditorDriver::Answered() const { return g_answered; }
 
-std::vector<std::string> EditorTest::Lines() {
+std::vector<std::string> EditorDriver::Lines() {
     std::vector<std::string> lines;
     for (int i = 0; i < List().GetItemCount(); ++i) lines.emplace_back(List().GetItemText(i));
     return lines;
 }
 
-std::vector<int> EditorTest::Selected() {
+std::vector<int> EditorDriver::Selected() {
     std::vector<int> rows;
     for (int i = List().GetNextItem(-1, LVNI_SELECTED); i >= 0; i = List().GetNextItem(i, LVNI_SELECTED))
         rows.push_back(i);
     return rows;
 }
 
-std::wstring EditorTest::Caption() { return WindowText(Frame().GetSafeHwnd()); }
+std::wstring EditorDriver::Caption() { return WindowText(Frame().GetSafeHwnd()); }
 
-std::filesystem::path EditorTest::WriteFile(const std::wstring& name, const std::string& bytes) const {
-    const std::filesystem::path path = m_dir / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
-std::string EditorTest::ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return file ? bytes.str() : "<unreadable>";
-}
-
-}  // namespace tavrin::test
+}  // namespace tavrin::testing

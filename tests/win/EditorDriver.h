@@ -1,12 +1,9 @@
 #pragma once
-// A whole Windows editor for a test, in the test's own process: CRenumApp started as the
-// program starts it, driven by commands, keys and clicks sent to its windows, with
-// modal dialogs answered from a timer while they run.
+// A whole Windows editor in the caller's own process, for the tests and the benchmark:
+// CRenumApp started as the program starts it, driven by commands, keys and clicks sent
+// to its windows, with modal dialogs answered from a timer while they run.
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,12 +11,11 @@
 
 #include "win/RenumApp.h"
 
-namespace tavrin::test {
+namespace tavrin::testing {
 
-class EditorTest : public testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+class EditorDriver {
+public:
+    ~EditorDriver() { Stop(); }
 
     // Starts the editor as "tavrin ARGUMENTS" would; true when its window shows.
     bool Start(const std::vector<std::wstring>& arguments = {});
@@ -53,10 +49,7 @@ protected:
     std::vector<int> Selected();
     std::wstring Caption();
 
-    std::filesystem::path WriteFile(const std::wstring& name, const std::string& bytes) const;
-    static std::string ReadFile(const std::filesystem::path& path);
-
-    std::filesystem::path m_dir;
+protected:
     std::unique_ptr<CRenumApp> m_app;
 };
 
@@ -65,4 +58,4 @@ std::wstring WindowText(HWND window);
 // The Unicode text of a static text or message box: the longest static control's text.
 std::wstring MessageOf(HWND dialog);
 
-}  // namespace tavrin::test
+}  // namespace tavrin::testing

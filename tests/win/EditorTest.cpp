@@ -2,7 +2,7 @@
 // command line, lines selected with the mouse and keys, renumbered through the Number
 // dialog, moved, deleted, saved with CR LF, and opened again from the recent-file list
 // after a restart; the list in the registry where the original kept it.
-#include "tests/win/EditorDriver.h"
+#include "tests/win/EditorFixture.h"
 
 #include <commctrl.h>
 
@@ -13,6 +13,9 @@
 
 namespace tavrin::test {
 namespace {
+
+using testing::MessageOf;
+using testing::WindowText;
 
 // Half-width katakana and a kanji in code page 932: ｱ ｲ ｳ ｴ are one byte each, 行 two.
 const std::string kA = "\xB1 10", kI = "\xB2 20", kU = "\xB3 30", kE = "\xB4 40", kGyou = "\x8D\x73 5";

@@ -1,0 +1,42 @@
+#include "tests/win/EditorFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "doc/WidePath.h"
+#include "win/RecentFileRegistry.h"
+
+namespace tavrin::test {
+
+void EditorTest::SetUp() {
+    RegDeleteTreeW(HKEY_CURRENT_USER, RecentFileKey().c_str());
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    m_dir = std::filesystem::path(temp) /
+            (L"tavrin-win-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+             WidePath(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(m_dir);
+    std::filesystem::create_directories(m_dir);
+}
+
+void EditorTest::TearDown() {
+    Stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_dir, ignored);
+    RegDeleteTreeW(HKEY_CURRENT_USER, RecentFileKey().c_str());
+}
+
+std::filesystem::path EditorTest::WriteFile(const std::wstring& name, const std::string& bytes) const {
+    const std::filesystem::path path = m_dir / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string EditorTest::ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return file ? bytes.str() : "<unreadable>";
+}
+
+}  // namespace tavrin::test
