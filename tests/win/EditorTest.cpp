@@ -157,6 +157,90 @@ TEST_F(EditorTest, NumberDialogRefusesWhatIsNoNumberAndStaysOpen) {
     EXPECT_EQ(Caption(), L"a.txt - Tavrin");
 }
 
+TEST_F(EditorTest, SaveAsTakesTheNameFromTheSystemDialog) {
+    const std::filesystem::path first = WriteFile(L"元.txt", kA + "\r\n" + kI + "\r\n");
+    ASSERT_TRUE(Start({first.wstring()}));
+    Click(0);
+    Key('D', true);
+    const std::filesystem::path second = m_dir / L"別の名前";  // no extension is added
+    std::wstring title;
+    WhenModal([&](HWND dialog) {
+        title = WindowText(dialog);
+        SetDlgItemTextW(dialog, 0x047C, second.wstring().c_str());  // the file name box
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    });
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(title, ResourceString(IDS_SAVE_AS_TITLE));
+    EXPECT_EQ(ReadFile(second), kI + "\r\n" + kA + "\r\n");
+    EXPECT_EQ(ReadFile(first), kA + "\r\n" + kI + "\r\n");
+    EXPECT_EQ(Caption(), L"別の名前 - Tavrin");
+    EXPECT_EQ(RegistryValue(L"File1"), second.wstring());
+    EXPECT_EQ(RegistryValue(L"File2"), first.wstring());
+}
+
+TEST_F(EditorTest, ClosingAModifiedDocumentAsksFirst) {
+    ASSERT_TRUE(Start({WriteFile(L"a.txt", kA + "\r\n" + kI + "\r\n").wstring()}));
+    Click(1);
+    Key('U', true);
+    HWND frame = Frame().GetSafeHwnd();
+
+    // Cancel: the editor goes on with the document as it was.
+    std::wstring question;
+    WhenModal([&](HWND box) {
+        question = MessageOf(box);
+        PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+    });
+    Command(ID_APP_EXIT);
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(question, WidePath(FillIn(App().String(IDS_ASK_SAVE_CHANGES), {"a.txt"})));
+    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{kI, kA}));
+
+    // No: the window closes and the file is as it was.
+    WhenModal([&](HWND box) { PostMessageW(box, WM_COMMAND, IDNO, 0); });
+    Command(ID_APP_EXIT);
+    ASSERT_TRUE(Answered());
+    EXPECT_FALSE(IsWindow(frame));
+    EXPECT_EQ(ReadFile(m_dir / L"a.txt"), kA + "\r\n" + kI + "\r\n");
+}
+
+TEST_F(EditorTest, AboutBoxChangesNothing) {
+    ASSERT_TRUE(Start({WriteFile(L"a.txt", kA + "\r\n").wstring()}));
+    Click(0);
+    std::wstring caption, text;
+    WhenModal([&](HWND dialog) {
+        caption = WindowText(dialog);
+        text = MessageOf(dialog);
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);  // Esc
+    });
+    Command(ID_APP_ABOUT);
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(caption, L"tavrin について...");
+    EXPECT_EQ(text.substr(0, 15), L"Tavrin ver.1.00");
+    EXPECT_EQ(Selected(), std::vector<int>{0});
+    EXPECT_EQ(Caption(), L"a.txt - Tavrin");
+}
+
+TEST_F(EditorTest, KeysThatAreNoCommandsChangeNothing) {
+    ASSERT_TRUE(Start({WriteFile(L"a.txt", kA + "\r\n" + kI + "\r\n").wstring()}));
+    Click(1);
+    const struct {
+        const char* name;
+        UINT key;
+        bool ctrl, shift;
+    } keys[] = {{"Ctrl+A", 'A', true, false},       {"Ctrl+Z", 'Z', true, false},
+                {"Shift+Del", VK_DELETE, false, true}, {"Ctrl+Del", VK_DELETE, true, false},
+                {"Ctrl+Shift+U", 'U', true, true}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        Key(k.key, k.ctrl, k.shift);
+        EXPECT_EQ(Lines(), (std::vector<std::string>{kA, kI}));
+        EXPECT_EQ(Selected(), std::vector<int>{1});
+        EXPECT_EQ(Caption(), L"a.txt - Tavrin");
+    }
+}
+
 TEST_F(EditorTest, BarsPromptsAndViewToggles) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(Frame().StatusText(), L"ﾚﾃﾞｨ");
