@@ -12,6 +12,7 @@
 
 #include "win/RenumView.h"
 #include "win/ToolBar.h"
+#include "win/WindowClass.h"
 
 namespace tavrin {
 
@@ -53,7 +54,8 @@ public:
     void OnViewStatusBar();
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <class T>
+    friend LRESULT CALLBACK WindowProcOf(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     bool OnCreate();
     void OnCommand(UINT id);

@@ -6,6 +6,7 @@
 
 #include "core/EditCommands.h"
 #include "res/resource.h"
+#include "win/WindowClass.h"
 
 namespace tavrin {
 
@@ -29,22 +30,15 @@ CRenumView::~CRenumView() {
 }
 
 bool CRenumView::Create(HWND parent, UINT id) {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
-    if (!GetClassInfoExW(instance, kClassName, &windowClass)) {
-        windowClass = WNDCLASSEXW{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.style = CS_DBLCLKS;
-        windowClass.lpfnWndProc = WindowProc;
-        windowClass.hInstance = instance;
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = kClassName;
-        if (!RegisterClassExW(&windowClass)) return false;
-    }
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = WindowProcOf<CRenumView>;
+    windowClass.lpszClassName = kClassName;
+    if (!RegisterWindowClass(windowClass)) return false;
     m_font = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
     m_hWnd = CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, L"",
                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, 0, 0, 0, 0, parent,
-                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), instance, this);
+                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr), this);
     if (m_hWnd == nullptr) return false;
     HDC dc = GetDC(m_hWnd);
     HGDIOBJ old = SelectObject(dc, m_font);
@@ -226,16 +220,6 @@ void CRenumView::OnScroll(int bar, WORD code) {
         ScrollTo(m_top, pos);
 }
 
-LRESULT CALLBACK CRenumView::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<CRenumView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->m_hWnd = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<CRenumView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self != nullptr ? self->Handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
-}
-
 LRESULT CRenumView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: OnPaint(); return 0;
@@ -260,12 +244,6 @@ LRESULT CRenumView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_VSCROLL: OnScroll(SB_VERT, LOWORD(wParam)); return 0;
     case WM_HSCROLL: OnScroll(SB_HORZ, LOWORD(wParam)); return 0;
-    case WM_NCDESTROY: {
-        HWND window = m_hWnd;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        m_hWnd = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
     }
     return DefWindowProcW(m_hWnd, message, wParam, lParam);
 }

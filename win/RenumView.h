@@ -10,6 +10,7 @@
 
 #include "core/ListCtrl.h"
 #include "doc/RenumDoc.h"
+#include "win/WindowClass.h"
 #include "win/LineGestures.h"
 #include "win/NumberDlg.h"
 
@@ -44,7 +45,8 @@ public:
     int RowHeight() const { return m_rowHeight; }
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <class T>
+    friend LRESULT CALLBACK WindowProcOf(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void OnPaint();
     void OnKeyDown(WPARAM key);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "win/WindowClass.h"
+
 namespace tavrin {
 
 namespace {
@@ -110,24 +112,15 @@ void CToolBar::Layout(int width) {
 
 void CToolBar::Float(POINT point) {
     if (m_float == nullptr) {
-        HINSTANCE instance = GetModuleHandleW(nullptr);
         WNDCLASSEXW windowClass{};
-        if (!GetClassInfoExW(instance, kFloatClass, &windowClass)) {
-            windowClass = WNDCLASSEXW{};
-            windowClass.cbSize = sizeof windowClass;
-            windowClass.lpfnWndProc = FloatProc;
-            windowClass.hInstance = instance;
-            windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-            windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-            windowClass.lpszClassName = kFloatClass;
-            RegisterClassExW(&windowClass);
-        }
-        wchar_t title[256] = L"";
-        GetWindowTextW(m_frame, title, 256);
+        windowClass.lpfnWndProc = FloatProc;
+        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        windowClass.lpszClassName = kFloatClass;
+        if (!RegisterWindowClass(windowClass)) return;
         const bool visible = IsWindowVisible(m_hWnd) != FALSE;
         m_float = CreateWindowExW(WS_EX_TOOLWINDOW, kFloatClass, L"",
                                   WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, point.x, point.y, 0, 0, m_frame,
-                                  nullptr, instance, this);
+                                  nullptr, GetModuleHandleW(nullptr), this);
         if (m_float == nullptr) return;
         SetParent(m_hWnd, m_float);
         FitFloat();
