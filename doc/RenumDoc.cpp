@@ -28,7 +28,12 @@ std::optional<CodePage> CodePageFromEnvironment() {
     return ParseCodePage(value);
 }
 
-std::string CRenumDoc::GetTitle() const { return std::filesystem::path(path_).filename().string(); }
+std::string CRenumDoc::GetTitle() const {
+    // As UTF-8, which Windows' paths are in here, not in the ANSI code page that a
+    // path of chars means there; on POSIX the bytes pass as they are.
+    const std::u8string name = std::filesystem::path(std::u8string(path_.begin(), path_.end())).filename().u8string();
+    return std::string(name.begin(), name.end());
+}
 
 void CRenumDoc::Serialize(CArchive& ar) {
     if (list_ == nullptr) return;
