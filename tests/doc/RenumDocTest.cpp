@@ -24,24 +24,14 @@ namespace {
 using test::ReadBytes;
 using test::WriteBytes;
 
-// Sets TAVRIN_CODEPAGE to value, or clears it for nullptr.
-void SetCodePageVariable(const char* value) {
-#ifdef _WIN32
-    _putenv_s("TAVRIN_CODEPAGE", value != nullptr ? value : "");  // "" clears it
-#else
-    if (value != nullptr) ::setenv("TAVRIN_CODEPAGE", value, 1);
-    else ::unsetenv("TAVRIN_CODEPAGE");
-#endif
-}
-
 // Sets or clears TAVRIN_CODEPAGE for one test.
 class CodePageEnvironment {
 public:
     explicit CodePageEnvironment(const char* value) {
         if (const char* old = std::getenv("TAVRIN_CODEPAGE")) old_ = old;
-        SetCodePageVariable(value);
+        test::SetEnvironment("TAVRIN_CODEPAGE", value);
     }
-    ~CodePageEnvironment() { SetCodePageVariable(old_.empty() ? nullptr : old_.c_str()); }
+    ~CodePageEnvironment() { test::SetEnvironment("TAVRIN_CODEPAGE", old_.empty() ? nullptr : old_.c_str()); }
 
 private:
     std::string old_;
