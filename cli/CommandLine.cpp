@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "cli/Numbers.h"
+#include "cli/Decimal.h"
 #include "cli/UsageError.h"
 
 namespace tavrin::cli {
