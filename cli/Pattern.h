@@ -38,7 +38,4 @@ private:
     std::unique_ptr<re2::RE2> re2_;  // none: glibc matches
 };
 
-// The former name, for the callers that still use it.
-using PosixRegex = Pattern;
-
 }  // namespace tavrin::cli
