@@ -2,6 +2,7 @@
 // otherwise; both must say what glibc says, on the bytes of a line, in the C locale.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <ostream>
 #include <random>
@@ -12,7 +13,9 @@
 
 namespace tavrin::cli {
 
-void PrintTo(Pattern::Engine engine, std::ostream* out) { *out << (engine == Pattern::Engine::Re2 ? "RE2" : "glibc"); }
+void PrintTo(Pattern::Engine engine, std::ostream* out) {
+    *out << (engine == Pattern::Engine::Text ? "text" : engine == Pattern::Engine::Re2 ? "RE2" : "glibc");
+}
 
 namespace {
 
@@ -87,7 +90,7 @@ TEST(Pattern, BothEnginesMatchAsGlibcDoes) {
         {"|a", "", true, Engine::Re2},
         {"^(|x)y$", "y", true, Engine::Re2},
         {"()", "", true, Engine::Re2},
-        {"", "anything", true, Engine::Re2},
+        {"", "anything", true, Engine::Text},
         {"^a**$", "aa", true, Engine::Re2},
         {"^a+?$", "", true, Engine::Re2},
         // '.' is one byte: a half-width kana, either byte of a CP932 kanji (0x95 0x5C), a
@@ -96,20 +99,31 @@ TEST(Pattern, BothEnginesMatchAsGlibcDoes) {
         {"^..$", "\x95\x5c", true, Engine::Re2},
         {"^.$", "\x95\x5c", false, Engine::Re2},
         {"^...$", "\xe3\x81\x82", true, Engine::Re2},
-        {"\\\\", "\x95\x5c", true, Engine::Re2},
+        {"\\\\", "\x95\x5c", true, Engine::Text},
         // Escaped metacharacters are themselves.
-        {"\\.", "a", false, Engine::Re2},
+        {"\\.", "a", false, Engine::Text},
         {"^[0-9]+\\.", "12. x", true, Engine::Re2},
-        {"\\*\\+\\?", "*+?", true, Engine::Re2},
-        {"\\(\\)", "()", true, Engine::Re2},
-        {"\\[a]", "[a]", true, Engine::Re2},
-        {"\\{1}", "{1}", true, Engine::Re2},
-        {"a\\|b", "a|b", true, Engine::Re2},
-        {"a\\|b", "a", false, Engine::Re2},
-        {"\\^\\$", "^$", true, Engine::Re2},
-        {"\\/", "/", true, Engine::Re2},
-        {"}", "}", true, Engine::Re2},
-        {"]", "]", true, Engine::Re2},
+        {"\\*\\+\\?", "*+?", true, Engine::Text},
+        {"\\(\\)", "()", true, Engine::Text},
+        {"\\[a]", "[a]", true, Engine::Text},
+        {"\\{1}", "{1}", true, Engine::Text},
+        {"a\\|b", "a|b", true, Engine::Text},
+        {"a\\|b", "a", false, Engine::Text},
+        {"\\^\\$", "^$", true, Engine::Text},
+        {"\\/", "/", true, Engine::Text},
+        {"}", "}", true, Engine::Text},
+        {"]", "]", true, Engine::Text},
+        // Plain text is searched for; elsewhere the text every match holds is looked for
+        // first, and a byte repeated or made optional is not part of it.
+        {"item", "an item 1", true, Engine::Text},
+        {"item", "ite m", false, Engine::Text},
+        {"\xb1\xb2", "x\xb1\xb2", true, Engine::Text},
+        {"^item", "item", true, Engine::Re2},
+        {"^ab?c$", "ac", true, Engine::Re2},
+        {"xa{0}y", "xy", true, Engine::Re2},
+        {"ab*cd", "acd", true, Engine::Re2},
+        {"ab+cd", "abbcd", true, Engine::Re2},
+        {"a[b]cd", "abd", false, Engine::Re2},
         // glibc's own: back references, escaped letters, word boundaries, a ')' alone.
         {"(a)\\1", "aa", true, Engine::Glibc},
         {"(a)\\1", "ab", false, Engine::Glibc},
@@ -177,7 +191,7 @@ TEST(Pattern, MatchesOnlyTheLinesBytes) {
 }
 
 // Random short patterns over the metacharacters and the bytes the table names, on random
-// lines: wherever RE2 is chosen it says what glibc says.
+// lines: whatever engine is chosen, and the text looked for first, say what glibc alone says.
 TEST(Pattern, ChosenEngineAgreesWithGlibcOnRandomPatterns) {
     static const char* const kPieces[] = {
         "a", "b", "-", "^", "$", ".", "*", "+", "?", "|", "(", ")", "[", "]", "{", "}", "\\", ",", "1", "0", ":",
@@ -186,7 +200,7 @@ TEST(Pattern, ChosenEngineAgreesWithGlibcOnRandomPatterns) {
                                          "1", "0", " ", "n", "_", "\x01", "\x7f", "\x80", "\xb1", "\xff", "\r"};
     std::mt19937 random(2026);
     const auto pick = [&](const auto& from) { return from[random() % std::size(from)]; };
-    int compared = 0;
+    std::map<Engine, int> compared;
     for (int round = 0; round < 20000; ++round) {
         std::string text;
         for (int n = 1 + random() % 7; n > 0; --n) text += pick(kPieces);
@@ -196,16 +210,19 @@ TEST(Pattern, ChosenEngineAgreesWithGlibcOnRandomPatterns) {
         } catch (const UsageError&) {
             continue;
         }
-        if (chosen->MatchedBy() != Engine::Re2) continue;
         const Pattern glibc(text, Engine::Glibc);
         for (int i = 0; i < 16; ++i) {
             std::string line;
             for (int n = random() % 8; n > 0; --n) line += pick(kBytes);
+            if (i % 2 == 1) line.insert(random() % (line.size() + 1), text);  // the pattern's text in it
             ASSERT_EQ(chosen->Matches(line), glibc.Matches(line)) << "pattern '" << text << "', line '" << line << "'";
-            ++compared;
+            ++compared[chosen->MatchedBy()];
         }
     }
-    EXPECT_GT(compared, 50000);  // most valid patterns went to RE2
+    // Every engine had its share (about 40,000 lines each).
+    EXPECT_GT(compared[Engine::Text], 20000);
+    EXPECT_GT(compared[Engine::Re2], 20000);
+    EXPECT_GT(compared[Engine::Glibc], 20000);
 }
 
 }  // namespace
