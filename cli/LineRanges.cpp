@@ -74,12 +74,6 @@ std::vector<LineRange> ParseLineRanges(std::string_view text) {
     return ranges;
 }
 
-bool InLineRanges(const std::vector<LineRange>& ranges, std::uint64_t line) {
-    const auto after = std::upper_bound(ranges.begin(), ranges.end(), line,
-                                        [](std::uint64_t n, const LineRange& range) { return n < range.first; });
-    return after != ranges.begin() && line <= std::prev(after)->last;
-}
-
 LineRangeCursor::LineRangeCursor(std::span<const LineRange> ranges) : ranges_(ranges) {
     assert(SortedAndApart(ranges));
 }
@@ -89,18 +83,6 @@ bool LineRangeCursor::Contains(std::uint64_t line) {
     asked_ = line;
     while (next_ < ranges_.size() && ranges_[next_].last < line) ++next_;
     return next_ < ranges_.size() && ranges_[next_].first <= line;
-}
-
-void SelectRanges(CListCtrl& list, const std::vector<LineRange>& ranges) {
-    const auto count = static_cast<std::uint64_t>(list.GetItemCount());
-    if (count == 0) return;
-    list.SetItemStateRange(0, static_cast<int>(count - 1), 0, LVIS_SELECTED);
-    for (const LineRange& range : ranges) {
-        if (range.first > count) break;  // the ranges are in order: the rest lie past the end too
-        const std::uint64_t last = std::min(range.last, count);
-        list.SetItemStateRange(static_cast<int>(range.first - 1), static_cast<int>(last - 1), LVIS_SELECTED,
-                               LVIS_SELECTED);
-    }
 }
 
 }  // namespace tavrin::cli

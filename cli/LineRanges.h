@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ListCtrl.h"
 
 namespace tavrin::cli {
 
@@ -19,10 +18,6 @@ struct LineRange {
 // In increasing order, with overlapping and adjacent ranges made one, so that a walk
 // over the lines costs lines plus ranges. Throws UsageError naming the text.
 std::vector<LineRange> ParseLineRanges(std::string_view text);
-
-// Whether the line of 1-based number line lies in one of the ranges (as ParseLineRanges
-// gives them): a binary search, for callers that do not ask in increasing order.
-bool InLineRanges(const std::vector<LineRange>& ranges, std::uint64_t line);
 
 // Answers for lines asked in increasing order, stepping over each range once.
 class LineRangeCursor {
@@ -38,8 +33,5 @@ private:
     std::size_t next_ = 0;  // the first range that does not end before the line asked last
     std::uint64_t asked_ = 0;
 };
-
-// Selects exactly the lines of the ranges that exist; the rest are deselected.
-void SelectRanges(CListCtrl& list, const std::vector<LineRange>& ranges);
 
 }  // namespace tavrin::cli

@@ -72,8 +72,8 @@ TEST(LineRanges, ParseRefusesWhatIsNoRange) {
 }
 
 // Many ranges in a random order, some overlapping, some adjacent: the cursor walking the
-// lines in order and the binary search both say what a plain look at every range says.
-TEST(LineRanges, CursorAndSearchAgreeWithEveryRange) {
+// lines in order says what a plain look at every range says.
+TEST(LineRanges, CursorAgreesWithEveryRange) {
     std::mt19937 random(11);
     constexpr int kGiven = 3000;
     std::string text;
@@ -91,7 +91,6 @@ TEST(LineRanges, CursorAndSearchAgreeWithEveryRange) {
     for (std::uint64_t line = 1; line < inAny.size(); ++line) {
         SCOPED_TRACE(line);
         ASSERT_EQ(cursor.Contains(line), inAny[line]);
-        ASSERT_EQ(InLineRanges(ranges, line), inAny[line]);
     }
 }
 
@@ -105,32 +104,6 @@ TEST(LineRanges, CursorSkipsLinesNotAsked) {
     for (const auto& ask : asks) {
         SCOPED_TRACE(ask.line);
         EXPECT_EQ(cursor.Contains(ask.line), ask.contained);
-    }
-}
-
-TEST(LineRanges, SelectRangesSelectsExactlyTheLinesThatExist) {
-    const struct {
-        const char* ranges;
-        const char* before;  // 's' a selected line, '.' another
-        const char* after;
-    } cases[] = {
-        {"2-3", "s....", ".ss.."},
-        {"4-,1", ".....", "s..ss"},
-        {"5-9", "sssss", "....s"},
-        {"6-", "sssss", "....."},  // wholly past the end
-        {"all", ".s...", "sssss"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.ranges);
-        CListCtrl list;
-        for (int i = 0; c.before[i] != '\0'; ++i) {
-            list.InsertItem(i, "x");
-            list.SetItemState(i, c.before[i] == 's' ? LVIS_SELECTED : 0, LVIS_SELECTED);
-        }
-        SelectRanges(list, ParseLineRanges(c.ranges));
-        std::string after;
-        for (int i = 0; i < list.GetItemCount(); ++i) after += list.GetItemState(i, LVIS_SELECTED) ? 's' : '.';
-        EXPECT_EQ(after, c.after);
     }
 }
 
