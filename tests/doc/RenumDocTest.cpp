@@ -82,12 +82,13 @@ TEST_F(RenumDocTest, OpenTakesEveryLineUnselectedAndClearsTheFlag) {
 
 TEST_F(RenumDocTest, AFailedOpenKeepsLinesSelectionPathAndFlag) {
     WriteBytes(folder_ / "plain.txt", "a\r\n");
-#ifdef _WIN32
-    const struct {
+    struct Case {
         std::string path;
         FileErrorReason reason;
         int error;
-    } cases[] = {
+    };
+#ifdef _WIN32
+    const Case cases[] = {
         {folder_ / "missing.txt", FileErrorReason::System, ERROR_FILE_NOT_FOUND},
         {folder_.Path().string(), FileErrorReason::System, ERROR_DIRECTORY_NOT_SUPPORTED},
         {"NUL", FileErrorReason::NotRegularFile, 0},
@@ -96,11 +97,7 @@ TEST_F(RenumDocTest, AFailedOpenKeepsLinesSelectionPathAndFlag) {
 #else
     const std::string fifo = folder_ / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const struct {
-        std::string path;
-        FileErrorReason reason;
-        int error;
-    } cases[] = {
+    const Case cases[] = {
         {folder_ / "missing.txt", FileErrorReason::System, ENOENT},
         {folder_.Path().string(), FileErrorReason::System, EISDIR},
         {"/dev/null", FileErrorReason::NotRegularFile, 0},
