@@ -58,6 +58,19 @@ void FdStream::StartOver() {
     if (!MoveTo(HandleOf(fd_), 0) || !SetEndOfFile(HandleOf(fd_))) Fail(FileOperation::Write, path_, GetLastError());
 }
 
+TailStream::TailStream(int fd, std::string path) : FdStream(fd, std::move(path)) {
+    // A file opened to append on Windows stands at its end already: the offset tells.
+    LARGE_INTEGER at{};
+    if (!SetFilePointerEx(HandleOf(fd), LARGE_INTEGER{}, &at, FILE_CURRENT))
+        Fail(FileOperation::Write, this->path(), GetLastError());
+    start_ = static_cast<std::uint64_t>(at.QuadPart);
+}
+
+void TailStream::StartOver() {
+    if (!MoveTo(HandleOf(fd()), start_) || !SetEndOfFile(HandleOf(fd())))
+        Fail(FileOperation::Write, path(), GetLastError());
+}
+
 int OpenRegularFileForReading(const std::string& path) {
     // Others may go on reading, writing, renaming or deleting it, as on POSIX. Backup
     // semantics open a folder too, so that it is refused as a folder.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "doc/CodePageRounds.h"
 #include "doc/LineReading.h"
@@ -28,14 +29,10 @@ std::optional<CodePage> CodePageFromEnvironment() {
 }
 
 std::string CRenumDoc::GetTitle() const {
-    // The path's bytes as they are: on Windows they are UTF-8, which std::filesystem
-    // would take for the ANSI code page.
-#ifdef _WIN32
-    const std::size_t slash = path_.find_last_of("\\/");
-#else
-    const std::size_t slash = path_.rfind('/');
-#endif
-    return slash == std::string::npos ? path_ : path_.substr(slash + 1);
+    // As UTF-8, which Windows' paths are in here, not in the ANSI code page that a
+    // path of chars means there; on POSIX the bytes pass as they are.
+    const std::u8string name = std::filesystem::path(std::u8string(path_.begin(), path_.end())).filename().u8string();
+    return std::string(name.begin(), name.end());
 }
 
 void CRenumDoc::Serialize(CArchive& ar) {

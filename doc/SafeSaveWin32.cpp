@@ -193,14 +193,23 @@ void WriteInPlace(const std::string& path, const std::wstring& wide, std::uint64
         Fail(FileOperation::Write, path, GetLastError(), true);
 }
 
-void WriteAndReplace(const std::string& path, const std::wstring& wide, bool exists, TemporaryFile& temp,
+// What ReplaceFileW is to keep of the target's attributes, given to the new content
+// beforehand too, since not every implementation of it does keep them.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+void WriteAndReplace(const std::string& path, const std::wstring& wide, const Target& target, TemporaryFile& temp,
                      const std::function<void(ByteStream&)>& write) {
+    const bool exists = target.exists;
     {
         FdStream stream(temp.fd(), path);
         write(stream);
     }
     if (!FlushFileBuffers(HandleOf(temp.fd()))) Fail(FileOperation::Write, path, GetLastError());
     if (!temp.Close()) Fail(FileOperation::Write, path, GetLastError());
+    if (exists && (target.attributes & kKeptAttributes) &&
+        !SetFileAttributesW(temp.wide().c_str(), target.attributes & kKeptAttributes))
+        Fail(FileOperation::Write, path, GetLastError());
     BeforeReplace(temp.path());
     if (!exists) {
         // Not MOVEFILE_REPLACE_EXISTING: a file made there meanwhile is not overwritten.
@@ -249,7 +258,7 @@ void SaveOnThisSystem(const std::string& path, std::optional<std::uint64_t> size
         if (target.exists && size && temp.error() == ERROR_ACCESS_DENIED) return WriteInPlace(path, wide, *size, write);
         Fail(FileOperation::Write, path, temp.error());
     }
-    WriteAndReplace(path, wide, target.exists, temp, write);
+    WriteAndReplace(path, wide, target, temp, write);
 }
 
 bool ReplacedThroughTemporaryFile(const std::string& path) {

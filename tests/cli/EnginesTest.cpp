@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+
+#include <thread>
+#else
+#include <sys/wait.h>
+#endif
 
 #include <cstdlib>
 #include <optional>
@@ -24,9 +30,28 @@
 namespace tavrin::cli {
 namespace {
 
-// The read end of a pipe a child writes content into, piece bytes at a time.
+// The read end of a pipe a child writes content into, piece bytes at a time (on Windows,
+// which has no fork, a thread: there a write to a closed pipe only fails).
 class PipeWriter {
 public:
+#ifdef _WIN32
+    PipeWriter(const std::string& content, std::size_t piece) {
+        int ends[2];
+        if (_pipe(ends, 65536, _O_BINARY) != 0) throw std::runtime_error("pipe failed");
+        writer_ = std::thread([content, piece, in = ends[1]] {
+            for (std::size_t at = 0; at < content.size(); at += piece) {
+                const unsigned size = static_cast<unsigned>(std::min(piece, content.size() - at));
+                if (_write(in, content.data() + at, size) != static_cast<int>(size)) break;
+            }
+            _close(in);
+        });
+        fd_ = ends[0];
+    }
+    ~PipeWriter() {
+        _close(fd_);
+        writer_.join();
+    }
+#else
     PipeWriter(const std::string& content, std::size_t piece) {
         int ends[2];
         if (::pipe(ends) != 0) throw std::runtime_error("pipe failed");
@@ -47,10 +72,15 @@ public:
         int status = 0;
         ::waitpid(child_, &status, 0);
     }
+#endif
     int fd() const { return fd_; }
 
 private:
+#ifdef _WIN32
+    std::thread writer_;
+#else
     pid_t child_ = -1;
+#endif
     int fd_ = -1;
 };
 
@@ -114,15 +144,13 @@ TEST(Engines, TheStreamGivesTheBytesOfTheLineList) {
     const std::string path = folder / "lines.txt";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.codePage != nullptr) ::setenv("TAVRIN_CODEPAGE", c.codePage, 1);
-        else ::unsetenv("TAVRIN_CODEPAGE");
+        test::SetEnvironment("TAVRIN_CODEPAGE", c.codePage);
         test::WriteBytes(path, c.content);
         std::vector<std::string> arguments = c.options;
         arguments.push_back(path);
         const CommandLine line = ParseCommandLine(arguments);
 
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        ASSERT_GE(fd, 0);
+        const int fd = OpenRegularFileForReading(path);
         const std::string expected = ThroughTheList(line, fd);
         ASSERT_EQ(::lseek(fd, 0, SEEK_SET), 0);
         EXPECT_EQ(test::FirstDifference(ThroughTheStream(line, fd), expected), "");
@@ -135,7 +163,7 @@ TEST(Engines, TheStreamGivesTheBytesOfTheLineList) {
             EXPECT_EQ(test::FirstDifference(ThroughTheList(line, forList.fd()), expected), "");
         }
     }
-    ::unsetenv("TAVRIN_CODEPAGE");
+    test::SetEnvironment("TAVRIN_CODEPAGE", nullptr);
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ std::string ReadBytes(const std::string& path);
 // without printing them.
 std::string FirstDifference(const std::string& got, const std::string& expected);
 void WriteBytes(const std::string& path, const std::string& bytes);
+// Sets the environment variable name to value, or clears it for nullptr.
+void SetEnvironment(const char* name, const char* value);
 
 #ifndef _WIN32
 struct stat StatOf(const std::string& path);

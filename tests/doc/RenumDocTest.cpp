@@ -11,6 +11,13 @@
 #include "doc/RenumDoc.h"
 #include "tests/doc/FileTestSupport.h"
 
+#ifdef _WIN32
+#include <io.h>
+
+#include "doc/Win32Api.h"
+#include "doc/WidePath.h"
+#endif
+
 namespace tavrin {
 namespace {
 
@@ -22,13 +29,9 @@ class CodePageEnvironment {
 public:
     explicit CodePageEnvironment(const char* value) {
         if (const char* old = std::getenv("TAVRIN_CODEPAGE")) old_ = old;
-        if (value != nullptr) ::setenv("TAVRIN_CODEPAGE", value, 1);
-        else ::unsetenv("TAVRIN_CODEPAGE");
+        test::SetEnvironment("TAVRIN_CODEPAGE", value);
     }
-    ~CodePageEnvironment() {
-        if (old_.empty()) ::unsetenv("TAVRIN_CODEPAGE");
-        else ::setenv("TAVRIN_CODEPAGE", old_.c_str(), 1);
-    }
+    ~CodePageEnvironment() { test::SetEnvironment("TAVRIN_CODEPAGE", old_.empty() ? nullptr : old_.c_str()); }
 
 private:
     std::string old_;
@@ -78,14 +81,23 @@ TEST_F(RenumDocTest, OpenTakesEveryLineUnselectedAndClearsTheFlag) {
 }
 
 TEST_F(RenumDocTest, AFailedOpenKeepsLinesSelectionPathAndFlag) {
-    const std::string fifo = folder_ / "fifo";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     WriteBytes(folder_ / "plain.txt", "a\r\n");
-    const struct {
+    struct Case {
         std::string path;
         FileErrorReason reason;
         int error;
-    } cases[] = {
+    };
+#ifdef _WIN32
+    const Case cases[] = {
+        {folder_ / "missing.txt", FileErrorReason::System, ERROR_FILE_NOT_FOUND},
+        {folder_.Path().string(), FileErrorReason::System, ERROR_DIRECTORY_NOT_SUPPORTED},
+        {"NUL", FileErrorReason::NotRegularFile, 0},
+        {folder_ / "missing\\x.txt", FileErrorReason::System, ERROR_PATH_NOT_FOUND},
+    };
+#else
+    const std::string fifo = folder_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const Case cases[] = {
         {folder_ / "missing.txt", FileErrorReason::System, ENOENT},
         {folder_.Path().string(), FileErrorReason::System, EISDIR},
         {"/dev/null", FileErrorReason::NotRegularFile, 0},
@@ -93,6 +105,7 @@ TEST_F(RenumDocTest, AFailedOpenKeepsLinesSelectionPathAndFlag) {
         {fifo, FileErrorReason::NotRegularFile, 0},  // refused without waiting for a writer
         {folder_ / "plain.txt/x", FileErrorReason::System, ENOTDIR},
     };
+#endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         const std::optional<FileError> error = doc_.OpenFile(c.path);
@@ -108,14 +121,21 @@ TEST_F(RenumDocTest, AFailedOpenKeepsLinesSelectionPathAndFlag) {
 TEST_F(RenumDocTest, AReadThatFailsKeepsTheDocument) {
     const std::string path = folder_ / "write-only.txt";
     WriteBytes(path, "new\r\n");
+#ifdef _WIN32
+    const HANDLE handle = CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY);
+    const int refusal = ERROR_ACCESS_DENIED;
+#else
     const int fd = ::open(path.c_str(), O_WRONLY);
+    const int refusal = EBADF;
+#endif
     ASSERT_GE(fd, 0);
     const std::optional<FileError> error = doc_.OpenStream(fd, "standard input");
     ::close(fd);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->operation, FileOperation::Read);
     EXPECT_EQ(error->path, "standard input");
-    EXPECT_EQ(error->error, EBADF);
+    EXPECT_EQ(error->error, refusal);
     ExpectDocumentAsBefore();
 }
 
@@ -168,7 +188,11 @@ TEST_F(RenumDocTest, AFailedSaveKeepsTheDocument) {
 
 TEST_F(RenumDocTest, WritesIntoAnOpenDescriptor) {
     int fds[2];
+#ifdef _WIN32
+    ASSERT_EQ(_pipe(fds, 4096, _O_BINARY), 0);
+#else
     ASSERT_EQ(::pipe(fds), 0);
+#endif
     ASSERT_FALSE(doc_.WriteToStream(fds[1], "standard output"));
     ::close(fds[1]);
     char bytes[64];
@@ -187,16 +211,27 @@ TEST_F(RenumDocTest, NewDocumentIsUntitledAndUnmodifiedAndKeepsTheList) {
 }
 
 TEST(FileErrorWording, NamesWhatFailedTheFileAndWhy) {
-    EXPECT_EQ(DescribeFileError({FileOperation::Open, "a.txt", FileErrorReason::System, ENOENT}),
-              "cannot open 'a.txt': No such file or directory");
     EXPECT_EQ(DescribeFileError({FileOperation::Read, "/dev/zero", FileErrorReason::NotRegularFile, 0}),
               "cannot read '/dev/zero': not a regular file");
     EXPECT_EQ(DescribeFileError({FileOperation::Read, "big", FileErrorReason::TooLarge, 0}),
               "cannot read 'big': too large for memory");
+#ifdef _WIN32
+    // The system's own English words, without their full stop.
+    const std::string missing = SystemErrorText(ERROR_FILE_NOT_FOUND);
+    EXPECT_FALSE(missing.empty());
+    EXPECT_NE(missing.back(), '.');
+    EXPECT_EQ(DescribeFileError({FileOperation::Open, "a.txt", FileErrorReason::System, ERROR_FILE_NOT_FOUND}),
+              "cannot open 'a.txt': " + missing);
+    EXPECT_EQ(DescribeFileError({FileOperation::Write, "c", FileErrorReason::System, ERROR_DISK_FULL, true}),
+              "cannot write 'c': " + SystemErrorText(ERROR_DISK_FULL) + "; the file may be incomplete");
+#else
+    EXPECT_EQ(DescribeFileError({FileOperation::Open, "a.txt", FileErrorReason::System, ENOENT}),
+              "cannot open 'a.txt': No such file or directory");
     EXPECT_EQ(DescribeFileError({FileOperation::Replace, "b", FileErrorReason::System, EXDEV}),
               "cannot replace 'b': Invalid cross-device link");
     EXPECT_EQ(DescribeFileError({FileOperation::Write, "c", FileErrorReason::System, EIO, true}),
               "cannot write 'c': Input/output error; the file may be incomplete");
+#endif
 }
 
 }  // namespace

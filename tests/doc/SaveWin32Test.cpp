@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "core/ListCtrl.h"
 #include "doc/ByteStream.h"
+#include "doc/RenumDoc.h"
 #include "doc/SafeSave.h"
 #include "doc/Win32Api.h"
 #include "doc/WidePath.h"
@@ -70,6 +72,9 @@ TEST(SaveWin32, ReplacesCreatesOrRefusesAndLeavesNoTemporaryFile) {
         std::optional<SystemFault> refused;  // nothing: saved
     } const cases[] = {
         {"replace over an existing file", "plain", "a.txt", true, nullptr, std::nullopt},
+        {"replace a hidden file, which stays hidden", "plain", "hidden.txt", true,
+         [](const std::string& path) { SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_HIDDEN); },
+         std::nullopt},
         {"a new file", "plain", "new.txt", false, nullptr, std::nullopt},
         {"a read-only file", "plain", "ro.txt", true,
          [](const std::string& path) { SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_READONLY); },
@@ -101,6 +106,9 @@ TEST(SaveWin32, ReplacesCreatesOrRefusesAndLeavesNoTemporaryFile) {
         } else {
             EXPECT_FALSE(error) << DescribeFileError(*error);
             EXPECT_EQ(Bytes(path), kNew);
+            if (c.prepare) {
+                EXPECT_TRUE(GetFileAttributesW(WidePath(path).c_str()) & FILE_ATTRIBUTE_HIDDEN);
+            }
             std::vector<std::string> after = before;
             if (!c.exists) after.push_back(c.file), std::sort(after.begin(), after.end());
             EXPECT_EQ(Names(folder), after);
@@ -145,6 +153,14 @@ TEST(SaveWin32, ReadsByUtf16NameAndRefusesAFolderAndADevice) {
     std::string got(64, '\0');
     got.resize(stream.Read(got.data(), got.size()));
     EXPECT_EQ(got, kOld);
+
+    // The document opens it by that name and shows it as its title.
+    CListCtrl list;
+    CRenumDoc doc;
+    doc.SetListCtrl(&list);
+    ASSERT_FALSE(doc.OpenFile(path));
+    EXPECT_EQ(list.GetItemCount(), 2);
+    EXPECT_EQ(doc.GetTitle(), "ﾃﾞｰﾀ①.txt");
 
     struct Refusal {
         std::string path;

@@ -1,8 +1,5 @@
-#include <algorithm>
-
-#include "cli/PosixRegex.h"
+#include "cli/Pattern.h"
 #include "cli/UsageError.h"
-#include "core/ListConstants.h"
 
 namespace tavrin::cli {
 
@@ -31,21 +28,17 @@ const char* Reason(std::regex_constants::error_type code) {
 
 }  // namespace
 
-PosixRegex::PosixRegex(const std::string& pattern) {
+Pattern::Pattern(const std::string& pattern, Engine /*preferred*/) {
     // The classic locale: bytes are matched as bytes, as in the C locale elsewhere.
     try {
-        regex_.assign(pattern, std::regex::extended | std::regex::nosubs);
+        standard_.assign(pattern, std::regex::extended | std::regex::nosubs);
     } catch (const std::regex_error& e) {
         throw UsageError("bad regular expression '" + pattern + "' in --match: " + Reason(e.code()));
     }
 }
 
-PosixRegex::~PosixRegex() = default;
+Pattern::~Pattern() = default;
 
-bool PosixRegex::Matches(std::string_view line) const {
-    // As far as the other side's line buffer holds.
-    const std::size_t length = std::min(line.size(), kMaxLineBytes);
-    return std::regex_search(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(length), regex_);
-}
+bool Pattern::Matches(std::string_view line) const { return std::regex_search(line.begin(), line.end(), standard_); }
 
 }  // namespace tavrin::cli
