@@ -92,7 +92,7 @@ bool MoveDown(CListCtrl& list) {
     return changed;
 }
 
-void DeleteLines(CListCtrl& list) { list.DeleteItemsWithState(LVIS_SELECTED); }
+bool DeleteLines(CListCtrl& list) { return list.DeleteItemsWithState(LVIS_SELECTED) > 0; }
 
 LineNumberer::LineNumberer(const RenumberOptions& options, std::uint64_t numberedBefore)
     : options_(options), counter_(options.start + static_cast<std::uint32_t>(numberedBefore * options.step)) {}

@@ -34,6 +34,7 @@ std::string CRenumDoc::GetTitle() const {
 void CRenumDoc::Serialize(CArchive& ar) {
     if (list_ == nullptr) return;
     if (ar.IsLoading()) {
+        history_.Clear();
         list_->DeleteAllItems();
         ReadLines(ar, *list_);
     } else {
@@ -44,7 +45,20 @@ void CRenumDoc::Serialize(CArchive& ar) {
 bool CRenumDoc::OnNewDocument() {
     path_.clear();
     modified_ = false;
+    history_.Clear();
     return true;
+}
+
+void CRenumDoc::Undo() {
+    if (list_ == nullptr) return;
+    history_.Undo(*list_);
+    modified_ = !history_.AtSavedState();
+}
+
+void CRenumDoc::Redo() {
+    if (list_ == nullptr) return;
+    history_.Redo(*list_);
+    modified_ = !history_.AtSavedState();
 }
 
 std::optional<FileError> CRenumDoc::OpenFile(const std::string& path, std::optional<CodePage> codePage) {
@@ -95,6 +109,7 @@ std::optional<FileError> CRenumDoc::ReadFrom(int fd, const std::string& path, st
             }
         }
         if (list_ != nullptr) list_->ReplaceAll(std::move(fresh));
+        history_.Clear();
         codePage_ = detected;
         path_ = path;
         modified_ = false;
@@ -114,6 +129,7 @@ std::optional<FileError> CRenumDoc::SaveFile(const std::string& path, NonRegular
     if (!error) {
         path_ = path;
         modified_ = false;
+        history_.MarkSaved();
     }
     return error;
 }

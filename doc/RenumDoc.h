@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/CodePage.h"
+#include "core/EditHistory.h"
 #include "core/ListCtrl.h"
 #include "doc/Archive.h"
 #include "doc/FileError.h"
@@ -19,11 +20,23 @@ class CRenumDoc {
 public:
     // The list of the document's view; nullptr when it has none, and Serialize then
     // reads and writes nothing.
-    void SetListCtrl(CListCtrl* list) { list_ = list; }
+    void SetListCtrl(CListCtrl* list) {
+        list_ = list;
+        history_.Clear();
+    }
     CListCtrl* GetListCtrl() const { return list_; }
 
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+
+    // The editing commands run through it, so that they can be undone; opening,
+    // reading and a new document clear it, saving marks where the file stands.
+    EditHistory& History() { return history_; }
+    const EditHistory& History() const { return history_; }
+    // Undo and redo on the list; the modified flag then says whether the lines differ
+    // from the file's as last opened or saved.
+    void Undo();
+    void Redo();
 
     // The file's path as opened or saved; empty for an untitled document.
     const std::string& GetPathName() const { return path_; }
@@ -72,6 +85,7 @@ private:
 
     CListCtrl* list_ = nullptr;
     bool modified_ = false;
+    EditHistory history_;
     std::string path_;
     CodePage codePage_ = CodePageFromEnvironment().value_or(CodePage::Cp932);
 };

@@ -45,7 +45,7 @@ TEST_F(UserPathTest, MoveAndDeleteKeysThenSaveWriteTheEditedLines) {
          "Chapter 1\r\n2. Start\r\n2. Open\r\n1. Intro\r\n7. Select\r\nEnd\r\n", true},
         {"Ctrl+D moves down", 0, 1, Qt::Key_D, Qt::ControlModifier,
          "2. Start\r\nChapter 1\r\n1. Intro\r\n2. Open\r\n7. Select\r\nEnd\r\n", true},
-        {"Del deletes", 1, 3, Qt::Key_Delete, Qt::NoModifier, "Chapter 1\r\n7. Select\r\nEnd\r\n", false},
+        {"Del deletes", 1, 3, Qt::Key_Delete, Qt::NoModifier, "Chapter 1\r\n7. Select\r\nEnd\r\n", true},
     };
     for (const KeyCommandCase& c : cases) {
         SCOPED_TRACE(c.name);
