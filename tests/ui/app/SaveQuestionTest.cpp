@@ -116,6 +116,24 @@ TEST_F(SaveQuestionTest, UnmodifiedDocumentClosesWithoutAQuestion) {
     EXPECT_FALSE(Frame()->isVisible());
 }
 
+TEST_F(SaveQuestionTest, ClosingAfterADeleteAsksAndNoKeepsTheFile) {
+    m_first = WriteFile(QStringLiteral("first.txt"), kFirst);
+    ASSERT_TRUE(Start({m_first}));
+    SelectLines(1, 1);
+    Key(Qt::Key_Delete);
+    ASSERT_EQ(Lines(), QStringList{"a 1"});
+    EXPECT_EQ(ShownCaption(), QStringLiteral("first.txt* - Tavrin"));
+    QString question;
+    Answer(QMessageBox::Cancel, &question);
+    Frame()->close();
+    EXPECT_TRUE(question.contains(QStringLiteral("first.txt"))) << question.toStdString();
+    EXPECT_TRUE(Frame()->isVisible());
+    Answer(QMessageBox::Yes);
+    Frame()->close();
+    EXPECT_FALSE(Frame()->isVisible());
+    EXPECT_EQ(ReadFile(m_first), "a 1\r\n");
+}
+
 TEST_F(SaveQuestionTest, FailedSaveOnYesKeepsTheDocumentAndTheWindow) {
     StartModified();
     // The file's place is taken by a folder: the save is refused.
