@@ -86,8 +86,9 @@ bool DocumentFlow::SaveModified() {
 }
 
 bool DocumentFlow::DoSave(const QString& path) {
+    const bool existed = QFileInfo::exists(path);
     if (const std::optional<FileError> error = m_doc.SaveFile(NativePath(path))) {
-        m_prompts.ShowError(SaveFailedMessage(*error));
+        m_prompts.ShowError(SaveFailedMessage(*error, existed));
         return false;
     }
     NoteFile(path);

@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "res/resource.h"
+#include "ui/resources/ResourceScript.h"
+
 namespace tavrin {
 
 namespace {
@@ -64,7 +67,9 @@ QString FileErrorMessage(const FileError& error, const QString& whatWasKept) {
            QStringLiteral("理由: %1。").arg(FileErrorReasonText(error)) + QLatin1Char('\n') + whatWasKept;
 }
 
-QString SaveFailedMessage(const FileError& error) {
+QString SaveFailedMessage(const FileError& error, bool fileExisted) {
+    if (!fileExisted && !error.fileChanged)
+        return FileErrorMessage(error, AppResources().String(IDS_SAVE_NOTHING_WRITTEN));
     if (error.fileChanged)
         return FileErrorMessage(error, QStringLiteral("ファイルは途中まで書き換わっているおそれがあります。"
                                               "編集中の内容はそのまま残っているので、"

@@ -26,7 +26,9 @@ CRenumApp::CRenumApp() {
     // A save past the file-size limit is to fail with EFBIG, be reported and keep the
     // file and the document, not have the signal end the editor with the changes lost.
     std::signal(SIGXFSZ, SIG_IGN);
-    // The user interface is Japanese whatever the locale: Qt's own buttons too.
+    // The user interface is Japanese whatever the locale: Qt's own buttons, and the
+    // numbers, dates and file types Qt's widgets write, too.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     if (m_qtTranslator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qtTranslator);

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "ui/app/FileColumns.h"
+
 namespace tavrin {
 
 namespace {
@@ -17,6 +19,7 @@ QString MessageCaption() { return QCoreApplication::applicationName(); }
 std::optional<QString> UserPrompts::RunFileDialog(QFileDialog& dialog) {
     dialog.setOptions(m_fileDialogOptions);
     dialog.setNameFilter(kAllFilesFilter);
+    ShowFileColumnsInFull(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -50,7 +53,10 @@ SaveAnswer UserPrompts::AskSaveChanges(const QString& title) {
 }
 
 void UserPrompts::ShowError(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, MessageCaption(), text, QMessageBox::Ok, m_parent);
+    // Before the main window shows (a file of the command line), the box stands on its
+    // own in the middle of the screen, not over a window nobody sees.
+    QWidget* parent = m_parent != nullptr && m_parent->isVisible() ? m_parent : nullptr;
+    QMessageBox box(QMessageBox::Critical, MessageCaption(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 

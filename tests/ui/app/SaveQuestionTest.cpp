@@ -175,6 +175,21 @@ TEST_F(SaveQuestionTest, SaveAsWritesUnderTheTypedNameWithoutAnExtension) {
     EXPECT_EQ(ReadFile(m_first), kFirst);
 }
 
+TEST_F(SaveQuestionTest, FailedSaveAsToANewNameSaysNothingWasWritten) {
+    StartModified();
+    const QString nowhere = PathIn(QStringLiteral("missing/new.txt"));
+    QString error;
+    ChooseFile(nowhere);
+    Answer(QMessageBox::Ok, &error);
+    Frame()->Command(ID_FILE_SAVE_AS)->trigger();
+    EXPECT_TRUE(error.contains(nowhere)) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("何も書き込まれていません"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("元のまま"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(nowhere));
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(ShownCaption(), QStringLiteral("first.txt* - Tavrin"));
+}
+
 TEST_F(SaveQuestionTest, SavingAnUntitledDocumentAsksForANameFirst) {
     ASSERT_TRUE(Start());
     CancelFileDialog();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScreen>
 
 namespace tavrin::test {
 namespace {
@@ -37,8 +38,15 @@ TEST_F(StartupTest, PathThatCannotBeOpenedIsReportedAndNoWindowShows) {
         ShowWatcher watcher;
         qApp->installEventFilter(&watcher);
         QString error;
-        Answer(QMessageBox::Ok, &error);
+        QPoint offCentre;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            error = box->text();
+            offCentre = box->frameGeometry().center() - box->screen()->availableGeometry().center();
+            box->accept();
+        });
         EXPECT_FALSE(Start({c.path}));
+        // With no main window yet, the box stands in the middle of the screen.
+        EXPECT_LE(offCentre.manhattanLength(), 4) << offCentre.x() << "," << offCentre.y();
         qApp->removeEventFilter(&watcher);
         EXPECT_FALSE(watcher.frameShown);
         EXPECT_TRUE(error.contains(c.path)) << error.toStdString();
