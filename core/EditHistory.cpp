@@ -109,16 +109,15 @@ void EditHistory::PutSelectionBack(CListCtrl& list, const Step& step) {
 
 void EditHistory::Revert(CListCtrl& list, const Step& step) {
     switch (step.kind) {
+    // Move up took the line above each run of selected lines (the run's own first line
+    // at the top) to the run's end; Move down the line below to its start. The runs are
+    // apart, so each is put back on its own.
     case Kind::MoveUp:
-        // MoveUp exchanged each selected line but the first with the one above it, top
-        // down: the same exchanges bottom up undo them.
-        for (auto run = step.selection.rbegin(); run != step.selection.rend(); ++run)
-            for (int i = run->last; i >= std::max(run->first, 1); --i) list.SwapItems(i, i - 1);
+        for (const Run& run : step.selection) list.MoveItem(run.last, run.first > 0 ? run.first - 1 : run.first);
         break;
     case Kind::MoveDown: {
         const int last = list.GetItemCount() - 1;
-        for (const Run& run : step.selection)
-            for (int i = run.first; i <= std::min(run.last, last - 1); ++i) list.SwapItems(i, i + 1);
+        for (const Run& run : step.selection) list.MoveItem(run.first, run.last < last ? run.last + 1 : run.last);
         break;
     }
     case Kind::Delete: list.RestoreItems(step.removed); break;
