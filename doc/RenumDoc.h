@@ -9,6 +9,7 @@
 #include "core/ListCtrl.h"
 #include "doc/Archive.h"
 #include "doc/FileError.h"
+#include "doc/Progress.h"
 #include "doc/SafeSave.h"
 
 namespace tavrin {
@@ -72,6 +73,20 @@ public:
     // flag cleared. On failure the file and the document stay as they were.
     std::optional<FileError> SaveFile(const std::string& path,
                                       NonRegularTarget nonRegular = NonRegularTarget::Refuse);
+
+    // Opening and saving in halves, for a caller that reads or writes off its window's
+    // thread while it shows the progress and offers to cancel. ReadFile reads path into
+    // fresh (the caller's list) and touches nothing of the document; TakeFile then makes
+    // what was read the document, as OpenFile does. WriteFile only reads the lines;
+    // NoteSaved then marks the document saved as path, as SaveFile does. A cancel
+    // (progress returning false) ends either with the reason Cancelled; a save that can
+    // only write the file in place is not cancelled.
+    std::optional<FileError> ReadFile(const std::string& path, std::optional<CodePage> codePage,
+                                      const ProgressCallback& progress, CListCtrl& fresh, CodePage& used) const;
+    void TakeFile(CListCtrl& fresh, CodePage used, const std::string& path);
+    std::optional<FileError> WriteFile(const std::string& path, NonRegularTarget nonRegular,
+                                       const ProgressCallback& progress) const;
+    void NoteSaved(const std::string& path);
     // Writes the lines into a descriptor already open (standard output).
     std::optional<FileError> WriteToStream(int fd, const std::string& name) const;
 
@@ -79,6 +94,9 @@ public:
     std::uint64_t SavedSize() const;
 
 private:
+    std::optional<FileError> ReadStream(int fd, const std::string& name, std::optional<CodePage> codePage,
+                                        const ProgressCallback& progress, CListCtrl& fresh, CodePage& used) const;
+
     CListCtrl* list_ = nullptr;
     bool modified_ = false;
     EditHistory history_;

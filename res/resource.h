@@ -63,3 +63,7 @@
 #define IDS_NUMBER_EMPTY        40004
 #define IDS_NUMBER_INVALID      40005
 #define IDS_SAVE_NOTHING_WRITTEN 40006
+#define IDS_CANCELLED           40007
+#define IDS_OPENING             40008
+#define IDS_SAVING              40009
+#define IDS_PROGRESS_BYTES      40010

@@ -57,6 +57,7 @@ QString FileErrorReasonText(const FileError& error) {
     case FileErrorReason::NotRegularFile:
         return QStringLiteral("通常のファイルではありません (フォルダ、デバイスなど)");
     case FileErrorReason::TooLarge: return QStringLiteral("ファイルが大きすぎてメモリに入りません");
+    case FileErrorReason::Cancelled: return AppResources().String(IDS_CANCELLED);
     case FileErrorReason::System: break;
     }
     return SystemReason(error.error);

@@ -52,11 +52,14 @@ SaveAnswer UserPrompts::AskSaveChanges(const QString& title) {
     }
 }
 
-void UserPrompts::ShowError(const QString& text) {
-    // Before the main window shows (a file of the command line), the box stands on its
+QWidget* UserPrompts::Window() const {
+    // Before the main window shows (a file of the command line), a box stands on its
     // own in the middle of the screen, not over a window nobody sees.
-    QWidget* parent = m_parent != nullptr && m_parent->isVisible() ? m_parent : nullptr;
-    QMessageBox box(QMessageBox::Critical, MessageCaption(), text, QMessageBox::Ok, parent);
+    return m_parent != nullptr && m_parent->isVisible() ? m_parent : nullptr;
+}
+
+void UserPrompts::ShowError(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, MessageCaption(), text, QMessageBox::Ok, Window());
     box.exec();
 }
 

@@ -90,7 +90,9 @@ TEST(StartupProcessTest, HelpAndVersionNeedNoDisplayAndUnknownOptionsAreNamed) {
             EXPECT_NE(tavrin.exitCode(), 0);
             EXPECT_TRUE(out.isEmpty()) << out.toStdString();
         }
-        if (!c.err.isEmpty()) EXPECT_TRUE(err.contains(c.err)) << err.toStdString();
+        if (!c.err.isEmpty()) {
+            EXPECT_TRUE(err.contains(c.err)) << err.toStdString();
+        }
     }
 }
 
