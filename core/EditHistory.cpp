@@ -19,8 +19,9 @@ std::size_t SelectedCount(const CListCtrl& list) {
 }  // namespace
 
 std::size_t EditHistory::Step::Bytes() const {
-    return sizeof(Step) + selection.capacity() * sizeof(Run) + removed.capacity() * sizeof(CListCtrl::RemovedItem) +
-           oldTexts.capacity() * sizeof(OldText) + oldBytes.capacity();
+    return sizeof(Step) + selection.capacity() * sizeof(Run) + focused.capacity() * sizeof(std::int32_t) +
+           removed.capacity() * sizeof(CListCtrl::RemovedItem) + oldTexts.capacity() * sizeof(OldText) +
+           oldBytes.capacity();
 }
 
 template <class Prepare, class Command>
@@ -85,7 +86,8 @@ bool EditHistory::Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& 
 }
 
 void EditHistory::NoteSelection(const CListCtrl& list, Step& step) {
-    step.focus = list.GetNextItem(-1, LVNI_FOCUSED);
+    for (int i = list.GetNextItem(-1, LVNI_FOCUSED); i >= 0; i = list.GetNextItem(i, LVNI_FOCUSED))
+        step.focused.push_back(i);
     if (step.kind == Kind::Delete) return;  // the removed lines carry their state
     std::size_t runs = 0;
     for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED))
@@ -104,7 +106,7 @@ void EditHistory::PutSelectionBack(CListCtrl& list, const Step& step) {
     for (const Run& run : step.selection) list.SetItemStateRange(run.first, run.last, LVIS_SELECTED, LVIS_SELECTED);
     for (const CListCtrl::RemovedItem& item : step.removed)
         list.SetItemState(static_cast<int>(item.index), item.state & LVIS_SELECTED, LVIS_SELECTED);
-    if (step.focus >= 0) list.SetItemState(step.focus, LVIS_FOCUSED, LVIS_FOCUSED);
+    for (const int line : step.focused) list.SetItemState(line, LVIS_FOCUSED, LVIS_FOCUSED);
 }
 
 void EditHistory::Revert(CListCtrl& list, const Step& step) {
@@ -152,8 +154,7 @@ void EditHistory::Undo(CListCtrl& list) {
     CListCtrl::UpdateBatch batch(list);
     Revert(list, step);
     PutSelectionBack(list, step);
-    int shown = step.focus;
-    if (shown < 0) shown = list.GetNextItem(-1, LVNI_SELECTED);
+    const int shown = step.focused.empty() ? list.GetNextItem(-1, LVNI_SELECTED) : step.focused.front();
     if (shown >= 0) list.EnsureVisible(shown, true);
     --done_;
 }

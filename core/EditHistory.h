@@ -68,7 +68,7 @@ private:
     struct Step {
         Kind kind = Kind::MoveUp;
         std::vector<Run> selection;  // before the command; Delete's is in removed
-        std::int32_t focus = -1;     // the focused line before the command
+        std::vector<std::int32_t> focused;  // before the command: one line, or none
         std::vector<CListCtrl::RemovedItem> removed;
         RenumberOptions options;
         CodePage codePage = CodePage::Cp932;
