@@ -7,8 +7,9 @@
 //   - the modified result is true exactly when lines were exchanged, removed or numbered;
 //   - the observer was told of every changed row and of the last row scrolled to;
 //   - the commands, run through an undo history, are undone one by one back to the
-//     lines as they were before each, and redone to the lines as they were after it
-//     (state bits compared as a list view has them, the low 16).
+//     lines as they were before each, and redone to the lines as they were after it:
+//     texts, selection and focus (the other state bits are changed here between
+//     commands, by no step of the history, as the program never changes them).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -212,20 +213,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             afters.push_back(after);
         }
     }
-    const auto asListViewHasThem = [](std::vector<Line> lines) {
-        for (Line& line : lines) line.state &= 0xFFFF;
+    const auto selectionOnly = [](std::vector<Line> lines) {
+        for (Line& line : lines) line.state &= LVIS_SELECTED | LVIS_FOCUSED;
         return lines;
     };
     for (std::size_t k = befores.size(); k-- > 0;) {
         Check(history.CanUndo(), "a step cannot be undone");
         history.Undo(list);
-        Check(asListViewHasThem(LinesOf(list)) == asListViewHasThem(befores[k]), "undo differs from before the command");
+        Check(selectionOnly(LinesOf(list)) == selectionOnly(befores[k]), "undo differs from before the command");
     }
     Check(!history.CanUndo() && history.AtSavedState(), "undoing every step does not reach the start");
     for (std::size_t k = 0; k < afters.size(); ++k) {
         Check(history.CanRedo(), "a step cannot be redone");
         history.Redo(list);
-        Check(asListViewHasThem(LinesOf(list)) == asListViewHasThem(afters[k]), "redo differs from after the command");
+        Check(selectionOnly(LinesOf(list)) == selectionOnly(afters[k]), "redo differs from after the command");
     }
     return 0;
 }
