@@ -52,8 +52,8 @@ private:
     // Makes the row with the list's focus bit the current one, without scrolling.
     void ShowFocus(int first, int last);
     tavrin::CodePage CodePage() const;
-    // Runs command through the document's history, or on the list alone without a
-    // document; a change marks the document as modified.
+    // Runs command through the document's history (without a document, through one
+    // that is thrown away); a change marks the document as modified.
     template <class Command>
     void Edit(Command&& command);
 
