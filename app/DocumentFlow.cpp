@@ -1,11 +1,27 @@
 #include "app/DocumentFlow.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/FileErrorText.h"
 #include "app/FillIn.h"
 #include "doc/RenumDoc.h"
 #include "res/resource.h"
 
 namespace tavrin {
+
+namespace {
+
+// Paths are UTF-8 on Windows, not the ANSI code page that a path of chars means there;
+// on POSIX the bytes pass as they are.
+std::filesystem::path PathOf(const std::string& path) { return std::u8string(path.begin(), path.end()); }
+
+std::string FileName(const std::string& path) {
+    const std::u8string name = PathOf(path).filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
+}  // namespace
 
 DocumentFlow::DocumentFlow(CRenumDoc& doc, RecentFiles& recentFiles, FlowShell& shell)
     : doc_(doc), recentFiles_(recentFiles), shell_(shell) {}
@@ -41,10 +57,19 @@ bool DocumentFlow::OpenCommandLineFile(const std::string& path) { return Open(pa
 
 bool DocumentFlow::Open(const std::string& path, unsigned keptId) {
     const std::string absolute = shell_.AbsolutePath(path);
-    if (const std::optional<FileError> error = doc_.OpenFile(absolute)) {
-        shell_.ShowError(FileErrorMessage(*error, shell_.String(keptId), shell_));
+    CListCtrl fresh;
+    CodePage used = CodePage::Cp932;
+    std::optional<FileError> error;
+    shell_.DoLongWork(FillIn(shell_.String(IDS_OPENING), {FileName(absolute)}), [&](const ProgressCallback& progress) {
+        error = doc_.ReadFile(absolute, std::nullopt, progress, fresh, used);
+    });
+    if (error) {
+        // A cancel was the user's own choice: the document simply stays.
+        if (error->reason != FileErrorReason::Cancelled)
+            shell_.ShowError(FileErrorMessage(*error, shell_.String(keptId), shell_));
         return false;
     }
+    doc_.TakeFile(fresh, used, absolute);
     NoteFile(absolute);
     return true;
 }
@@ -71,10 +96,18 @@ bool DocumentFlow::SaveModified() {
 }
 
 bool DocumentFlow::DoSave(const std::string& path) {
-    if (const std::optional<FileError> error = doc_.SaveFile(path)) {
-        shell_.ShowError(SaveFailedMessage(*error, shell_));
+    std::error_code ignored;
+    const bool existed = std::filesystem::exists(PathOf(path), ignored);
+    std::optional<FileError> error;
+    shell_.DoLongWork(FillIn(shell_.String(IDS_SAVING), {FileName(path)}), [&](const ProgressCallback& progress) {
+        error = doc_.WriteFile(path, NonRegularTarget::Refuse, progress);
+    });
+    if (error) {
+        // Cancelled, the file is as it was and the document still modified.
+        if (error->reason != FileErrorReason::Cancelled) shell_.ShowError(SaveFailedMessage(*error, shell_, existed));
         return false;
     }
+    doc_.NoteSaved(path);
     NoteFile(path);
     return true;
 }

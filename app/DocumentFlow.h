@@ -10,6 +10,7 @@
 
 #include "app/RecentFiles.h"
 #include "app/StringTable.h"
+#include "doc/Progress.h"
 
 namespace tavrin {
 
@@ -28,6 +29,10 @@ public:
     virtual void ShowError(const std::string& message) = 0;
     // path made absolute against the current folder.
     virtual std::string AbsolutePath(const std::string& path) const = 0;
+    // Runs work (an open or a save) and returns once it has ended; what says what is
+    // being done. The shell may show the progress work reports and let the user cancel,
+    // and may run it off its window's thread. work does not throw.
+    virtual void DoLongWork(const std::string& what, const std::function<void(const ProgressCallback&)>& work) = 0;
 };
 
 class DocumentFlow {

@@ -21,8 +21,9 @@ std::string FileErrorMessage(const FileError& error, std::string_view whatWasKep
     return message;
 }
 
-std::string SaveFailedMessage(const FileError& error, const StringTable& strings) {
-    return FileErrorMessage(error, strings.String(KeptAfterSaveStringId(error)), strings);
+std::string SaveFailedMessage(const FileError& error, const StringTable& strings, bool fileExisted) {
+    const int kept = !fileExisted && !error.fileChanged ? IDS_SAVE_NOTHING_WRITTEN : KeptAfterSaveStringId(error);
+    return FileErrorMessage(error, strings.String(kept), strings);
 }
 
 }  // namespace tavrin

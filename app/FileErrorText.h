@@ -13,8 +13,9 @@ namespace tavrin {
 std::string FileErrorMessage(const FileError& error, std::string_view whatWasKept, const StringTable& strings);
 
 // Saving failed: the edited lines stay on screen, and the file is as it was unless
-// error.fileChanged says otherwise.
-std::string SaveFailedMessage(const FileError& error, const StringTable& strings);
+// error.fileChanged says otherwise; where there was no file before (fileExisted
+// false), nothing was written.
+std::string SaveFailedMessage(const FileError& error, const StringTable& strings, bool fileExisted = true);
 
 // Why, as a phrase without a full stop, e.g. "ファイルまたはフォルダが見つかりません".
 std::string FileErrorReasonText(const FileError& error, const StringTable& strings);

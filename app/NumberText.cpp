@@ -1,5 +1,8 @@
 #include "app/NumberText.h"
 
+#include "app/FillIn.h"
+#include "res/resource.h"
+
 namespace tavrin {
 
 namespace {
@@ -23,6 +26,13 @@ std::optional<std::uint32_t> ParseUnsigned32(std::u16string_view text) {
         if (value > UINT32_MAX) return std::nullopt;
     }
     return static_cast<std::uint32_t>(value);
+}
+
+std::string NumberRefusal(std::string_view text, std::uint32_t kept, const StringTable& strings) {
+    const std::string number = std::to_string(kept);
+    if (text.find_first_not_of(" \t") == std::string_view::npos)
+        return FillIn(strings.String(IDS_NUMBER_EMPTY), {number});
+    return FillIn(strings.String(IDS_NUMBER_INVALID), {text, number});
 }
 
 }  // namespace tavrin

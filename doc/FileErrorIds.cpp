@@ -45,6 +45,7 @@ int ReasonStringId(const FileError& error) {
     switch (error.reason) {
     case FileErrorReason::NotRegularFile: return IDS_REASON_NOT_REGULAR;
     case FileErrorReason::TooLarge: return IDS_REASON_TOO_LARGE;
+    case FileErrorReason::Cancelled: return IDS_CANCELLED;
     case FileErrorReason::System: break;
     }
     return SystemReasonStringId(error.error);

@@ -47,8 +47,10 @@ public:
     void SetDocumentTitle(const std::wstring& title, bool modified);
     // The recent files in the File menu, in place of its placeholder item.
     void SetRecentFiles(const std::vector<std::wstring>& paths);
-    // The status bar's text.
+    // The status bar's text; the idle text.
     std::wstring StatusText() const;
+    void SetStatus(const std::wstring& text);
+    void ShowIdle();
 
     void OnViewToolBar();
     void OnViewStatusBar();
@@ -63,8 +65,6 @@ private:
     LRESULT OnNotify(NMHDR& header);
     void OnInitMenuPopup(HMENU popup);
     void RecalcLayout();
-    void SetStatus(const std::wstring& text);
-    void ShowIdle();
 
     CommandTarget& m_target;
     HWND m_hWnd = nullptr;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/FillIn.h"
 #include "app/NumberText.h"
 #include "res/resource.h"
 #include "win/WinText.h"
@@ -57,8 +56,7 @@ void CNumberDlg::OnOK(HWND dialog) {
         EndDialog(dialog, IDOK);
         return;
     }
-    const std::string message =
-        FillIn(Utf8FromWide(ResourceString(IDS_BAD_NUMBER)), {Utf8FromWide(text), std::to_string(m_nNumber)});
+    const std::string message = NumberRefusal(Utf8FromWide(text), m_nNumber, ResourceStrings());
     MessageBoxW(dialog, WidePath(message).c_str(), ResourceString(AFX_IDS_APP_TITLE).c_str(), MB_OK | MB_ICONWARNING);
     SetFocus(edit);
     SendMessageW(edit, EM_SETSEL, 0, -1);

@@ -32,7 +32,7 @@ bool CRenumApp::InitInstance(const std::vector<std::wstring>& arguments, int nCm
     }
     m_pMainWnd->View().SetDocument(&m_doc);
     m_pFlow = std::make_unique<DocumentFlow>(m_doc, m_recentFiles, *this);
-    m_pFlow->onDocumentChanged = [this] { UpdateCaption(); };
+    m_pFlow->onDocumentChanged = [this] { ShowDocumentState(); };
     m_pFlow->onRecentFilesChanged = [this] { StoreRecentFiles(); };
     StoreRecentFiles();
 
@@ -42,7 +42,7 @@ bool CRenumApp::InitInstance(const std::vector<std::wstring>& arguments, int nCm
         m_pMainWnd.reset();
         return false;
     }
-    UpdateCaption();
+    ShowDocumentState();
     ShowWindow(m_pMainWnd->GetSafeHwnd(), nCmdShow);
     UpdateWindow(m_pMainWnd->GetSafeHwnd());
     return true;
@@ -73,7 +73,7 @@ bool CRenumApp::OnCommand(UINT id) {
             break;
         }
         // The view's commands: the caption shows whether they changed the document.
-        UpdateCaption();
+        ShowDocumentState();
         return false;
     }
     return true;
@@ -86,8 +86,18 @@ void CRenumApp::OnAppAbout() {
     aboutDlg.DoModal(Owner());
 }
 
-void CRenumApp::UpdateCaption() {
-    if (m_pMainWnd != nullptr) m_pMainWnd->SetDocumentTitle(WidePath(m_pFlow->Title()), m_doc.IsModified());
+void CRenumApp::ShowDocumentState() {
+    if (m_pMainWnd == nullptr) return;
+    m_pMainWnd->SetDocumentTitle(WidePath(m_pFlow->Title()), m_doc.IsModified());
+    if (m_doc.History().TakeDroppedNote()) m_pMainWnd->SetStatus(ResourceString(IDS_UNDO_DROPPED));
+}
+
+void CRenumApp::DoLongWork(const std::string& what, const std::function<void(const ProgressCallback&)>& work) {
+    const HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    if (m_pMainWnd != nullptr) m_pMainWnd->SetStatus(WidePath(what));
+    work(ProgressCallback());
+    if (m_pMainWnd != nullptr) m_pMainWnd->ShowIdle();
+    SetCursor(before);
 }
 
 void CRenumApp::StoreRecentFiles() {
@@ -99,7 +109,7 @@ void CRenumApp::StoreRecentFiles() {
 
 HWND CRenumApp::Owner() const { return m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr; }
 
-std::string CRenumApp::String(unsigned id) const { return Utf8FromWide(ResourceString(id)); }
+std::string CRenumApp::String(unsigned id) const { return ResourceStrings().String(id); }
 
 std::optional<std::string> CRenumApp::RunFileDialog(bool save, const std::string& suggestion) {
     // Only the one filter, every file; no extension is added to a name typed.

@@ -44,13 +44,17 @@ public:
     void ShowError(const std::string& message) override;
     std::string AbsolutePath(const std::string& path) const override;
     std::string String(unsigned id) const override;
+    // On the window's thread, with the wait cursor and what in the status bar.
+    void DoLongWork(const std::string& what, const std::function<void(const ProgressCallback&)>& work) override;
 
     // CommandTarget
     bool OnCommand(UINT id) override;
     bool CanClose() override;
 
 private:
-    void UpdateCaption();
+    // The caption with the modified mark, and a word in the status bar when old steps
+    // of the undo history had to go.
+    void ShowDocumentState();
     void StoreRecentFiles();
     HWND Owner() const;
     std::optional<std::string> RunFileDialog(bool save, const std::string& suggestion);

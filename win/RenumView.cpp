@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/EditCommands.h"
+#include "core/EditHistory.h"
 #include "res/resource.h"
 #include "win/WindowClass.h"
 
@@ -59,8 +60,14 @@ CodePage CRenumView::DocumentCodePage() const {
     return m_pDocument != nullptr ? m_pDocument->GetCodePage() : CodePage::Cp932;
 }
 
-void CRenumView::SetModifiedFlag() {
-    if (m_pDocument != nullptr) m_pDocument->SetModifiedFlag(true);
+template <class Command>
+void CRenumView::Edit(Command&& command) {
+    if (m_pDocument == nullptr) {
+        EditHistory unkept;
+        command(unkept);
+    } else if (command(m_pDocument->History())) {
+        m_pDocument->SetModifiedFlag(true);
+    }
 }
 
 bool CRenumView::OnCommand(UINT id) {
@@ -69,29 +76,39 @@ bool CRenumView::OnCommand(UINT id) {
     case ID_EDIT_MOVEDOWN: OnEditMoveDown(); return true;
     case ID_EDIT_DELETELINES: OnEditDeleteLines(); return true;
     case ID_EDIT_RENUMBER: OnEditRenumber(); return true;
+    case ID_EDIT_UNDO: OnEditUndo(); return true;
+    case ID_EDIT_REDO: OnEditRedo(); return true;
     }
     return false;
 }
 
 void CRenumView::OnEditMoveUp() {
-    if (MoveUp(m_list)) SetModifiedFlag();
+    Edit([this](EditHistory& history) { return history.MoveUp(m_list); });
 }
 
 void CRenumView::OnEditMoveDown() {
-    if (MoveDown(m_list)) SetModifiedFlag();
+    Edit([this](EditHistory& history) { return history.MoveDown(m_list); });
 }
 
 void CRenumView::OnEditDeleteLines() {
     // The rows in sight stay where they were, as far as lines remain below them.
     const int top = m_top, left = m_left;
-    DeleteLines(m_list);
+    Edit([this](EditHistory& history) { return history.DeleteLines(m_list); });
     ScrollTo(top, left);
 }
 
 void CRenumView::OnEditRenumber() {
     if (m_dlgNumber.DoModal(GetAncestor(m_hWnd, GA_ROOT)) != IDOK) return;
-    const std::uint32_t start = m_dlgNumber.m_nNumber;
-    if (Renumber(m_list, DocumentCodePage(), {.start = start})) SetModifiedFlag();
+    const RenumberOptions options{.start = m_dlgNumber.m_nNumber};
+    Edit([this, &options](EditHistory& history) { return history.Renumber(m_list, DocumentCodePage(), options); });
+}
+
+void CRenumView::OnEditUndo() {
+    if (m_pDocument != nullptr) m_pDocument->Undo();
+}
+
+void CRenumView::OnEditRedo() {
+    if (m_pDocument != nullptr) m_pDocument->Redo();
 }
 
 void CRenumView::OnListChanged(const ListChange& change) {

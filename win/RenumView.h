@@ -33,12 +33,14 @@ public:
     void SetDocument(CRenumDoc* pDocument);
     const CNumberDlg& GetNumberDlg() const { return m_dlgNumber; }
 
-    // The four editing commands; false for any other id.
+    // The four editing commands, Undo and Redo; false for any other id.
     bool OnCommand(UINT id);
     void OnEditMoveUp();
     void OnEditMoveDown();
     void OnEditDeleteLines();
     void OnEditRenumber();
+    void OnEditUndo();
+    void OnEditRedo();
 
     // The first row in sight, and the height of a row in pixels.
     int TopRow() const { return m_top; }
@@ -58,7 +60,10 @@ private:
     void EnsureVisible(int row);
     void UpdateScrollBars();
     CodePage DocumentCodePage() const;
-    void SetModifiedFlag();
+    // Runs command(history) on the list, kept in the document's history; a change marks
+    // the document modified.
+    template <class Command>
+    void Edit(Command&& command);
 
     HWND m_hWnd = nullptr;
     CNumberDlg m_dlgNumber;

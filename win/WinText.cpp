@@ -9,6 +9,14 @@ std::wstring ResourceString(UINT id) {
     return length > 0 ? std::wstring(text, static_cast<std::size_t>(length)) : std::wstring();
 }
 
+const StringTable& ResourceStrings() {
+    static const class : public StringTable {
+    public:
+        std::string String(unsigned id) const override { return Utf8FromWide(ResourceString(id)); }
+    } strings;
+    return strings;
+}
+
 std::wstring CommandPrompt(UINT id) {
     const std::wstring text = ResourceString(id);
     return text.substr(0, text.find(L'\n'));

@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "app/StringTable.h"
 #include "doc/WidePath.h"
 
 namespace tavrin {
 
 // The string with this id from the program's string table; empty when there is none.
 std::wstring ResourceString(UINT id);
+// The string table, as the layers below the shell read it (UTF-8).
+const StringTable& ResourceStrings();
 
 // A command's string: the status-bar prompt before \n, the tooltip after it.
 std::wstring CommandPrompt(UINT id);

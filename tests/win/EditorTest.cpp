@@ -151,7 +151,7 @@ TEST_F(EditorTest, NumberDialogRefusesWhatIsNoNumberAndStaysOpen) {
     });
     Key('R', true);
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(refusal, WidePath(FillIn(App().String(IDS_BAD_NUMBER), {"12a", "0"})));
+    EXPECT_EQ(refusal, WidePath(FillIn(App().String(IDS_NUMBER_INVALID), {"12a", "0"})));
     EXPECT_EQ(View().GetNumberDlg().m_nNumber, 0u);
     EXPECT_EQ(Lines(), std::vector<std::string>{kA});
     EXPECT_EQ(Caption(), L"a.txt - Tavrin");

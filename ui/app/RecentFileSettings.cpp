@@ -1,5 +1,6 @@
 #include "ui/app/RecentFileSettings.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 namespace tavrin {
@@ -14,7 +15,11 @@ QString KeyFor(int index) { return QString::fromStdString(RecentFiles::KeyName(i
 void LoadRecentFiles(QSettings& settings, RecentFiles& list) {
     std::vector<std::string> stored;
     settings.beginGroup(Group());
-    for (int i = 0; i < RecentFiles::kMaxEntries; ++i) stored.push_back(settings.value(KeyFor(i)).toString().toStdString());
+    for (int i = 0; i < RecentFiles::kMaxEntries; ++i) {
+        const QString path = settings.value(KeyFor(i)).toString();
+        // Absolute, as the flow adds them, so that one file never stands twice.
+        stored.push_back(path.isEmpty() ? std::string() : QFileInfo(path).absoluteFilePath().toStdString());
+    }
     settings.endGroup();
     list.Load(stored);
 }

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 
 #include "res/resource.h"
+#include "ui/app/FileColumns.h"
+#include "ui/app/LongWork.h"
 #include "ui/resources/ResourceScript.h"
 
 namespace tavrin {
@@ -19,12 +21,13 @@ QString FromNative(const std::string& path) { return QFile::decodeName(QByteArra
 
 }  // namespace
 
-std::string UserPrompts::String(unsigned id) const { return AppResources().String(static_cast<int>(id)).toStdString(); }
+std::string UserPrompts::String(unsigned id) const { return ResourceStrings().String(id); }
 
 std::optional<std::string> UserPrompts::RunFileDialog(QFileDialog& dialog) {
     dialog.setOptions(m_fileDialogOptions);
     // Only the one filter: every file, with or without an extension.
     dialog.setNameFilter(AppResources().String(IDS_ALL_FILES_FILTER));
+    ShowFileColumnsInFull(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return NativePath(dialog.selectedFiles().constFirst());
 }
@@ -56,9 +59,19 @@ SaveAnswer UserPrompts::AskSaveChanges(const std::string& question) {
     }
 }
 
+void UserPrompts::DoLongWork(const std::string& what, const std::function<void(const ProgressCallback&)>& work) {
+    RunLongWork(Window(), QString::fromStdString(what), work);
+}
+
+QWidget* UserPrompts::Window() const {
+    // Before the main window shows (a file of the command line), a box stands on its
+    // own in the middle of the screen, not over a window nobody sees.
+    return m_parent != nullptr && m_parent->isVisible() ? m_parent : nullptr;
+}
+
 void UserPrompts::ShowError(const std::string& message) {
     QMessageBox box(QMessageBox::Critical, MessageCaption(), QString::fromStdString(message), QMessageBox::Ok,
-                    m_parent);
+                    Window());
     box.exec();
 }
 

@@ -23,6 +23,12 @@ public:
     void ShowError(const std::string& message) override;
     std::string AbsolutePath(const std::string& path) const override;
     std::string String(unsigned id) const override;
+    // On a thread of its own, with a progress dialog once it takes long (LongWork.h).
+    void DoLongWork(const std::string& what, const std::function<void(const ProgressCallback&)>& work) override;
+
+    // The window the long work of opening and saving stays modal over: the main window
+    // once it shows, none before.
+    QWidget* Window() const;
 
     // Options given to every file dialog; tests choose Qt's own dialog to drive it.
     void SetFileDialogOptions(QFileDialog::Options options) { m_fileDialogOptions = options; }

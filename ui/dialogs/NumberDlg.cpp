@@ -26,8 +26,8 @@ bool CNumberDlg::SaveNumber(tavrin::TemplateDialog& dialog) {
         m_nNumber = *number;
         return true;
     }
-    QMessageBox::warning(&dialog, tavrin::AppResources().String(AFX_IDS_APP_TITLE),
-                         tavrin::AppResources().String(IDS_BAD_NUMBER).arg(edit->text(), QString::number(m_nNumber)));
+    const std::string message = tavrin::NumberRefusal(edit->text().toStdString(), m_nNumber, tavrin::ResourceStrings());
+    QMessageBox::warning(&dialog, tavrin::AppResources().String(AFX_IDS_APP_TITLE), QString::fromStdString(message));
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
     return false;

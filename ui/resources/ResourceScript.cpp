@@ -80,4 +80,12 @@ const ResourceScript& AppResources() {
     return script;
 }
 
+const StringTable& ResourceStrings() {
+    static const class : public StringTable {
+    public:
+        std::string String(unsigned id) const override { return AppResources().String(static_cast<int>(id)).toStdString(); }
+    } strings;
+    return strings;
+}
+
 }  // namespace tavrin

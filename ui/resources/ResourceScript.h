@@ -9,6 +9,8 @@
 #include "ui/resources/ResourceError.h"
 #include "ui/resources/ResourceTypes.h"
 
+#include "app/StringTable.h"
+
 namespace tavrin {
 
 class ResourceScript {
@@ -54,5 +56,8 @@ private:
 
 // The program's own resources: res/tavrin.rc as embedded, read once on first use.
 const ResourceScript& AppResources();
+
+// Their string table, as the layers below the shell read it (UTF-8).
+const StringTable& ResourceStrings();
 
 }  // namespace tavrin

@@ -2,6 +2,7 @@
 // it reads back.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -39,14 +40,19 @@ TEST_F(RecentFileSettingsTest, SavedListComesBackInOrderUnderFileKeys) {
     EXPECT_EQ(loaded.Entries(), saved.Entries());
 }
 
-TEST_F(RecentFileSettingsTest, LoadPassesOverGapsAndRepeats) {
+TEST_F(RecentFileSettingsTest, LoadPassesOverGapsAndRepeatsAndMakesRelativeEntriesAbsolute) {
     QSettings settings = Settings();
     settings.setValue(QStringLiteral("Recent File List/File1"), QString::fromStdString(PathOf(1)));
     settings.setValue(QStringLiteral("Recent File List/File3"), QString::fromStdString(PathOf(3)));
     settings.setValue(QStringLiteral("Recent File List/File4"), QString::fromStdString(PathOf(1)));
+    // The same file once more, named from the working folder, and a file only so named.
+    settings.setValue(QStringLiteral("Recent File List/File5"),
+                      QDir::current().relativeFilePath(QString::fromStdString(PathOf(3))));
+    settings.setValue(QStringLiteral("Recent File List/File6"), QStringLiteral("relative.txt"));
     RecentFiles list;
     LoadRecentFiles(settings, list);
-    EXPECT_EQ(list.Entries(), (std::vector<std::string>{PathOf(1), PathOf(3)}));
+    EXPECT_EQ(list.Entries(), (std::vector<std::string>{PathOf(1), PathOf(3),
+                                                        QDir::current().absoluteFilePath("relative.txt").toStdString()}));
 }
 
 }  // namespace
