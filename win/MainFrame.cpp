@@ -166,6 +166,12 @@ void CMainFrame::OnCommand(UINT id) {
 }
 
 void CMainFrame::OnInitMenuPopup(HMENU popup) {
+    for (int i = 0; i < GetMenuItemCount(popup); ++i) {
+        const UINT id = GetMenuItemID(popup, i);
+        // Separators, pop-ups and the recent files' placeholder keep their state.
+        if (id == 0 || id == static_cast<UINT>(-1) || (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE9)) continue;
+        EnableMenuItem(popup, static_cast<UINT>(i), MF_BYPOSITION | (m_target.CommandEnabled(id) ? MF_ENABLED : MF_GRAYED));
+    }
     const auto check = [popup](UINT id, bool on) { CheckMenuItem(popup, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED)); };
     check(ID_VIEW_TOOLBAR, m_wndToolBar.IsVisible());
     check(ID_VIEW_STATUS_BAR, IsWindowVisible(m_wndStatusBar) != FALSE);

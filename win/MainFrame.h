@@ -22,6 +22,8 @@ public:
     virtual ~CommandTarget() = default;
     virtual bool OnCommand(UINT id) = 0;
     virtual bool CanClose() = 0;
+    // Whether the menu offers the command now.
+    virtual bool CommandEnabled(UINT id) = 0;
 };
 
 class CMainFrame {

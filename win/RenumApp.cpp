@@ -81,6 +81,12 @@ bool CRenumApp::OnCommand(UINT id) {
 
 bool CRenumApp::CanClose() { return m_pFlow->SaveModified(); }
 
+bool CRenumApp::CommandEnabled(UINT id) {
+    if (id == ID_EDIT_UNDO) return m_doc.History().CanUndo();
+    if (id == ID_EDIT_REDO) return m_doc.History().CanRedo();
+    return true;
+}
+
 void CRenumApp::OnAppAbout() {
     CAboutDlg aboutDlg;
     aboutDlg.DoModal(Owner());

@@ -50,6 +50,7 @@ public:
     // CommandTarget
     bool OnCommand(UINT id) override;
     bool CanClose() override;
+    bool CommandEnabled(UINT id) override;
 
 private:
     // The caption with the modified mark, and a word in the status bar when old steps

@@ -222,14 +222,14 @@ TEST_F(EditorTest, AboutBoxChangesNothing) {
     EXPECT_EQ(Caption(), L"a.txt - Tavrin");
 }
 
-TEST_F(EditorTest, KeysThatAreNoCommandsChangeNothing) {
+TEST_F(EditorTest, KeysThatDoNothingHereChangeNothing) {
     ASSERT_TRUE(Start({WriteFile(L"a.txt", kA + "\r\n" + kI + "\r\n").wstring()}));
     Click(1);
     const struct {
         const char* name;
         UINT key;
         bool ctrl, shift;
-    } keys[] = {{"Ctrl+A", 'A', true, false},       {"Ctrl+Z", 'Z', true, false},
+    } keys[] = {{"Ctrl+A", 'A', true, false},       {"Ctrl+Z, nothing done yet", 'Z', true, false},
                 {"Shift+Del", VK_DELETE, false, true}, {"Ctrl+Del", VK_DELETE, true, false},
                 {"Ctrl+Shift+U", 'U', true, true}};
     for (const auto& k : keys) {
@@ -239,6 +239,34 @@ TEST_F(EditorTest, KeysThatAreNoCommandsChangeNothing) {
         EXPECT_EQ(Selected(), std::vector<int>{1});
         EXPECT_EQ(Caption(), L"a.txt - Tavrin");
     }
+}
+
+TEST_F(EditorTest, UndoAndRedoTakeBackACommandAndDoItAgain) {
+    const std::string bytes = kA + "\r\n" + kI + "\r\n";
+    ASSERT_TRUE(Start({WriteFile(L"a.txt", bytes).wstring()}));
+    HMENU edit = GetSubMenu(Frame().Menu(), 1);
+    const auto enabled = [&](UINT id) {
+        SendMessageW(Frame().GetSafeHwnd(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(edit), 1);
+        return (GetMenuState(edit, id, MF_BYCOMMAND) & MF_GRAYED) == 0;
+    };
+    EXPECT_FALSE(enabled(ID_EDIT_UNDO));
+    Click(0);
+    Key('D', true);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{kI, kA}));
+    EXPECT_TRUE(enabled(ID_EDIT_UNDO));
+    EXPECT_FALSE(enabled(ID_EDIT_REDO));
+
+    Key('Z', true);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{kA, kI}));
+    EXPECT_EQ(Selected(), std::vector<int>{0});
+    EXPECT_EQ(Caption(), L"a.txt - Tavrin");
+    EXPECT_TRUE(enabled(ID_EDIT_REDO));
+
+    Key('Y', true);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{kI, kA}));
+    EXPECT_EQ(Caption(), L"a.txt* - Tavrin");
+    Key(VK_BACK);  // Backspace alone is no key of the program; Alt+Backspace undoes
+    EXPECT_EQ(Lines(), (std::vector<std::string>{kI, kA}));
 }
 
 TEST_F(EditorTest, BarsPromptsAndViewToggles) {
