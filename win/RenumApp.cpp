@@ -3,12 +3,35 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include "app/EditorCommandLine.h"
+#include "app/FillIn.h"
 #include "res/resource.h"
 #include "win/AboutDlg.h"
 #include "win/RecentFileRegistry.h"
 #include "win/WinText.h"
 
 namespace tavrin {
+
+namespace {
+
+// The product name with its version, from the version block.
+std::wstring VersionText() {
+    wchar_t program[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH);
+    DWORD ignored = 0;
+    const DWORD size = length > 0 ? GetFileVersionInfoSizeW(program, &ignored) : 0;
+    std::vector<BYTE> block(size);
+    wchar_t* name = nullptr;
+    UINT nameLength = 0;
+    if (size == 0 || !GetFileVersionInfoW(program, 0, size, block.data()) ||
+        !VerQueryValueW(block.data(), L"\\StringFileInfo\\041104b0\\ProductName", reinterpret_cast<void**>(&name),
+                        &nameLength) ||
+        nameLength == 0)
+        return L"";
+    return std::wstring(name) + L"\n";
+}
+
+}  // namespace
 
 CRenumApp::CRenumApp() = default;
 
@@ -20,8 +43,17 @@ CRenumApp::~CRenumApp() {
 bool CRenumApp::InitInstance(const std::vector<std::wstring>& arguments, int nCmdShow) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    if (arguments.size() > 1) {
-        ShowError(String(IDS_USAGE));
+    std::vector<std::string> utf8;
+    for (const std::wstring& argument : arguments) utf8.push_back(Utf8FromWide(argument));
+    const EditorCommandLine line = ParseEditorCommandLine(utf8);
+    if (line.action != EditorCommandLine::Action::Edit) {
+        // A program with windows has no console to print to: the answer is a message box.
+        std::wstring text = line.action == EditorCommandLine::Action::Version ? VersionText() : ResourceString(IDS_USAGE);
+        if (line.action == EditorCommandLine::Action::Wrong && !line.wrong.empty())
+            text = WidePath(FillIn(String(IDS_UNKNOWN_OPTION), {line.wrong})) + text;
+        MessageBoxW(nullptr, text.c_str(), ResourceString(AFX_IDS_APP_TITLE).c_str(),
+                    line.action == EditorCommandLine::Action::Wrong ? MB_OK | MB_ICONERROR : MB_OK);
+        m_nExitCode = line.action == EditorCommandLine::Action::Wrong ? 1 : 0;
         return false;
     }
     LoadRecentFiles(m_recentFiles);
@@ -36,9 +68,9 @@ bool CRenumApp::InitInstance(const std::vector<std::wstring>& arguments, int nCm
     m_pFlow->onRecentFilesChanged = [this] { StoreRecentFiles(); };
     StoreRecentFiles();
 
-    if (arguments.empty()) {
+    if (line.file.empty()) {
         m_pFlow->OnFileNew();
-    } else if (!m_pFlow->OpenCommandLineFile(Utf8FromWide(arguments.front()))) {
+    } else if (!m_pFlow->OpenCommandLineFile(line.file)) {
         m_pMainWnd.reset();
         return false;
     }

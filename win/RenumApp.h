@@ -22,12 +22,15 @@ public:
     CRenumApp();
     ~CRenumApp() override;
 
-    // arguments: the command line after the program's name, [FILE]. Returns false when
-    // the program is to end at once: the file could not be opened (the user was told)
-    // or the main window could not be made. The main window is shown only on success.
+    // arguments: the command line after the program's name (app/EditorCommandLine.h).
+    // Returns false when the program is to end at once (with ExitCode()): the command
+    // line was wrong or only asked for the usage or version (shown), the file could not
+    // be opened (the user was told) or the main window could not be made. The main
+    // window is shown only on success.
     bool InitInstance(const std::vector<std::wstring>& arguments, int nCmdShow);
     // The message loop, until the main window has closed; the program's exit code.
     int Run();
+    int ExitCode() const { return m_nExitCode; }
     // One message of the queue: the accelerators first, then the window it is for.
     void PumpMessage(MSG& message);
 
@@ -64,6 +67,7 @@ private:
     RecentFiles m_recentFiles;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     std::unique_ptr<DocumentFlow> m_pFlow;
+    int m_nExitCode = 1;
 };
 
 }  // namespace tavrin

@@ -15,6 +15,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int nCmdShow) {
         LocalFree(argv);
     }
     tavrin::CRenumApp app;
-    if (!app.InitInstance(arguments, nCmdShow)) return 1;
+    if (!app.InitInstance(arguments, nCmdShow)) return app.ExitCode();
     return app.Run();
 }

@@ -131,6 +131,30 @@ TEST_F(EditorTest, StartUpEndsWhenTheFileCannotBeOpened) {
     EXPECT_EQ(RegistryValue(L"File1"), L"<none>");
 }
 
+TEST_F(EditorTest, CommandLineOptionsAreAnsweredInAMessageBox) {
+    const struct {
+        std::vector<std::wstring> arguments;
+        std::wstring shown;  // the start of what the box says
+    } cases[] = {
+        {{L"--help"}, ResourceString(IDS_USAGE)},
+        {{L"a.txt", L"--version"}, L"Tavrin ver.1.00"},
+        {{L"--bogus"}, WidePath(FillIn(Utf8FromWide(ResourceString(IDS_UNKNOWN_OPTION)), {"--bogus"}))},
+        {{L"a.txt", L"b.txt"}, ResourceString(IDS_USAGE)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf8FromWide(c.arguments.front()));
+        std::wstring message;
+        WhenModal([&](HWND box) {
+            message = MessageOf(box);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_FALSE(Start(c.arguments));
+        EXPECT_TRUE(Answered());
+        EXPECT_EQ(message.substr(0, c.shown.size()), c.shown) << Utf8FromWide(message);
+        EXPECT_EQ(App().MainFrame(), nullptr);
+    }
+}
+
 TEST_F(EditorTest, NumberDialogRefusesWhatIsNoNumberAndStaysOpen) {
     ASSERT_TRUE(Start({WriteFile(L"a.txt", kA + "\r\n").wstring()}));
     Click(0);

@@ -1,34 +1,16 @@
 #include "ui/app/CommandLine.h"
 
+#include <QFile>
+
 #include "res/resource.h"
 #include "ui/resources/ResourceScript.h"
 
 namespace tavrin {
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
-    CommandLine line;
-    bool optionsEnded = false, help = false, version = false, wrong = false;
-    for (const QString& argument : arguments) {
-        if (!optionsEnded && argument == u"--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && argument == u"--help") {
-            help = true;
-        } else if (!optionsEnded && argument == u"--version") {
-            version = true;
-        } else if (!optionsEnded && argument.size() > 1 && argument.startsWith(u'-')) {
-            if (!wrong) line.wrong = argument;
-            wrong = true;
-        } else if (line.file.isEmpty() && !wrong) {
-            line.file = argument;
-        } else if (!wrong) {
-            wrong = true;  // a second file
-        }
-    }
-    line.action = help      ? CommandLine::Action::Help
-                  : version ? CommandLine::Action::Version
-                  : wrong   ? CommandLine::Action::Wrong
-                            : CommandLine::Action::Edit;
-    return line;
+    std::vector<std::string> native;
+    for (const QString& argument : arguments) native.push_back(QFile::encodeName(argument).toStdString());
+    return ParseEditorCommandLine(native);
 }
 
 QString UsageText() { return AppResources().String(IDS_USAGE); }

@@ -1,20 +1,17 @@
 #pragma once
-// The editor's command line: [--help | --version] [--] [FILE]. "--" ends the options,
-// so that a file whose name begins with "-" can be named after it.
+// The editor's command line as the Qt shell takes it (see app/EditorCommandLine.h),
+// and the texts it prints for --help and --version.
 #include <QString>
 #include <QStringList>
 
+#include "app/EditorCommandLine.h"
+
 namespace tavrin {
 
-struct CommandLine {
-    enum class Action { Edit, Help, Version, Wrong };
-    Action action = Action::Edit;
-    QString file;   // Edit: the file to open, empty for none
-    QString wrong;  // Wrong: the option not known, or empty for a second file
-};
+using CommandLine = EditorCommandLine;
 
-// arguments: the command line after the program's name. --help and --version win
-// wherever they stand before "--".
+// arguments: the command line after the program's name; the file is in the file
+// system's bytes, as doc/ opens it.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 // The texts the program prints for them, from the resources.

@@ -44,8 +44,8 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
         line = ParseCommandLine(arguments);
         if (line.action != CommandLine::Action::Edit) {
             QString text = line.action == CommandLine::Action::Version ? VersionText() : UsageText();
-            if (line.action == CommandLine::Action::Wrong && !line.wrong.isEmpty())
-                text.prepend(resources.String(IDS_UNKNOWN_OPTION).arg(line.wrong));
+            if (line.action == CommandLine::Action::Wrong && !line.wrong.empty())
+                text.prepend(resources.String(IDS_UNKNOWN_OPTION).arg(QFile::decodeName(QByteArray::fromStdString(line.wrong))));
             std::fputs(text.toLocal8Bit().constData(), line.action == CommandLine::Action::Wrong ? stderr : stdout);
             return false;
         }
@@ -67,9 +67,9 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
     ConnectCommands();
     m_pMainWnd->SetRecentFiles(RecentFilePaths(m_recentFiles));
 
-    if (line.file.isEmpty()) {
+    if (line.file.empty()) {
         m_pFlow->OnFileNew();
-    } else if (!m_pFlow->OpenCommandLineFile(QFile::encodeName(line.file).toStdString())) {
+    } else if (!m_pFlow->OpenCommandLineFile(line.file)) {
         return false;
     }
     ShowDocumentState();
