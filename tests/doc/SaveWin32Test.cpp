@@ -80,7 +80,8 @@ TEST(SaveWin32, ReplacesCreatesOrRefusesAndLeavesNoTemporaryFile) {
          [](const std::string& path) { SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_READONLY); },
          SystemFault::ReadOnlyFile},
         {"a missing folder", "", "missing\\a.txt", false, nullptr, SystemFault::NotFound},
-        {"a non-ASCII name", "番号", "ﾃｽﾄ①表.txt", true, nullptr, std::nullopt},
+        {"a name in code page 932", "番号", "ﾃｽﾄ①表.txt", true, nullptr, std::nullopt},
+        {"a name beyond the ANSI code page", "한글", "ü €.txt", true, nullptr, std::nullopt},
         {"a path with spaces", "a folder with spaces", "my file.txt", true, nullptr, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -115,6 +116,12 @@ TEST(SaveWin32, ReplacesCreatesOrRefusesAndLeavesNoTemporaryFile) {
         }
         SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_NORMAL);
     }
+}
+
+TEST(SaveWin32, RunsWhereTheAnsiCodePageIs932) {
+    // The Japanese locale the tests are run in (cmake/wine-run), as on the systems the
+    // texts are written for: where it is missing, Wine quietly runs in code page 1252.
+    EXPECT_EQ(GetACP(), 932u);
 }
 
 TEST(SaveWin32, AFileOpenWithoutSharingIsNeitherReplacedNorRead) {
