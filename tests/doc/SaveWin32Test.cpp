@@ -70,12 +70,21 @@ TEST(SaveWin32, ReplacesCreatesOrRefusesAndLeavesNoTemporaryFile) {
         bool exists;
         std::function<void(const std::string& path)> prepare;
         std::optional<SystemFault> refused;  // nothing: saved
+        std::function<void(const std::string& path)> check = nullptr;  // after a save
     } const cases[] = {
         {"replace over an existing file", "plain", "a.txt", true, nullptr, std::nullopt},
         {"replace a hidden file, which stays hidden", "plain", "hidden.txt", true,
          [](const std::string& path) { SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_HIDDEN); },
-         std::nullopt},
+         std::nullopt,
+         [](const std::string& path) {
+             EXPECT_TRUE(GetFileAttributesW(WidePath(path).c_str()) & FILE_ATTRIBUTE_HIDDEN);
+         }},
         {"a new file", "plain", "new.txt", false, nullptr, std::nullopt},
+        {"a file with a second name, written in place so that both names keep it", "plain", "linked.txt", true,
+         [](const std::string& path) {
+             ASSERT_TRUE(CreateHardLinkW(WidePath(path + ".other").c_str(), WidePath(path).c_str(), nullptr));
+         },
+         std::nullopt, [](const std::string& path) { EXPECT_EQ(Bytes(path + ".other"), kNew); }},
         {"a read-only file", "plain", "ro.txt", true,
          [](const std::string& path) { SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_READONLY); },
          SystemFault::ReadOnlyFile},
@@ -107,9 +116,7 @@ TEST(SaveWin32, ReplacesCreatesOrRefusesAndLeavesNoTemporaryFile) {
         } else {
             EXPECT_FALSE(error) << DescribeFileError(*error);
             EXPECT_EQ(Bytes(path), kNew);
-            if (c.prepare) {
-                EXPECT_TRUE(GetFileAttributesW(WidePath(path).c_str()) & FILE_ATTRIBUTE_HIDDEN);
-            }
+            if (c.check) c.check(path);
             std::vector<std::string> after = before;
             if (!c.exists) after.push_back(c.file), std::sort(after.begin(), after.end());
             EXPECT_EQ(Names(folder), after);
