@@ -18,6 +18,7 @@ std::string Why(const FileError& error) {
     switch (error.reason) {
     case FileErrorReason::NotRegularFile: return "not a regular file";
     case FileErrorReason::TooLarge: return "too large for memory";
+    case FileErrorReason::Cancelled: return "cancelled";
     case FileErrorReason::System: break;
     }
     return SystemErrorText(error.error);

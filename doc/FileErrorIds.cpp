@@ -45,13 +45,15 @@ int ReasonStringId(const FileError& error) {
     switch (error.reason) {
     case FileErrorReason::NotRegularFile: return IDS_REASON_NOT_REGULAR;
     case FileErrorReason::TooLarge: return IDS_REASON_TOO_LARGE;
+    case FileErrorReason::Cancelled: return IDS_CANCELLED;
     case FileErrorReason::System: break;
     }
     return SystemReasonStringId(error.error);
 }
 
-int KeptAfterSaveStringId(const FileError& error) {
-    return error.fileChanged ? IDS_KEPT_FILE_CHANGED : IDS_KEPT_FILE;
+int KeptAfterSaveStringId(const FileError& error, bool fileExisted) {
+    if (error.fileChanged) return IDS_KEPT_FILE_CHANGED;
+    return fileExisted ? IDS_KEPT_FILE : IDS_SAVE_NOTHING_WRITTEN;
 }
 
 }  // namespace tavrin

@@ -10,15 +10,13 @@
 #define IDD_NUMBER              102
 
 // The editor's messages: file dialogs, the save-changes question, file errors and
-// what each failure kept, the Number dialog's refusal. %1, %2 are filled in by the
+// what each failure kept. %1, %2 are filled in by the
 // program (the same markers in both shells).
-#define IDS_USAGE               200
 #define IDS_UNTITLED            201
 #define IDS_OPEN_TITLE          202
 #define IDS_SAVE_AS_TITLE       203
 #define IDS_ALL_FILES_FILTER    204
 #define IDS_ASK_SAVE_CHANGES    205
-#define IDS_BAD_NUMBER          206
 #define IDS_DIALOG_FAILED       207
 #define IDS_OPEN_FAILED         210
 #define IDS_READ_FAILED         211
@@ -96,3 +94,15 @@
 #define AFX_IDS_SCCLOSE         0xEF06
 #define AFX_IDS_SCRESTORE       0xEF12
 #define AFX_IDS_SCTASKLIST      0xEF13
+
+// The editor's own messages beyond the original's.
+#define IDS_USAGE               40001
+#define IDS_UNKNOWN_OPTION      40002
+#define IDS_UNDO_DROPPED        40003
+#define IDS_NUMBER_EMPTY        40004
+#define IDS_NUMBER_INVALID      40005
+#define IDS_SAVE_NOTHING_WRITTEN 40006
+#define IDS_CANCELLED           40007
+#define IDS_OPENING             40008
+#define IDS_SAVING              40009
+#define IDS_PROGRESS_BYTES      40010

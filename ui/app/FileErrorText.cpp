@@ -28,8 +28,8 @@ QString FileErrorMessage(const FileError& error, const QString& whatWasKept) {
            Text(IDS_REASON).arg(FileErrorReasonText(error)) + QLatin1Char('\n') + whatWasKept;
 }
 
-QString SaveFailedMessage(const FileError& error) {
-    return FileErrorMessage(error, Text(KeptAfterSaveStringId(error)));
+QString SaveFailedMessage(const FileError& error, bool fileExisted) {
+    return FileErrorMessage(error, Text(KeptAfterSaveStringId(error, fileExisted)));
 }
 
 }  // namespace tavrin

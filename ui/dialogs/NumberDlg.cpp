@@ -25,8 +25,12 @@ bool CNumberDlg::SaveNumber(tavrin::TemplateDialog& dialog) {
         m_nNumber = *number;
         return true;
     }
-    QMessageBox::warning(&dialog, tavrin::AppResources().String(AFX_IDS_APP_TITLE),
-                         tavrin::AppResources().String(IDS_BAD_NUMBER).arg(edit->text(), QString::number(m_nNumber)));
+    const tavrin::ResourceScript& resources = tavrin::AppResources();
+    const QString kept = QString::number(m_nNumber);
+    const QString message = edit->text().trimmed().isEmpty()
+                                ? resources.String(IDS_NUMBER_EMPTY).arg(kept)
+                                : resources.String(IDS_NUMBER_INVALID).arg(edit->text(), kept);
+    QMessageBox::warning(&dialog, resources.String(AFX_IDS_APP_TITLE), message);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
     return false;
