@@ -22,8 +22,7 @@ std::string FileErrorMessage(const FileError& error, std::string_view whatWasKep
 }
 
 std::string SaveFailedMessage(const FileError& error, const StringTable& strings, bool fileExisted) {
-    const int kept = !fileExisted && !error.fileChanged ? IDS_SAVE_NOTHING_WRITTEN : KeptAfterSaveStringId(error);
-    return FileErrorMessage(error, strings.String(kept), strings);
+    return FileErrorMessage(error, strings.String(KeptAfterSaveStringId(error, fileExisted)), strings);
 }
 
 }  // namespace tavrin

@@ -51,8 +51,9 @@ int ReasonStringId(const FileError& error) {
     return SystemReasonStringId(error.error);
 }
 
-int KeptAfterSaveStringId(const FileError& error) {
-    return error.fileChanged ? IDS_KEPT_FILE_CHANGED : IDS_KEPT_FILE;
+int KeptAfterSaveStringId(const FileError& error, bool fileExisted) {
+    if (error.fileChanged) return IDS_KEPT_FILE_CHANGED;
+    return fileExisted ? IDS_KEPT_FILE : IDS_SAVE_NOTHING_WRITTEN;
 }
 
 }  // namespace tavrin

@@ -13,7 +13,8 @@ int WhatFailedStringId(FileOperation operation);
 // and the system's own text as %2.
 int ReasonStringId(const FileError& error);
 
-// After a failed save: the file as it was, or possibly changed (error.fileChanged).
-int KeptAfterSaveStringId(const FileError& error);
+// After a failed save: the file as it was, or possibly changed (error.fileChanged), or,
+// where there was no file before, none made.
+int KeptAfterSaveStringId(const FileError& error, bool fileExisted = true);
 
 }  // namespace tavrin

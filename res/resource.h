@@ -10,7 +10,7 @@
 #define IDD_NUMBER              102
 
 // The editor's messages: file dialogs, the save-changes question, file errors and
-// what each failure kept, the Number dialog's refusal. %1, %2 are filled in by the
+// what each failure kept. %1, %2 are filled in by the
 // program (the same markers in both shells).
 #define IDS_UNTITLED            201
 #define IDS_OPEN_TITLE          202

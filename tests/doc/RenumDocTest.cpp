@@ -218,15 +218,17 @@ TEST_F(RenumDocTest, ACancelledReadOrSaveChangesNothingButASaveInPlaceIsNotCance
     EXPECT_EQ(test::FirstDifference(ReadBytes(path), lines), "");
     EXPECT_EQ(folder_.Names(), std::vector<std::string>{"long.txt"});
 
-#ifndef _WIN32
-    // A file with a second name is written in place (on POSIX): stopping there would
-    // leave it half written, so the save goes on to the end.
+    // A file with a second name is written in place: stopping there would leave it half
+    // written, so the save goes on to the end.
+#ifdef _WIN32
+    ASSERT_TRUE(CreateHardLinkW(WidePath(folder_ / "other name").c_str(), WidePath(path).c_str(), nullptr));
+#else
     ASSERT_EQ(::link(path.c_str(), (folder_ / "other name").c_str()), 0);
+#endif
     reports = 0;
     EXPECT_FALSE(doc_.WriteFile(path, NonRegularTarget::Refuse, cancelAtTheSecond));
     EXPECT_GE(reports, 2);
     EXPECT_EQ(ReadBytes(folder_ / "other name").substr(0, 9), "changed\r\n");
-#endif
 }
 
 TEST_F(RenumDocTest, WritesIntoAnOpenDescriptor) {

@@ -70,17 +70,27 @@ TEST(SaveWin32, ReplacesCreatesOrRefusesAndLeavesNoTemporaryFile) {
         bool exists;
         std::function<void(const std::string& path)> prepare;
         std::optional<SystemFault> refused;  // nothing: saved
+        std::function<void(const std::string& path)> check = nullptr;  // after a save
     } const cases[] = {
         {"replace over an existing file", "plain", "a.txt", true, nullptr, std::nullopt},
         {"replace a hidden file, which stays hidden", "plain", "hidden.txt", true,
          [](const std::string& path) { SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_HIDDEN); },
-         std::nullopt},
+         std::nullopt,
+         [](const std::string& path) {
+             EXPECT_TRUE(GetFileAttributesW(WidePath(path).c_str()) & FILE_ATTRIBUTE_HIDDEN);
+         }},
         {"a new file", "plain", "new.txt", false, nullptr, std::nullopt},
+        {"a file with a second name, written in place so that both names keep it", "plain", "linked.txt", true,
+         [](const std::string& path) {
+             ASSERT_TRUE(CreateHardLinkW(WidePath(path + ".other").c_str(), WidePath(path).c_str(), nullptr));
+         },
+         std::nullopt, [](const std::string& path) { EXPECT_EQ(Bytes(path + ".other"), kNew); }},
         {"a read-only file", "plain", "ro.txt", true,
          [](const std::string& path) { SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_READONLY); },
          SystemFault::ReadOnlyFile},
         {"a missing folder", "", "missing\\a.txt", false, nullptr, SystemFault::NotFound},
-        {"a non-ASCII name", "番号", "ﾃｽﾄ①表.txt", true, nullptr, std::nullopt},
+        {"a name in code page 932", "番号", "ﾃｽﾄ①表.txt", true, nullptr, std::nullopt},
+        {"a name beyond the ANSI code page", "한글", "ü €.txt", true, nullptr, std::nullopt},
         {"a path with spaces", "a folder with spaces", "my file.txt", true, nullptr, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -106,15 +116,19 @@ TEST(SaveWin32, ReplacesCreatesOrRefusesAndLeavesNoTemporaryFile) {
         } else {
             EXPECT_FALSE(error) << DescribeFileError(*error);
             EXPECT_EQ(Bytes(path), kNew);
-            if (c.prepare) {
-                EXPECT_TRUE(GetFileAttributesW(WidePath(path).c_str()) & FILE_ATTRIBUTE_HIDDEN);
-            }
+            if (c.check) c.check(path);
             std::vector<std::string> after = before;
             if (!c.exists) after.push_back(c.file), std::sort(after.begin(), after.end());
             EXPECT_EQ(Names(folder), after);
         }
         SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_NORMAL);
     }
+}
+
+TEST(SaveWin32, RunsWhereTheAnsiCodePageIs932) {
+    // The Japanese locale the tests are run in (cmake/wine-run), as on the systems the
+    // texts are written for: where it is missing, Wine quietly runs in code page 1252.
+    EXPECT_EQ(GetACP(), 932u);
 }
 
 TEST(SaveWin32, AFileOpenWithoutSharingIsNeitherReplacedNorRead) {

@@ -52,6 +52,7 @@ TEST(FileErrorText, EveryPartOfTheMessageIsAStringOfTheScript) {
         int whatFailed;
         int reason;  // IDS_REASON_SYSTEM: the code and the system's text fill it in
         int kept;
+        bool fileExisted = true;
     } const cases[] = {
         {"missing", {FileOperation::Open, "/a/b.txt", FileErrorReason::System, ENOENT}, IDS_OPEN_FAILED,
          IDS_REASON_NOT_FOUND, IDS_KEPT_FILE},
@@ -69,6 +70,10 @@ TEST(FileErrorText, EveryPartOfTheMessageIsAStringOfTheScript) {
          IDS_REASON_TOO_LARGE, IDS_KEPT_FILE},
         {"no words of ours", {FileOperation::Replace, "t", FileErrorReason::System, EXDEV}, IDS_REPLACE_FAILED,
          IDS_REASON_SYSTEM, IDS_KEPT_FILE},
+        {"a new file refused", {FileOperation::Write, "/ro/new.txt", FileErrorReason::System, EROFS},
+         IDS_WRITE_FAILED, IDS_REASON_READ_ONLY_FS, IDS_SAVE_NOTHING_WRITTEN, false},
+        {"cancelled", {FileOperation::Write, "c.txt", FileErrorReason::Cancelled, 0}, IDS_WRITE_FAILED,
+         IDS_CANCELLED, IDS_KEPT_FILE},
     };
     const UserPrompts strings(nullptr);
     for (const Case& c : cases) {
@@ -82,7 +87,7 @@ TEST(FileErrorText, EveryPartOfTheMessageIsAStringOfTheScript) {
             EXPECT_EQ(reason, Text(c.reason));
         }
         const QString path = QString::fromStdString(c.error.path);
-        EXPECT_EQ(QString::fromStdString(SaveFailedMessage(c.error, strings)), Text(c.whatFailed).arg(path) + u'\n' + Text(IDS_REASON).arg(reason) +
+        EXPECT_EQ(QString::fromStdString(SaveFailedMessage(c.error, strings, c.fileExisted)), Text(c.whatFailed).arg(path) + u'\n' + Text(IDS_REASON).arg(reason) +
                                                   u'\n' + Text(c.kept));
     }
 }
