@@ -114,7 +114,9 @@ bool CListCtrl::ReplaceTailInPlace(Item& item, const TailEdit& edit) {
 bool CListCtrl::SetItemState(int nItem, std::uint32_t nState, std::uint32_t nStateMask) {
     if (!Valid(nItem)) return false;
     std::uint32_t& state = items_[nItem].state;
+    const std::uint32_t old = state;
     state = (state & ~nStateMask) | (nState & nStateMask);
+    selected_ += static_cast<int>((state & LVIS_SELECTED) != 0) - static_cast<int>((old & LVIS_SELECTED) != 0);
     NoteChanged(nItem, nItem);
     return true;
 }
@@ -124,8 +126,14 @@ void CListCtrl::SetItemStateRange(int first, int last, std::uint32_t nState,
     first = std::max(first, 0);
     last = std::min(last, GetItemCount() - 1);
     if (first > last) return;
-    for (int i = first; i <= last; ++i)
-        items_[i].state = (items_[i].state & ~nStateMask) | (nState & nStateMask);
+    int was = 0, now = 0;
+    for (int i = first; i <= last; ++i) {
+        std::uint32_t& state = items_[i].state;
+        was += (state & LVIS_SELECTED) != 0;
+        state = (state & ~nStateMask) | (nState & nStateMask);
+        now += (state & LVIS_SELECTED) != 0;
+    }
+    selected_ += now - was;
     NoteChanged(first, last);
 }
 
@@ -164,6 +172,7 @@ void CListCtrl::MakeRoomForOneMore() {
 
 bool CListCtrl::DeleteItem(int nItem) {
     if (!Valid(nItem)) return false;
+    if (items_[nItem].state & LVIS_SELECTED) --selected_;
     items_.erase(items_.begin() + nItem);
     NoteStructure();
     return true;
@@ -173,15 +182,21 @@ bool CListCtrl::DeleteAllItems() {
     items_.clear();
     items_.shrink_to_fit();
     arena_.Clear();
+    selected_ = 0;
     NoteStructure();
     return true;
 }
 
 int CListCtrl::DeleteItemsWithState(std::uint32_t nMask) {
-    const auto kept = std::remove_if(items_.begin(), items_.end(),
-                                     [nMask](const Item& item) { return (item.state & nMask) != 0; });
+    int selectedGone = 0;
+    const auto kept = std::remove_if(items_.begin(), items_.end(), [&](const Item& item) {
+        const bool goes = (item.state & nMask) != 0;
+        selectedGone += goes && (item.state & LVIS_SELECTED) != 0;
+        return goes;
+    });
     const int removed = static_cast<int>(items_.end() - kept);
     if (removed == 0) return 0;
+    selected_ -= selectedGone;
     items_.erase(kept, items_.end());
     NoteStructure();
     return removed;
@@ -204,6 +219,7 @@ void CListCtrl::ReplaceAll(CListCtrl&& other) {
     if (&other == this) return;
     items_ = std::move(other.items_);
     arena_ = std::move(other.arena_);
+    selected_ = std::exchange(other.selected_, 0);
     other.items_.clear();
     other.arena_.Clear();
     NoteStructure();
@@ -217,6 +233,7 @@ void CListCtrl::AppendAll(CListCtrl&& other) {
     items_.reserve(items_.size() + other.items_.size());
     arena_.Adopt(std::move(other.arena_));
     items_.insert(items_.end(), other.items_.begin(), other.items_.end());
+    selected_ += std::exchange(other.selected_, 0);
     other.items_.clear();
     other.items_.shrink_to_fit();
     NoteStructure();
