@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <chrono>
@@ -83,18 +83,26 @@ struct ShownView {
         watch.Wait();
     }
 
-    // Every line, or runs of runLength selected lines with as many unselected between.
+    // Every line, or runs of runLength selected lines with as many unselected between;
+    // the focus on the first line.
     void Select(int runLength) {
-        const int count = view.GetListCtrl().GetItemCount();
-        QItemSelection selection;
+        tavrin::CListCtrl& list = view.GetListCtrl();
+        const int count = list.GetItemCount();
         const int step = runLength > 0 ? 2 * runLength : count;
         const int length = runLength > 0 ? runLength : count;
-        for (int top = 0; top < count; top += step)
-            selection.append(QItemSelectionRange(view.model()->index(top, 0),
-                                                 view.model()->index(std::min(top + length, count) - 1, 0)));
-        view.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-        view.selectionModel()->setCurrentIndex(view.model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        {
+            tavrin::CListCtrl::UpdateBatch batch(list);
+            for (int top = 0; top < count; top += step)
+                list.SetItemStateRange(top, std::min(top + length, count) - 1, tavrin::LVIS_SELECTED,
+                                       tavrin::LVIS_SELECTED);
+        }
+        Key(Qt::Key_Home, Qt::ControlModifier);
         watch.Wait();
+    }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(&view, &press);
     }
 
     tavrin::CRenumDoc doc;
@@ -173,13 +181,13 @@ BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 10'000'000, 1);
 void TypeAhead(benchmark::State& state) {
     ShownView shown;
     shown.Load(MakeList(static_cast<int>(state.range(0))));
-    shown.view.selectionModel()->setCurrentIndex(shown.view.model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    shown.Key(Qt::Key_Home, Qt::ControlModifier);
     for (auto _ : state) {
         const auto start = Clock::now();
-        shown.view.keyboardSearch(QStringLiteral("z"));
+        shown.Key(Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    if (shown.view.currentIndex().row() != 0) state.SkipWithError("a line was found");
+    if (shown.view.FocusRow() != 0) state.SkipWithError("a line was found");
 }
 BENCHMARK(TypeAhead)->Arg(1'000'000)->Apply([](auto* b) { Sizes(b, 3); });
 BENCHMARK(TypeAhead)->Arg(10'000'000)->Apply([](auto* b) { Sizes(b, 1); });
