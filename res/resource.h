@@ -40,6 +40,7 @@
 #define ID_EDIT_REDO            0xE12C
 #define ID_APP_ABOUT            0xE140
 #define ID_APP_EXIT             0xE141
+#define ID_INDICATOR_LINES      0xE710
 #define ID_VIEW_TOOLBAR         0xE800
 #define ID_VIEW_STATUS_BAR      0xE801
 

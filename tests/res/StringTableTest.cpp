@@ -43,6 +43,7 @@ const StringRow kStrings[] = {
         {ID_EDIT_REDO, 57644, "ID_EDIT_REDO", "直前に行った動作を繰り返す\nやり直し"},
         {ID_APP_ABOUT, 57664, "ID_APP_ABOUT", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示\nﾊﾞｰｼﾞｮﾝ情報"},
         {ID_APP_EXIT, 57665, "ID_APP_EXIT", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示\n終了"},
+        {ID_INDICATOR_LINES, 59152, "ID_INDICATOR_LINES", "%1 / %2 行"},
         {ID_VIEW_TOOLBAR, 59392, "ID_VIEW_TOOLBAR", "ﾂｰﾙ ﾊﾞｰの表示/非表示\nﾂｰﾙ ﾊﾞｰの表示/非表示"},
         {ID_VIEW_STATUS_BAR, 59393, "ID_VIEW_STATUS_BAR", "ｽﾃｰﾀｽ ﾊﾞｰの表示/非表示\nｽﾃｰﾀｽ ﾊﾞｰの表示/非表示"},
         {AFX_IDS_SCSIZE, 61184, "AFX_IDS_SCSIZE", "ｳｨﾝﾄﾞｳのｻｲｽﾞを変更"},

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QStatusBar;
 class QToolBar;
@@ -29,6 +30,8 @@ public:
     CRenumView* View() const { return m_pView; }
     QToolBar* ToolBar() const { return m_wndToolBar; }
     QStatusBar* StatusBar() const { return m_wndStatusBar; }
+    // The pane at the right of the status bar: selected lines of all lines.
+    QLabel* LinesPane() const { return m_wndLinesPane; }
 
     // The action of a command id from the menu, the toolbar or the accelerators;
     // nullptr for an id none of them uses.
@@ -59,8 +62,11 @@ private:
     void BuildAccelerators(const ResourceScript& resources);
     void BuildStatusBar(const ResourceScript& resources);
     void BuildViewToggles();
+    void ShowLineCounts();
 
     QStatusBar* m_wndStatusBar = nullptr;
+    QLabel* m_wndLinesPane = nullptr;
+    QString m_linesPattern;
     QToolBar* m_wndToolBar = nullptr;
     CRenumView* m_pView = nullptr;
     QMap<int, QAction*> m_actions;
