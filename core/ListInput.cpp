@@ -156,7 +156,7 @@ void ListInput::Drag(int row) {
 
 int ListInput::Target(Key key) const {
     const int last = list_.GetItemCount() - 1;
-    if (focus_ < 0) return 0;
+    if (focus_ < 0) return key == Key::End ? last : 0;
     switch (key) {
     case Key::Up: return std::max(focus_ - 1, 0);
     case Key::Down: return std::min(focus_ + 1, last);

@@ -172,6 +172,18 @@ TEST_F(ListInputTest, AfterAMoveTheAnchorGoesWithTheFocusLine) {
     EXPECT_EQ(test::Joined(list_), "ABECDFGH");
 }
 
+TEST_F(ListInputTest, WithoutAFocusKeysStartAtTheirEnd) {
+    Load("ABCD");
+    Run({
+        {"End", Press(Key::End), "...F", 3},
+        {"other lines", [&] { Load("ABCD"); }, "....", -1},
+        {"Shift+PgDn", Press(Key::PageDown, kShift), "F...", 0},
+        {"other lines", [&] { Load("ABCD"); }, "....", -1},
+        {"Space selects nothing", Press(Key::Space), "....", -1},
+        {"Up", Press(Key::Up, kCtrl), "f...", 0},
+    });
+}
+
 TEST_F(ListInputTest, ReadingOrDeletingStartsAgainFromTheFocusLeft) {
     Load("ABCDE");
     Run({

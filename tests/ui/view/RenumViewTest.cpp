@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -209,6 +210,132 @@ TEST_F(RenumViewTest, DraggingSelectsTheRowsFromThePressToThePointer) {
     QTest::mouseRelease(view_.viewport(), Qt::LeftButton, Qt::NoModifier, at(2));
     EXPECT_EQ(States(), ".sF...");
     EXPECT_EQ(Shown(), States());
+}
+
+TEST_F(RenumViewTest, DraggingBelowTheRowsShownScrollsOn) {
+    std::vector<std::string> lines(300, "line");
+    Load(lines);
+    QTest::mousePress(view_.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, view_.RowRect(2).center().y()));
+    QTest::mouseMove(view_.viewport(), QPoint(10, view_.viewport()->height() + 20));
+    const int firstFocus = view_.FocusRow();
+    EXPECT_GE(firstFocus, view_.viewport()->height() / view_.RowHeight());
+    QTest::qWait(300);  // held there, it goes on
+    EXPECT_GT(view_.FocusRow(), firstFocus);
+    EXPECT_GT(view_.TopRow(), 0);
+    QTest::mouseRelease(view_.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, view_.viewport()->height() + 20));
+    const int focus = view_.FocusRow();
+    EXPECT_EQ(view_.GetListCtrl().GetSelectedCount(), focus - 2 + 1);
+    QTest::qWait(150);
+    EXPECT_EQ(view_.FocusRow(), focus) << "a release stops it";
+}
+
+TEST_F(RenumViewTest, KeysGoByPagesAndEndsAndScrollTheFocusIntoView) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300; ++i) lines.push_back("line " + std::to_string(i));
+    Load(lines);
+    const int page = view_.viewport()->height() / view_.RowHeight();
+    ASSERT_GT(page, 2);
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int focus;
+        int selected;  // lines selected, the focused one among them
+    } steps[] = {
+        {"End", Qt::Key_End, Qt::NoModifier, 299, 1},
+        {"PgUp", Qt::Key_PageUp, Qt::NoModifier, 299 - page, 1},
+        {"Shift+PgUp", Qt::Key_PageUp, Qt::ShiftModifier, 299 - 2 * page, page + 1},
+        {"Shift+Home", Qt::Key_Home, Qt::ShiftModifier, 0, 300 - page},
+        {"PgDn", Qt::Key_PageDown, Qt::NoModifier, page, 1},
+        {"Shift+End", Qt::Key_End, Qt::ShiftModifier, 299, 300 - page},
+        {"Home", Qt::Key_Home, Qt::NoModifier, 0, 1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        QTest::keyClick(&view_, step.key, step.modifiers);
+        EXPECT_EQ(view_.FocusRow(), step.focus);
+        EXPECT_EQ(view_.GetListCtrl().GetSelectedCount(), step.selected);
+        EXPECT_TRUE(view_.GetListCtrl().GetItemState(step.focus, LVIS_SELECTED));
+        EXPECT_TRUE(view_.viewport()->rect().contains(view_.RowRect(step.focus).adjusted(3, 0, 0, 0).topLeft()));
+        EXPECT_TRUE(view_.viewport()->rect().contains(QPoint(3, view_.RowRect(step.focus).bottom())));
+        EXPECT_EQ(Shown()[step.focus], 'F');
+    }
+    // Left and Right scroll the column, not the lines.
+    QTest::keyClick(&view_, Qt::Key_Right);
+    EXPECT_GT(view_.horizontalScrollBar()->value(), 0);
+    QTest::keyClick(&view_, Qt::Key_Left);
+    EXPECT_EQ(view_.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(view_.FocusRow(), 0);
+}
+
+// Shift+arrow after a move goes on from the anchor, which moved with the focus line:
+// it shrinks the selection as it does before a move, and takes in no other line.
+TEST_F(RenumViewTest, ShiftArrowAfterAMoveSelectsFromTheAnchorToTheFocus) {
+    LoadLetters(8);
+    const auto key = [&](Qt::Key k) { QTest::keyClick(&view_, k, Qt::ShiftModifier); };
+    ClickRow(1);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    view_.OnEditMoveDown();
+    ASSERT_EQ(Lines(), "AEBCDFGH");
+    ASSERT_EQ(States(), "..ssF...");
+    key(Qt::Key_Down);
+    EXPECT_EQ(States(), "..sssF..");
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    EXPECT_EQ(States(), "..sF....");
+    view_.OnEditMoveUp();
+    ASSERT_EQ(States(), ".sF.....");
+    key(Qt::Key_Up);
+    EXPECT_EQ(States(), ".F......");
+    key(Qt::Key_Up);
+    EXPECT_EQ(States(), "Fs......");
+    EXPECT_EQ(Shown(), States());
+}
+
+// The focused row has the style's focus rectangle while the view has the focus; the
+// selection stays drawn when the focus is elsewhere.
+TEST_F(RenumViewTest, FocusRectangleAndSelectionWithoutTheFocus) {
+    Load({"x", "x", "x", "x"});
+    ClickRow(0);
+    QTest::keyClick(&view_, Qt::Key_Down, Qt::ControlModifier);
+    ASSERT_EQ(States(), "sf..");
+    const auto rowImage = [&](int row) { return view_.viewport()->grab(view_.RowRect(row)).toImage(); };
+    EXPECT_NE(rowImage(1), rowImage(2)) << "the focus rectangle";
+
+    QLineEdit elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    elsewhere.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    ASSERT_FALSE(view_.hasFocus());
+    EXPECT_EQ(rowImage(1), rowImage(2)) << "no focus rectangle without the focus";
+    const QImage image = view_.viewport()->grab().toImage();
+    const QPoint inRow0(image.width() / 2, view_.RowRect(0).center().y());
+    const QPoint inRow2(image.width() / 2, view_.RowRect(2).center().y());
+    EXPECT_EQ(image.pixelColor(inRow0), view_.palette().color(QPalette::Inactive, QPalette::Highlight));
+    EXPECT_NE(image.pixelColor(inRow0), image.pixelColor(inRow2));
+}
+
+TEST_F(RenumViewTest, AScreenReaderReadsTheFocusedLine) {
+    Load({"first", "\x8A\xBF\x8E\x9A 10", "third"});
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&view_);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->focusChild(), nullptr);
+    ClickRow(1);
+    QAccessibleInterface* line = list->focusChild();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::ListItem);
+    EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("漢字 10"));
+    EXPECT_TRUE(line->state().selected);
+    EXPECT_TRUE(line->state().focused);
+    EXPECT_EQ(line->parent(), list);
+    EXPECT_EQ(list->indexOfChild(line), 0);
+    EXPECT_TRUE(line->rect().contains(view_.viewport()->mapToGlobal(view_.RowRect(1).topLeft() + QPoint(10, 2))));
+    QTest::keyClick(&view_, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(list->focusChild()->text(QAccessible::Name), QStringLiteral("third"));
+    EXPECT_FALSE(list->focusChild()->state().selected);
 }
 
 TEST_F(RenumViewTest, CtrlADoubleClickAndEnterChangeNothing) {
