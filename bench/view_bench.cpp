@@ -1,9 +1,10 @@
-// The line view at scale: from a loaded list to the first painted view, and each
-// editing command together with the view's update up to the next paint, on 1,000,000
-// and 10,000,000 lines, with every line selected and with half of them selected in
-// runs; and typing a letter that starts no line, which searches every line. Counters:
-// the process's peak memory, and for the first paint the view's memory per line
-// beyond the list's own.
+// The line view at scale: from a loaded list to the first painted view; each editing
+// command together with the view's update up to the next paint, on 1,000,000,
+// 10,000,000 and 50,000,000 lines, with every line selected and with half of them
+// selected in runs; selecting keys (Shift+End over every line, and one key after it);
+// and typing a letter that starts no line, which searches every line. Counters: the
+// process's peak memory, and for the first paint the view's memory per line beyond
+// the list's own.
 //
 //   view_bench [--benchmark_filter=...]      (runs on Qt's offscreen platform)
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -168,13 +170,50 @@ void Sizes(benchmark::internal::Benchmark* b, int iterations) {
 BENCHMARK(FirstPaint)->Arg(1'000'000)->Apply([](auto* b) { Sizes(b, 3); });
 BENCHMARK(FirstPaint)->Arg(10'000'000)->Apply([](auto* b) { Sizes(b, 1); });
 
-void CommandArgs(benchmark::internal::Benchmark* b, int count, int iterations) {
+void CommandArgs(benchmark::internal::Benchmark* b, int count, int iterations, std::initializer_list<int> runs) {
     for (const int command : {kMoveUp, kMoveDown, kDelete, kRenumber})
-        for (const int runLength : {0, 100, 1}) b->Args({count, command, runLength});
+        for (const int runLength : runs) b->Args({count, command, runLength});
     Sizes(b, iterations);
 }
-BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 1'000'000, 3); });
-BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 10'000'000, 1); });
+BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 1'000'000, 3, {0, 100, 1}); });
+BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 10'000'000, 1, {0, 100, 1}); });
+BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 50'000'000, 1, {0}); });
+
+enum Gesture : int { kShiftEnd, kShiftUp, kDown };
+
+// A key from the first line with its update up to the next paint. Arguments: line
+// count, gesture: Shift+End after a click on the first line (selects every line); one
+// Shift+Up or a plain Down after that (unselects one line, or all but one).
+void GestureWithUpdate(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const auto gesture = static_cast<Gesture>(state.range(1));
+    static const char* const kNames[] = {"Shift+End from the first line", "Shift+Up after it", "Down after it"};
+    state.SetLabel(kNames[gesture]);
+    ShownView shown;
+    shown.Load(MakeList(count));
+    for (auto _ : state) {
+        shown.Key(Qt::Key_Home, Qt::NoModifier);
+        if (gesture != kShiftEnd) shown.Key(Qt::Key_End, Qt::ShiftModifier);
+        shown.watch.Wait();
+        const auto start = Clock::now();
+        switch (gesture) {
+        case kShiftEnd: shown.Key(Qt::Key_End, Qt::ShiftModifier); break;
+        case kShiftUp: shown.Key(Qt::Key_Up, Qt::ShiftModifier); break;
+        case kDown: shown.Key(Qt::Key_Down, Qt::NoModifier); break;
+        }
+        if (!shown.watch.Wait()) state.SkipWithError("no paint");
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    const int expected = gesture == kShiftEnd ? count : gesture == kShiftUp ? count - 1 : 1;
+    if (shown.view.GetListCtrl().GetSelectedCount() != expected) state.SkipWithError("a wrong selection");
+    state.counters["peak_MB"] = StatusKb("VmHWM") / 1024;
+}
+void GestureArgs(benchmark::internal::Benchmark* b, int count, int iterations) {
+    for (const int gesture : {kShiftEnd, kShiftUp, kDown}) b->Args({count, gesture});
+    Sizes(b, iterations);
+}
+BENCHMARK(GestureWithUpdate)->Apply([](auto* b) { GestureArgs(b, 10'000'000, 3); });
+BENCHMARK(GestureWithUpdate)->Apply([](auto* b) { GestureArgs(b, 50'000'000, 2); });
 
 // A letter typed in the view that no line starts with: the type-ahead search goes
 // once round the whole list.

@@ -44,6 +44,8 @@ CMainFrame::CMainFrame(const ResourceScript& resources, QWidget* parent)
     : QMainWindow(parent), m_frameTitle(FrameTitle(resources)) {
     m_pView = new CRenumView(this);
     setCentralWidget(m_pView);
+    // Keys go to the lines as soon as the window is active, as the active view has them.
+    m_pView->setFocus();
     BuildMenuBar(resources);
     BuildToolBar(resources);
     BuildAccelerators(resources);
