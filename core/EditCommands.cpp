@@ -1,6 +1,7 @@
 #include "core/EditCommands.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <initializer_list>
 
@@ -9,12 +10,6 @@
 namespace tavrin {
 
 namespace {
-
-// Exchanges line i with its neighbour j and scrolls j into view.
-void Exchange(CListCtrl& list, int i, int j) {
-    list.SwapItems(i, j);
-    list.EnsureVisible(j, true);
-}
 
 // Writes the parts one after another at to; returns their length.
 std::size_t Concat(char* to, std::initializer_list<std::string_view> parts) {
@@ -58,24 +53,26 @@ CListCtrl::TailEdit RenumberEdit(std::string_view line, const DigitRun& run, Cod
     return {run.start, tail.substr(0, CutAtCharBoundary(cp, tail, room))};
 }
 
-// A line's last digit run as a note of CListCtrl::RewriteSelected: 0 where the line
-// takes no number. Lines are at most kMaxLineBytes long, so both ends fit in 11 bits,
-// and a run is never empty, so the note of one is never 0.
-std::uint32_t NoteOf(const DigitRun& run) {
-    static_assert(kMaxLineBytes < 2048);
-    return TakesNumber(run) ? static_cast<std::uint32_t>(run.start << 11 | run.end) : 0;
-}
-DigitRun RunOfNote(std::uint32_t note) { return {note >> 11, note & 0x7FF}; }
-
 }  // namespace
+
+// Both moves go by runs of selected lines: exchanging each selected line with the one
+// above it, from the top down (or below it, from the bottom up), moves the line next to
+// a run to its other end, and turns a run at the edge of the list within itself. One
+// move of a record per run does the same, and scrolls to where the last exchange would.
 
 bool MoveUp(CListCtrl& list) {
     CListCtrl::UpdateBatch batch(list);
     bool changed = false;
-    for (int i = list.GetNextItem(0, LVNI_SELECTED | LVNI_BELOW); i > 0;
-         i = list.GetNextItem(i, LVNI_SELECTED | LVNI_BELOW)) {
-        Exchange(list, i, i - 1);
-        changed = true;
+    for (int first = list.GetNextItem(-1, LVNI_SELECTED); first >= 0;) {
+        int last = first, next = list.GetNextItem(first, LVNI_SELECTED);
+        while (next == last + 1) next = list.GetNextItem(last = next, LVNI_SELECTED);
+        const int above = first > 0 ? first - 1 : first;
+        if (above < last) {
+            list.MoveItem(above, last);
+            list.EnsureVisible(last - 1, true);
+            changed = true;
+        }
+        first = next;
     }
     return changed;
 }
@@ -84,22 +81,30 @@ bool MoveDown(CListCtrl& list) {
     CListCtrl::UpdateBatch batch(list);
     bool changed = false;
     const int count = list.GetItemCount();
-    for (int i = list.GetNextItem(count - 1, LVNI_SELECTED | LVNI_ABOVE); i >= 0;
-         i = list.GetNextItem(i, LVNI_SELECTED | LVNI_ABOVE)) {
-        Exchange(list, i, i + 1);
-        changed = true;
+    for (int last = list.GetNextItem(count, LVNI_SELECTED | LVNI_ABOVE); last >= 0;) {
+        int first = last, next = list.GetNextItem(last, LVNI_SELECTED | LVNI_ABOVE);
+        while (next >= 0 && next == first - 1) next = list.GetNextItem(first = next, LVNI_SELECTED | LVNI_ABOVE);
+        const int below = last < count - 1 ? last + 1 : last;
+        if (below > first) {
+            list.MoveItem(below, first);
+            list.EnsureVisible(first + 1, true);
+            changed = true;
+        }
+        last = next;
     }
     return changed;
 }
 
-void DeleteLines(CListCtrl& list) { list.DeleteItemsWithState(LVIS_SELECTED); }
+void DeleteLines(CListCtrl& list) {
+    list.DeleteItemsWithState(LVIS_SELECTED);
+    assert(list.GetNextItem(-1, LVNI_SELECTED) == -1);
+}
 
-LineNumberer::LineNumberer(const RenumberOptions& options, std::uint64_t numberedBefore)
-    : options_(options), counter_(options.start + static_cast<std::uint32_t>(numberedBefore * options.step)) {}
+LineNumberer::LineNumberer(const RenumberOptions& options) : options_(options), counter_(options.start) {}
 
-CListCtrl::TailEdit LineNumberer::Edit(std::string_view line, CodePage cp, std::uint32_t note) {
+CListCtrl::TailEdit LineNumberer::Edit(std::string_view line, CodePage cp) {
     if (counted_) counter_.Advance(options_.step);  // once the line that took its text is written
-    const DigitRun run = note == CListCtrl::NoNote() ? LastDigitRun(line, cp) : RunOfNote(note);
+    const DigitRun run = LastDigitRun(line, cp);
     counted_ = TakesNumber(run);
     if (!counted_) return {};
     return RenumberEdit(line, run, cp, counter_.Text(), options_.keepWidth, buffer_);
@@ -127,15 +132,14 @@ bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool
 }
 
 bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options) {
-    const int numbered = list.RewriteSelected(
-        [cp](std::string_view line) { return NoteOf(LastDigitRun(line, cp)); },
-        [cp, &options](std::uint64_t numberedBefore) {
-            return [cp, numberer = LineNumberer(options, numberedBefore)](std::string_view line,
-                                                                          std::uint32_t note) mutable {
-                return numberer.Edit(line, cp, note);
-            };
-        });
-    return numbered > 0;
+    CListCtrl::UpdateBatch batch(list);
+    LineNumberer numberer(options);
+    bool numbered = false;
+    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED)) {
+        numbered = list.EditItemTail(i, numberer.Edit(list.GetItemText(i), cp)) || numbered;
+        list.EnsureVisible(i, true);
+    }
+    return numbered;
 }
 
 }  // namespace tavrin

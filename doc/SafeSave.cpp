@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <filesystem>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,19 +15,14 @@ namespace {
 
 BeforeReplaceHook beforeReplace = nullptr;
 
-struct SaveFailure {
-    FileError error;
-};
-
 [[noreturn]] void Fail(FileOperation operation, const std::string& path, int error,
                        bool fileChanged = false) {
-    throw SaveFailure{FileError{operation, path, FileErrorReason::System, error, fileChanged}};
+    throw FileException(FileError{operation, path, FileErrorReason::System, error, fileChanged});
 }
 
 std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
 }
 
 // The file a save writes: path itself or, where path is a symbolic link, the file at
@@ -66,14 +62,10 @@ void SyncFolder(const std::string& folder) {
 
 // The stream of a file that is synced when complete: every few megabytes written, the
 // system is told to start putting them on the disk, so that the sync at the end waits
-// for little more than the last of them instead of for the whole file. A new file
-// (partsAt) may also be written in parts at their offsets, on several threads; those
-// get no head start: each one would have the file system allocate blocks for its part
-// while the others write, and they would wait on each other far longer than the sync
-// at the end waits for the whole.
+// for little more than the last of them instead of for the whole file.
 class WritebackStream : public FdStream {
 public:
-    WritebackStream(int fd, const std::string& path, bool partsAt) : FdStream(fd, path), partsAt_(partsAt) {}
+    using FdStream::FdStream;
     void Write(const char* data, std::size_t size) override {
         FdStream::Write(data, size);
         written_ += size;
@@ -81,10 +73,9 @@ public:
         StartWriteback(started_, written_ - started_);
         started_ = written_;
     }
-    bool TakesPartsAt() const override { return partsAt_; }
-    void WritePartAt(const char* data, std::size_t size, std::uint64_t offset) override {
-        if (!partsAt_) return ByteStream::WritePartAt(data, size, offset);
-        WriteAt(data, size, offset);
+    void StartOver() override {
+        FdStream::StartOver();
+        written_ = started_ = 0;
     }
 
 private:
@@ -94,7 +85,6 @@ private:
         (void)::sync_file_range(fd(), static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
     }
 
-    bool partsAt_;
     std::uint64_t written_ = 0;  // Write writes from the file's start
     std::uint64_t started_ = 0;
 };
@@ -103,8 +93,7 @@ private:
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& target) {
-        const std::size_t slash = target.rfind('/');
-        const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+        const std::string name = std::filesystem::path(target).filename().string();
         // Room in the name for the suffix, even beside a file whose name is as long as may be.
         path_ = FolderOf(target) + "/." + name.substr(0, 200) + ".tavrin-XXXXXX";
         fd_ = ::mkostemp(path_.data(), O_CLOEXEC);  // O_EXCL, mode 0600
@@ -160,12 +149,12 @@ void WriteInPlace(const std::string& path, const std::string& target, std::uint6
     }
     try {
         // Written in order: the descriptor's offset tells where the new content ends.
-        WritebackStream stream(fd, path, false);
+        WritebackStream stream(fd, path);
         write(stream);
     } catch (const FileException& e) {
         FileError error = e.error();
         error.fileChanged = true;
-        throw SaveFailure{error};
+        throw FileException(error);
     }
     // What was written ends the file, whatever size promised.
     const off_t written = ::lseek(fd, 0, SEEK_CUR);
@@ -176,7 +165,7 @@ void WriteInPlace(const std::string& path, const std::string& target, std::uint6
 
 void WriteAndRename(const std::string& path, const std::string& target, TemporaryFile& temp,
                     const struct stat* original, const std::function<void(ByteStream&)>& write) {
-    WritebackStream stream(temp.fd(), path, true);
+    WritebackStream stream(temp.fd(), path);
     write(stream);
     mode_t mode = 0666 & ~CurrentUmask();
     if (original != nullptr) {
@@ -203,7 +192,7 @@ void Save(const std::string& path, std::optional<std::uint64_t> size, const std:
     if (exists && S_ISDIR(st.st_mode)) Fail(FileOperation::Write, path, EISDIR);
     if (exists && !S_ISREG(st.st_mode)) {
         if (nonRegular == NonRegularTarget::WriteInto && size) return WriteStraight(path, write);
-        throw SaveFailure{FileError{FileOperation::Write, path, FileErrorReason::NotRegularFile, 0}};
+        throw FileException(FileError{FileOperation::Write, path, FileErrorReason::NotRegularFile, 0});
     }
     // A file its owner made read-only is not replaced behind its back, though the
     // folder would allow the rename.
@@ -225,16 +214,7 @@ void Save(const std::string& path, std::optional<std::uint64_t> size, const std:
 // Carries out a save and words what went wrong.
 std::optional<FileError> Saved(const std::string& path, std::optional<std::uint64_t> size,
                                const std::function<void(ByteStream&)>& write, NonRegularTarget nonRegular) {
-    try {
-        Save(path, size, write, nonRegular);
-        return std::nullopt;
-    } catch (const SaveFailure& failure) {
-        return failure.error;
-    } catch (const FileException& e) {
-        return e.error();
-    } catch (const std::bad_alloc&) {
-        return FileError{FileOperation::Write, path, FileErrorReason::TooLarge, 0};
-    }
+    return FileErrorOf(FileOperation::Write, path, [&] { Save(path, size, write, nonRegular); });
 }
 
 }  // namespace
@@ -259,7 +239,7 @@ bool ReplacedThroughTemporaryFile(const std::string& path) {
     }
     try {
         return ::faccessat(AT_FDCWD, FolderOf(FollowLinks(path)).c_str(), W_OK, AT_EACCESS) == 0;
-    } catch (const SaveFailure&) {
+    } catch (const FileException&) {
         return false;
     }
 }
