@@ -256,12 +256,15 @@ void ListInput::OnListChanged(const ListChange& change) {
     // The focus can only have gone where the change was, and only from there.
     const int old = focus_;
     if (old < 0 || (old >= first && old <= last)) {
-        focus_ = old >= first && old <= last ? -1 : old;
-        for (int row = first; row <= last; ++row)
-            if (list_.GetItemState(row, LVIS_FOCUSED)) {
-                focus_ = row;
-                break;
-            }
+        const auto focused = [&](int row) {
+            return row >= first && row <= last && list_.GetItemState(row, LVIS_FOCUSED) != 0;
+        };
+        // A move takes it one place, mostly; a look at all the changed rows is the last resort.
+        focus_ = -1;
+        for (const int row : {old, old - 1, old + 1})
+            if (old >= 0 && focused(row)) focus_ = row;
+        for (int row = first; focus_ < 0 && row <= last; ++row)
+            if (focused(row)) focus_ = row;
     }
     // The anchor moves as far as the focus line did; rows Shift had selected stay the
     // rows a Shift gesture takes back.
