@@ -1,6 +1,7 @@
 #include "core/ListInput.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace tavrin {
 

@@ -232,6 +232,60 @@ TEST_F(ListInputTest, TypedTextGoesToTheNextLineStartingWithIt) {
     });
 }
 
+// Random gestures and commands on a short list: the counts and the focus stay true,
+// and each Shift gesture selects the rows from the anchor to the focus and gives every
+// other row what it had before the Shift gestures began.
+TEST_F(ListInputTest, ShiftGesturesKeepWhatWasSelectedOutsideTheirRange) {
+    Load("ABCDEFGHIJKLMNOPQRST");
+    input_.SetPageRows(4);
+    std::uint64_t seed = 12345;
+    const auto below = [&](int n) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(n));
+    };
+    const Key keys[] = {Key::Up, Key::Down, Key::PageUp, Key::PageDown, Key::Home, Key::End, Key::Space};
+    std::string before;  // the states before the current run of Shift gestures
+    bool moved = false;  // a command moved lines since the last gesture without Shift
+    for (int step = 0; step < 3000; ++step) {
+        SCOPED_TRACE(step);
+        const int what = below(10);
+        if (what >= 8) {
+            (what == 8 ? MoveUp : MoveDown)(list_);
+            moved = true;
+            continue;
+        }
+        const bool shift = what < 4;
+        if (!shift) before.clear();
+        if (before.empty() && shift) before = States();
+        if (!shift) moved = false;
+        const ListInput::Modifiers modifiers{.shift = shift, .ctrl = what == 4 || what == 5};
+        if (what % 2 == 0) {
+            input_.Press(what == 6 ? below(21) - 1 : below(20), modifiers);  // -1: on no row
+            input_.Release();
+        } else {
+            input_.KeyDown(keys[below(shift ? 6 : 7)], modifiers);
+        }
+        int selected = 0, focused = 0;
+        for (char c : States()) {
+            selected += c == 's' || c == 'F';
+            focused += c == 'f' || c == 'F';
+        }
+        ASSERT_EQ(list_.GetSelectedCount(), selected);
+        ASSERT_LE(focused, 1);
+        ASSERT_EQ(input_.Focus(), list_.GetNextItem(-1, LVNI_FOCUSED));
+        if (!shift || moved || input_.Focus() < 0) continue;
+        const int low = std::min(input_.Anchor(), input_.Focus()), high = std::max(input_.Anchor(), input_.Focus());
+        const std::string now = States();
+        for (int row = 0; row < list_.GetItemCount(); ++row) {
+            const bool on = now[row] == 's' || now[row] == 'F';
+            if (row >= low && row <= high)
+                ASSERT_TRUE(on) << row << " " << now;
+            else
+                ASSERT_EQ(on, before[row] == 's' || before[row] == 'F') << row << " " << before << " " << now;
+        }
+    }
+}
+
 // A gesture writes only the rows it changes: Shift+End selects all lines, one more
 // Shift+Up changes one row, and the change told covers that row alone.
 TEST_F(ListInputTest, AShiftGestureTellsOnlyTheRowsItChanged) {
