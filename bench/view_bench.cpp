@@ -27,6 +27,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The most a command with its view update may take (ms), by line count; 0 for none.
+double CommandTargetMs(int count) { return count == 10'000'000 ? 200 : count == 50'000'000 ? 1000 : 0; }
+
 // Kilobytes from /proc/self/status: "VmRSS" now, "VmHWM" the peak.
 double StatusKb(const std::string& key) {
     std::ifstream status("/proc/self/status");
@@ -126,6 +129,7 @@ void FirstPaint(benchmark::State& state) {
         perLine = (StatusKb("VmRSS") - before) * 1024 / count;
     }
     state.counters["view_bytes_per_line"] = perLine;
+    state.counters["target_view_bytes_per_line"] = 1;
     state.counters["peak_MB"] = StatusKb("VmHWM") / 1024;
 }
 
@@ -160,6 +164,7 @@ void CommandWithUpdate(benchmark::State& state) {
         if (!shown.watch.Wait()) state.SkipWithError("no paint");
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
+    if (CommandTargetMs(count) > 0) state.counters["target_ms"] = CommandTargetMs(count);
     state.counters["peak_MB"] = StatusKb("VmHWM") / 1024;
 }
 
@@ -206,6 +211,8 @@ void GestureWithUpdate(benchmark::State& state) {
     }
     const int expected = gesture == kShiftEnd ? count : gesture == kShiftUp ? count - 1 : 1;
     if (shown.view.GetListCtrl().GetSelectedCount() != expected) state.SkipWithError("a wrong selection");
+    // Selecting every line: at most 0.05 s at 10,000,000 lines and 0.2 s at 50,000,000.
+    if (gesture == kShiftEnd) state.counters["target_ms"] = count == 10'000'000 ? 50 : 200;
     state.counters["peak_MB"] = StatusKb("VmHWM") / 1024;
 }
 void GestureArgs(benchmark::internal::Benchmark* b, int count, int iterations) {
