@@ -20,6 +20,7 @@ std::string Why(const FileError& error) {
     switch (error.reason) {
     case FileErrorReason::NotRegularFile: return "not a regular file";
     case FileErrorReason::TooLarge: return "too large for memory";
+    case FileErrorReason::Cancelled: return "cancelled";
     case FileErrorReason::System: break;
     }
     return std::strerror(error.error);

@@ -19,6 +19,7 @@ enum class FileErrorReason {
     System,          // the system refused: see error (an errno value)
     NotRegularFile,  // a device, a pipe, a socket: only regular files are read or replaced
     TooLarge,        // the file does not fit in memory
+    Cancelled,       // the user stopped the open or save (see Progress.h)
 };
 
 struct FileError {

@@ -56,3 +56,15 @@
 #define AFX_IDS_SCCLOSE         0xEF06
 #define AFX_IDS_SCRESTORE       0xEF12
 #define AFX_IDS_SCTASKLIST      0xEF13
+
+// The editor's own messages beyond the original's.
+#define IDS_USAGE               40001
+#define IDS_UNKNOWN_OPTION      40002
+#define IDS_UNDO_DROPPED        40003
+#define IDS_NUMBER_EMPTY        40004
+#define IDS_NUMBER_INVALID      40005
+#define IDS_SAVE_NOTHING_WRITTEN 40006
+#define IDS_CANCELLED           40007
+#define IDS_OPENING             40008
+#define IDS_SAVING              40009
+#define IDS_PROGRESS_BYTES      40010

@@ -246,6 +246,7 @@ TEST(ListCtrlSelectedCount, FollowsEveryChange) {
         for (int i = 0; i < list.GetItemCount(); ++i) n += list.GetItemState(i, LVIS_SELECTED) != 0;
         return n;
     };
+    std::vector<CListCtrl::RemovedItem> removed;
     const struct {
         const char* name;
         std::function<void()> change;
@@ -260,6 +261,11 @@ TEST(ListCtrlSelectedCount, FollowsEveryChange) {
         {"insert", [&] { list.InsertItem(0, "new"); }},
         {"delete a selected one", [&] { list.DeleteItem(list.GetNextItem(-1, kSel)); }},
         {"delete an unselected one", [&] { list.DeleteItem(0); }},
+        {"sweep kept for an undo", [&] {
+             list.SetItemStateRange(0, 2, LVIS_SELECTED, LVIS_SELECTED);
+             list.DeleteItemsWithState(LVIS_SELECTED, &removed);
+         }},
+        {"put back", [&] { list.RestoreItems(removed); }},
         {"sweep", [&] { list.DeleteItemsWithState(LVIS_SELECTED); }},
         {"replace all", [&] {
              CListCtrl fresh;

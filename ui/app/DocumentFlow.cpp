@@ -4,9 +4,12 @@
 #include <QFileInfo>
 
 #include "doc/RenumDoc.h"
+#include "res/resource.h"
 #include "ui/app/FileErrorText.h"
+#include "ui/app/LongWork.h"
 #include "ui/app/RecentFileList.h"
 #include "ui/app/UserPrompts.h"
+#include "ui/resources/ResourceScript.h"
 
 namespace tavrin {
 
@@ -56,10 +59,18 @@ bool DocumentFlow::OpenCommandLineFile(const QString& path) {
 
 bool DocumentFlow::Open(const QString& path, const QString& whatWasKept) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (const std::optional<FileError> error = m_doc.OpenFile(NativePath(absolute))) {
-        m_prompts.ShowError(FileErrorMessage(*error, whatWasKept));
+    const std::string native = NativePath(absolute);
+    CListCtrl fresh;
+    CodePage used = CodePage::Cp932;
+    std::optional<FileError> error;
+    RunLongWork(m_prompts.Window(), AppResources().String(IDS_OPENING).arg(QFileInfo(absolute).fileName()),
+                [&](const ProgressCallback& progress) { error = m_doc.ReadFile(native, std::nullopt, progress, fresh, used); });
+    if (error) {
+        // A cancel was the user's own choice: the document simply stays.
+        if (error->reason != FileErrorReason::Cancelled) m_prompts.ShowError(FileErrorMessage(*error, whatWasKept));
         return false;
     }
+    m_doc.TakeFile(fresh, used, native);
     NoteFile(absolute);
     return true;
 }
@@ -86,10 +97,19 @@ bool DocumentFlow::SaveModified() {
 }
 
 bool DocumentFlow::DoSave(const QString& path) {
-    if (const std::optional<FileError> error = m_doc.SaveFile(NativePath(path))) {
-        m_prompts.ShowError(SaveFailedMessage(*error));
+    const bool existed = QFileInfo::exists(path);
+    const std::string native = NativePath(path);
+    std::optional<FileError> error;
+    RunLongWork(m_prompts.Window(), AppResources().String(IDS_SAVING).arg(QFileInfo(path).fileName()),
+                [&](const ProgressCallback& progress) {
+                    error = m_doc.WriteFile(native, NonRegularTarget::Refuse, progress);
+                });
+    if (error) {
+        // Cancelled, the file is as it was and the document still modified.
+        if (error->reason != FileErrorReason::Cancelled) m_prompts.ShowError(SaveFailedMessage(*error, existed));
         return false;
     }
+    m_doc.NoteSaved(native);
     NoteFile(path);
     return true;
 }

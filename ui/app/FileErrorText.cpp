@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "res/resource.h"
+#include "ui/resources/ResourceScript.h"
+
 namespace tavrin {
 
 namespace {
@@ -54,6 +57,7 @@ QString FileErrorReasonText(const FileError& error) {
     case FileErrorReason::NotRegularFile:
         return QStringLiteral("通常のファイルではありません (フォルダ、デバイスなど)");
     case FileErrorReason::TooLarge: return QStringLiteral("ファイルが大きすぎてメモリに入りません");
+    case FileErrorReason::Cancelled: return AppResources().String(IDS_CANCELLED);
     case FileErrorReason::System: break;
     }
     return SystemReason(error.error);
@@ -64,7 +68,9 @@ QString FileErrorMessage(const FileError& error, const QString& whatWasKept) {
            QStringLiteral("理由: %1。").arg(FileErrorReasonText(error)) + QLatin1Char('\n') + whatWasKept;
 }
 
-QString SaveFailedMessage(const FileError& error) {
+QString SaveFailedMessage(const FileError& error, bool fileExisted) {
+    if (!fileExisted && !error.fileChanged)
+        return FileErrorMessage(error, AppResources().String(IDS_SAVE_NOTHING_WRITTEN));
     if (error.fileChanged)
         return FileErrorMessage(error, QStringLiteral("ファイルは途中まで書き換わっているおそれがあります。"
                                               "編集中の内容はそのまま残っているので、"

@@ -59,6 +59,9 @@ public slots:
     void OnEditMoveDown();
     void OnEditDeleteLines();
     void OnEditRenumber();
+    // Through the document's history; nothing without a document.
+    void OnEditUndo();
+    void OnEditRedo();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,7 +85,10 @@ private:
     void DragScroll();
     void Type(const QString& text);
     tavrin::CodePage CodePage() const;
-    void SetModifiedFlag();
+    // Runs command through the document's history (without a document, through one
+    // that is thrown away); a change marks the document as modified.
+    template <class Command>
+    void Edit(Command&& command);
 
     CNumberDlg m_dlgNumber;
     tavrin::CRenumDoc* m_pDocument = nullptr;
