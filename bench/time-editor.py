@@ -7,7 +7,8 @@ seconds), so that the time xdotool takes to start does not count; the start from
 the launch until the window shows the lines and the editor is quiet. Then Home,
 then Shift+End from the first row (every line selected); Move down, Move up,
 Renumber (the Number dialog answered) and Delete on all lines. Peak memory (VmHWM)
-beyond an empty start is given per line.
+beyond an empty start is given per line, after the file was read and again after the
+commands (whose undo history it then holds).
 
 Usage: bench/time-editor.py [--lines N] [--editor PATH] [--data FOLDER]
 Exit status: 0 when every target for that many lines is met, 1 when one is missed,
@@ -160,6 +161,8 @@ def main():
         results["Move up"] = editor.key("ctrl+u")
         results["Renumber"] = editor.renumber()
         results["Delete"] = editor.key("Delete")
+        # With the undo history the commands kept.
+        results["peak bytes/line after the commands"] = (peak_kb(editor.process.pid) - empty_kb) * 1024 / args.lines
         editor.close()
     finally:
         server.kill()
@@ -170,7 +173,7 @@ def main():
     print(f"{args.lines:,} lines")
     for name, value in results.items():
         target = targets.get(name)
-        unit = "" if name == "bytes/line" else " s"
+        unit = "" if "bytes/line" in name else " s"
         verdict = ""
         if target is not None:
             ok = value <= target
