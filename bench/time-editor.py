@@ -83,7 +83,8 @@ def xdotool(*args):
 def window_of(pid, limit=120):
     deadline = time.monotonic() + limit
     while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "Tavrin"],
+        # The main window's title ends so; a progress dialog while reading is another.
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", " - Tavrin$"],
                                capture_output=True, text=True).stdout.split()
         if found:
             return found[0]
@@ -96,8 +97,9 @@ class Editor:
         self.since = time.monotonic()
         self.process = subprocess.Popen([editor] + ([path] if path else []), env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.window = window_of(self.process.pid)
+        window_of(self.process.pid)
         self.started = until_quiet(self.process.pid, self.since, 0, from_since=True)
+        self.window = window_of(self.process.pid)
 
     def key(self, *keys):
         xdotool("windowfocus", "--sync", self.window)
@@ -162,7 +164,7 @@ def main():
         results["Renumber"] = editor.renumber()
         results["Delete"] = editor.key("Delete")
         # With the undo history the commands kept.
-        results["peak bytes/line after the commands"] = (peak_kb(editor.process.pid) - empty_kb) * 1024 / args.lines
+        results["bytes/line at end"] = (peak_kb(editor.process.pid) - empty_kb) * 1024 / args.lines
         editor.close()
     finally:
         server.kill()
@@ -179,7 +181,7 @@ def main():
             ok = value <= target
             missed |= not ok
             verdict = f"  (target {target}{unit}: {'met' if ok else 'MISSED'})"
-        print(f"  {name:<11} {value:8.3f}{unit}{verdict}")
+        print(f"  {name:<17} {value:8.3f}{unit}{verdict}")
     return 1 if missed else 0
 
 
