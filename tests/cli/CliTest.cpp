@@ -278,7 +278,13 @@ TEST_F(CliTest, FilesThatCannotBeReadOrWrittenEndWithStatusOne) {
     const std::string folder = folder_ / "a-folder";
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
     ExpectOneErrorLine(Run({"--output=" + folder, file_}), 1, "cannot write '" + folder + "'");
-    ExpectOneErrorLine(Run({"--output=" + folder_ / "no/such/folder", file_}), 1, "cannot write");
+    // The step that failed is named, and where: the temporary file's folder.
+    ExpectOneErrorLine(Run({"--output=" + folder_ / "no/such/folder", file_}), 1,
+                       "cannot create a temporary file in '" + folder_ / "no/such" + "' to save '" +
+                           folder_ / "no/such/folder" + "': No such file or directory");
+    // A name that holds a line end stays on the one line, quoted as a shell would.
+    ExpectOneErrorLine(Run({folder_ / "a\nb"}), 1,
+                       "cannot open '" + folder_ / "a'$'\\n''b" + "': No such file or directory");
     ExpectOneErrorLine(Run({file_, "--output=/dev/full"}), 1, "cannot write '/dev/full': No space left on device");
     EXPECT_EQ(ReadBytes(file_), "a1\n");
 }

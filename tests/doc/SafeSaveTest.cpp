@@ -121,8 +121,13 @@ TEST_F(SafeSaveTest, AFolderWeMayNotWriteGetsTheFileWrittenInPlace) {
     } else {
         ASSERT_EQ(::chmod(readOnly.c_str(), 0555), 0);
     }
+    // The old content is kept in the user's cache folder while the file is written.
+    const std::string cache = folder_ / "cache";
+    ASSERT_EQ(::mkdir(cache.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(cache.c_str(), 0777), 0);
     const int status = test::RunInChild([&] {
         if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) return 3;
+        ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
         return Save(file, kNew) ? 1 : 0;
     });
     ::chmod(readOnly.c_str(), 0755);
@@ -130,6 +135,7 @@ TEST_F(SafeSaveTest, AFolderWeMayNotWriteGetsTheFileWrittenInPlace) {
     EXPECT_EQ(ReadBytes(file), kNew);
     EXPECT_EQ(StatOf(file).st_ino, before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(readOnly), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache + "/tavrin"), {}), 0);  // removed when done
 }
 
 TEST_F(SafeSaveTest, AFailingWriteLeavesTheOriginal) {

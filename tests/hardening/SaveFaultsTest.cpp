@@ -175,13 +175,20 @@ TEST_F(SaveFaultsTest, FolderWeMayNotWriteTakesTheSaveInPlace) {
     FillLines(50);
     const auto inode = [&] { struct stat st{}; stat(target_.c_str(), &st); return st.st_ino; };
     const ino_t before = inode();
+    // The copy of the old content, kept while the file is written, goes to the user's
+    // cache folder and is removed once the new content is synced.
+    OpenTempFolder cache;
+    fs::permissions(cache.Path(), fs::perms(0777));
     const int status = RunInChild([&] {
         if (!DropRootPrivileges()) return int{kNoPrivilegesToDrop};
+        ::setenv("XDG_CACHE_HOME", cache.Path().c_str(), 1);
         return doc_.SaveFile(target_.string()) ? 1 : 0;
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(ReadBytes(target_), newContent_);
     EXPECT_EQ(inode(), before);
+    EXPECT_EQ(cache.Names(), std::vector<std::string>{"tavrin"});
+    EXPECT_TRUE(fs::is_empty(cache.Path() / "tavrin"));
     EXPECT_EQ(fs::status(target_).permissions(), fs::perms(0666));
     ExpectNoTemporaryLeft({"lines.txt"});
 }

@@ -43,6 +43,12 @@ QString WhatFailed(const FileError& error) {
     case FileOperation::Write: return QStringLiteral("ファイル「%1」に書き込めませんでした。").arg(path);
     case FileOperation::Replace:
         return QStringLiteral("ファイル「%1」を新しい内容に置き換えられませんでした。").arg(path);
+    case FileOperation::CreateTemporary:
+        return QStringLiteral("ファイル「%1」を保存するための一時ファイルを、フォルダ「%2」に作れませんでした。")
+            .arg(path, QFile::decodeName(QByteArray::fromStdString(error.folder)));
+    case FileOperation::Backup:
+        return QStringLiteral("ファイル「%1」を上書きする前に、元の内容の控えをフォルダ「%2」に作れませんでした。")
+            .arg(path, QFile::decodeName(QByteArray::fromStdString(error.folder)));
     }
     return QStringLiteral("ファイル「%1」を扱えませんでした。").arg(path);
 }
@@ -54,6 +60,8 @@ QString FileErrorReasonText(const FileError& error) {
     case FileErrorReason::NotRegularFile:
         return QStringLiteral("通常のファイルではありません (フォルダ、デバイスなど)");
     case FileErrorReason::TooLarge: return QStringLiteral("ファイルが大きすぎてメモリに入りません");
+    case FileErrorReason::NotKept:
+        return QStringLiteral("ファイルの所有者、グループ、アクセス権の一覧または拡張属性を新しいファイルに引き継げません");
     case FileErrorReason::System: break;
     }
     return SystemReason(error.error);
@@ -65,6 +73,12 @@ QString FileErrorMessage(const FileError& error, const QString& whatWasKept) {
 }
 
 QString SaveFailedMessage(const FileError& error) {
+    if (error.fileChanged && !error.keptCopy.empty())
+        return FileErrorMessage(error, QStringLiteral("ファイルは途中まで書き換わっているおそれがあります。"
+                                              "元の内容は「%1」に残してあります。"
+                                              "編集中の内容もそのまま残っているので、"
+                                              "もう一度保存するか、別の名前で保存してください。")
+                                           .arg(QFile::decodeName(QByteArray::fromStdString(error.keptCopy))));
     if (error.fileChanged)
         return FileErrorMessage(error, QStringLiteral("ファイルは途中まで書き換わっているおそれがあります。"
                                               "編集中の内容はそのまま残っているので、"
