@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/LineSteps.h"
+#include "cli/StandardStreams.h"
 #include "doc/Archive.h"
 #include "doc/ByteStream.h"
 #include "doc/RenumDoc.h"
@@ -48,7 +49,7 @@ bool CanStream(const CommandLine& line) {
         return command.kind == Command::MoveUp || command.kind == Command::MoveDown || command.kind == Command::Delete;
     });
     const std::string& target = Target(line);
-    if (movesLines || line.file == "-" || target == "-" || target == "/dev/stdout") return false;
+    if (movesLines || line.file == "-" || (!line.inPlace && StandardStreamFor(target))) return false;
     return ReplacedThroughTemporaryFile(target);
 }
 

@@ -8,6 +8,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/RunCommands.h"
+#include "cli/StandardStreams.h"
 #include "cli/StreamCommands.h"
 #include "cli/UsageError.h"
 #include "doc/RenumDoc.h"
@@ -37,14 +38,12 @@ int Run(const tavrin::cli::CommandLine& line) {
 
     tavrin::cli::RunCommands(line.commands, list, doc.GetCodePage());
 
-    // /dev/stdout is the descriptor the shell gave us, even when that is a regular file:
-    // replacing the file it names would undo a redirection that appends.
     const std::string& target = line.inPlace ? line.file : line.output;
-    const bool toStandardOutput = !line.inPlace && (target == "-" || target == "/dev/stdout");
+    const std::optional<int> standard = line.inPlace ? std::nullopt : tavrin::cli::StandardStreamFor(target);
     const std::optional<tavrin::FileError> writeError =
-        toStandardOutput ? doc.WriteToStream(1, "standard output")
-                         : doc.SaveFile(target, line.inPlace ? tavrin::NonRegularTarget::Refuse
-                                                             : tavrin::NonRegularTarget::WriteInto);
+        standard ? doc.WriteToStream(*standard, *standard == 1 ? "standard output" : "standard error")
+                 : doc.SaveFile(target, line.inPlace ? tavrin::NonRegularTarget::Refuse
+                                                     : tavrin::NonRegularTarget::WriteInto);
     if (writeError) return Complain(tavrin::DescribeFileError(*writeError), kExitFileError);
     return 0;
 }

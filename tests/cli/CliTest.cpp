@@ -257,15 +257,27 @@ TEST_F(CliTest, AnOutputWithTwoNamesIsWrittenInPlace) {
     EXPECT_EQ(test::StatOf(output).st_ino, test::StatOf(other).st_ino);
 }
 
-TEST_F(CliTest, DevStdoutIsTheDescriptorTheShellGave) {
-    // Appending to a file through /dev/stdout keeps what the file held.
+TEST_F(CliTest, NamesOfStandardOutputAndErrorAreTheDescriptorsTheShellGave) {
+    // Appending to a log through any name of the descriptor keeps what the log held.
     WriteBytes(file_, "a1\n");
     const std::string log = folder_ / "log.txt";
-    WriteBytes(log, "before\r\n");
-    const std::string command = std::string(TAVRIN_CLI_PATH) + " --renumber=5 --output=/dev/stdout '" + file_ +
-                                "' >> '" + log + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(ReadBytes(log), "before\r\na5\r\n");
+    const struct {
+        const char* target;
+        const char* redirection;
+    } cases[] = {
+        {"/dev/stdout", ">>"}, {"/dev/fd/1", ">>"}, {"/proc/self/fd/1", ">>"},
+        {"/dev/stderr", "2>>"}, {"/dev/fd/2", "2>>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        WriteBytes(log, "before\r\n");
+        const ino_t inode = test::StatOf(log).st_ino;
+        const std::string command = std::string(TAVRIN_CLI_PATH) + " --renumber=5 --output=" + c.target + " '" +
+                                    file_ + "' " + c.redirection + " '" + log + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        EXPECT_EQ(ReadBytes(log), "before\r\na5\r\n");
+        EXPECT_EQ(test::StatOf(log).st_ino, inode);
+    }
 }
 
 TEST_F(CliTest, FilesThatCannotBeReadOrWrittenEndWithStatusOne) {
