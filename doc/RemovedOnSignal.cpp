@@ -1,5 +1,6 @@
 #include "doc/RemovedOnSignal.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -47,5 +48,14 @@ RemovedOnSignal::~RemovedOnSignal() {
         if (installed[i]) ::sigaction(kSignals[i], &previous[i], nullptr);
     removed.store(nullptr);
 }
+
+SignalsHeld::SignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : kSignals) sigaddset(&held, signal);
+    ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
+}
+
+SignalsHeld::~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
 
 }  // namespace tavrin

@@ -3,6 +3,7 @@
 // RemovedOnSignal lives, SIGINT, SIGTERM, SIGHUP and SIGQUIT first remove the file, then
 // take the action they had before, which for most is ending the process (the signal is
 // raised again with it). A signal that was ignored stays ignored. POSIX.
+#include <csignal>
 #include <string>
 
 namespace tavrin {
@@ -14,6 +15,19 @@ public:
     ~RemovedOnSignal();
     RemovedOnSignal(const RemovedOnSignal&) = delete;
     RemovedOnSignal& operator=(const RemovedOnSignal&) = delete;
+};
+
+// Holds back the signals that RemovedOnSignal handles, on this thread, until it goes: a
+// file made while one lives can be handed to RemovedOnSignal before a signal can come.
+class SignalsHeld {
+public:
+    SignalsHeld();
+    ~SignalsHeld();
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t previous_;
 };
 
 }  // namespace tavrin
