@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "cli/RunCommands.h"
-#include "cli/StandardStreams.h"
-#include "cli/StreamCommands.h"
+#include "cli/Tool.h"
 #include "cli/UsageError.h"
-#include "doc/RenumDoc.h"
 
 namespace {
 
@@ -24,28 +21,8 @@ int Complain(const std::string& message, int status) {
 }
 
 int Run(const tavrin::cli::CommandLine& line) {
-    if (tavrin::cli::CanStream(line)) {
-        const std::optional<tavrin::FileError> error = tavrin::cli::StreamCommands(line);
-        return error ? Complain(tavrin::DescribeFileError(*error), kExitFileError) : 0;
-    }
-    tavrin::CListCtrl list;
-    tavrin::CRenumDoc doc;
-    doc.SetListCtrl(&list);
-    const std::optional<tavrin::FileError> readError = line.file == "-"
-                                                           ? doc.OpenStream(0, "standard input", line.codePage)
-                                                           : doc.OpenFile(line.file, line.codePage);
-    if (readError) return Complain(tavrin::DescribeFileError(*readError), kExitFileError);
-
-    tavrin::cli::RunCommands(line.commands, list, doc.GetCodePage());
-
-    const std::string& target = line.inPlace ? line.file : line.output;
-    const std::optional<int> standard = line.inPlace ? std::nullopt : tavrin::cli::StandardStreamFor(target);
-    const std::optional<tavrin::FileError> writeError =
-        standard ? doc.WriteToStream(*standard, *standard == 1 ? "standard output" : "standard error")
-                 : doc.SaveFile(target, line.inPlace ? tavrin::NonRegularTarget::Refuse
-                                                     : tavrin::NonRegularTarget::WriteInto);
-    if (writeError) return Complain(tavrin::DescribeFileError(*writeError), kExitFileError);
-    return 0;
+    const std::optional<tavrin::FileError> error = tavrin::cli::RunTool(line);
+    return error ? Complain(tavrin::DescribeFileError(*error), kExitFileError) : 0;
 }
 
 }  // namespace

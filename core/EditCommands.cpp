@@ -58,15 +58,6 @@ CListCtrl::TailEdit RenumberEdit(std::string_view line, const DigitRun& run, Cod
     return {run.start, tail.substr(0, CutAtCharBoundary(cp, tail, room))};
 }
 
-// A line's last digit run as a note of CListCtrl::RewriteSelected: 0 where the line
-// takes no number. Lines are at most kMaxLineBytes long, so both ends fit in 11 bits,
-// and a run is never empty, so the note of one is never 0.
-std::uint32_t NoteOf(const DigitRun& run) {
-    static_assert(kMaxLineBytes < 2048);
-    return TakesNumber(run) ? static_cast<std::uint32_t>(run.start << 11 | run.end) : 0;
-}
-DigitRun RunOfNote(std::uint32_t note) { return {note >> 11, note & 0x7FF}; }
-
 }  // namespace
 
 bool MoveUp(CListCtrl& list) {
@@ -94,12 +85,11 @@ bool MoveDown(CListCtrl& list) {
 
 void DeleteLines(CListCtrl& list) { list.DeleteItemsWithState(LVIS_SELECTED); }
 
-LineNumberer::LineNumberer(const RenumberOptions& options, std::uint64_t numberedBefore)
-    : options_(options), counter_(options.start + static_cast<std::uint32_t>(numberedBefore * options.step)) {}
+LineNumberer::LineNumberer(const RenumberOptions& options) : options_(options), counter_(options.start) {}
 
-CListCtrl::TailEdit LineNumberer::Edit(std::string_view line, CodePage cp, std::uint32_t note) {
+CListCtrl::TailEdit LineNumberer::Edit(std::string_view line, CodePage cp) {
     if (counted_) counter_.Advance(options_.step);  // once the line that took its text is written
-    const DigitRun run = note == CListCtrl::NoNote() ? LastDigitRun(line, cp) : RunOfNote(note);
+    const DigitRun run = LastDigitRun(line, cp);
     counted_ = TakesNumber(run);
     if (!counted_) return {};
     return RenumberEdit(line, run, cp, counter_.Text(), options_.keepWidth, buffer_);
@@ -127,15 +117,14 @@ bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool
 }
 
 bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options) {
-    const int numbered = list.RewriteSelected(
-        [cp](std::string_view line) { return NoteOf(LastDigitRun(line, cp)); },
-        [cp, &options](std::uint64_t numberedBefore) {
-            return [cp, numberer = LineNumberer(options, numberedBefore)](std::string_view line,
-                                                                          std::uint32_t note) mutable {
-                return numberer.Edit(line, cp, note);
-            };
-        });
-    return numbered > 0;
+    CListCtrl::UpdateBatch batch(list);
+    LineNumberer numberer(options);
+    bool numbered = false;
+    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED)) {
+        numbered = list.EditItemTail(i, numberer.Edit(list.GetItemText(i), cp)) || numbered;
+        list.EnsureVisible(i, true);
+    }
+    return numbered;
 }
 
 }  // namespace tavrin

@@ -1,6 +1,6 @@
 #pragma once
-// The four editing commands on the selection of a line list. Each costs a walk or two
-// over the list, never more, and tells the list's observer once. Move up, Move down
+// The four editing commands on the selection of a line list. Each costs one walk over
+// the list, and tells the list's observer once. Move up, Move down
 // and Renumber return whether they changed the document in the sense of its modified
 // flag: true when any two lines were exchanged or any line received a number (even an
 // equal text). Delete never sets the flag.
@@ -51,17 +51,14 @@ struct NumberedLine {
 
 // Numbers lines one after another, as Renumber numbers the selected lines of a list: a
 // line given whose last digit run takes a number gets the counter's text in the run's
-// place, and the counter moves on by the step for the next one. Renumber has one for
-// each range of a long list; the batch tool numbers a file's lines with one as it reads
-// them.
+// place, and the counter moves on by the step for the next one. The batch tool numbers
+// a file's lines with one as it reads them.
 class LineNumberer {
 public:
-    // The counter starts where it stands after numberedBefore numbered lines.
-    explicit LineNumberer(const RenumberOptions& options, std::uint64_t numberedBefore = 0);
-    // How line, in code page cp, is numbered: keep is npos where it takes no number. note
-    // is the line's digit run as Renumber's first walk noted it, or NoNote() to find it.
-    // The tail may lie in the numberer, valid until the next call.
-    CListCtrl::TailEdit Edit(std::string_view line, CodePage cp, std::uint32_t note = CListCtrl::NoNote());
+    explicit LineNumberer(const RenumberOptions& options);
+    // How line, in code page cp, is numbered: keep is npos where it takes no number. The
+    // tail may lie in the numberer, valid until the next call.
+    CListCtrl::TailEdit Edit(std::string_view line, CodePage cp);
     // The numbered line in pieces, valid until the next call; nothing where the line
     // takes no number.
     std::optional<NumberedLine> Pieces(std::string_view line, CodePage cp);

@@ -23,14 +23,6 @@ char* LineArena::Store(std::string_view bytes, std::size_t room) {
     return at;
 }
 
-void LineArena::Adopt(LineArena&& other) {
-    if (&other == this) return;
-    blocks_.reserve(blocks_.size() + other.blocks_.size());
-    for (auto& block : other.blocks_) blocks_.push_back(std::move(block));
-    reserved_ += other.reserved_;
-    other.Clear();
-}
-
 void LineArena::Clear() {
     blocks_.clear();
     nextBlockSize_ = kFirstBlockSize;

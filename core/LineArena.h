@@ -26,10 +26,6 @@ public:
     // returns where they now are.
     char* Store(std::string_view bytes, std::size_t room = 0);
     void Clear();
-    // Takes over the blocks of another arena, which is left empty: the bytes stored
-    // there stay where they are, now this arena's. Throws std::bad_alloc, changing
-    // neither, when there is no room to note them.
-    void Adopt(LineArena&& other);
     std::size_t BytesReserved() const { return reserved_; }
 
 private:

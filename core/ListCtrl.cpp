@@ -1,6 +1,7 @@
 #include "core/ListCtrl.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -55,14 +56,7 @@ bool CListCtrl::SetItem(int nItem, int /*nSubItem*/, unsigned nMask, const char*
     return true;
 }
 
-bool CListCtrl::SetItemText(int nItem, std::string_view text) { return SetItemTextTail(nItem, 0, text); }
-
-bool CListCtrl::SetItemTextTail(int nItem, std::size_t keep, std::string_view tail) {
-    if (!Valid(nItem)) return false;
-    ReplaceTail(items_[nItem], keep, tail);
-    NoteChanged(nItem, nItem);
-    return true;
-}
+bool CListCtrl::SetItemText(int nItem, std::string_view text) { return EditItemTail(nItem, {0, text}); }
 
 // A tail edit of a line of length bytes, cut to the limit: the line becomes its first
 // keep bytes, then tail, then rest bytes of its own from resume on.
@@ -79,6 +73,7 @@ CListCtrl::Placement CListCtrl::Place(std::size_t length, std::size_t keep, std:
     resume = std::clamp(resume, keep, length);
     tail = tail.substr(0, kMaxLineBytes - keep);
     const std::size_t rest = std::min(length - resume, kMaxLineBytes - keep - tail.size());
+    assert(keep + tail.size() + rest <= kMaxLineBytes);
     return {keep, tail, resume, rest, keep + tail.size() + rest};
 }
 
@@ -104,10 +99,10 @@ void CListCtrl::ReplaceTail(Item& item, std::size_t keep, std::string_view tail,
     item.length = static_cast<std::uint16_t>(at.length);
 }
 
-bool CListCtrl::ReplaceTailInPlace(Item& item, const TailEdit& edit) {
-    const Placement at = Place(item.length, edit.keep, edit.tail, edit.resume);
-    if (at.length > item.capacity) return false;
-    WriteInPlace(item, at);
+bool CListCtrl::EditItemTail(int nItem, const TailEdit& edit) {
+    if (!Valid(nItem) || edit.keep == std::string_view::npos) return false;
+    ReplaceTail(items_[nItem], edit.keep, edit.tail, edit.resume);
+    NoteChanged(nItem, nItem);
     return true;
 }
 
@@ -206,19 +201,6 @@ void CListCtrl::ReplaceAll(CListCtrl&& other) {
     arena_ = std::move(other.arena_);
     other.items_.clear();
     other.arena_.Clear();
-    NoteStructure();
-}
-
-void CListCtrl::AppendAll(CListCtrl&& other) {
-    if (&other == this) return;
-    if (items_.size() + other.items_.size() > kMostItems) throw std::bad_alloc();
-    // Room first, then the texts' blocks: past these two nothing can fail, so the
-    // records never point into blocks that went with the other list.
-    items_.reserve(items_.size() + other.items_.size());
-    arena_.Adopt(std::move(other.arena_));
-    items_.insert(items_.end(), other.items_.begin(), other.items_.end());
-    other.items_.clear();
-    other.items_.shrink_to_fit();
     NoteStructure();
 }
 

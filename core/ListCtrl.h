@@ -19,7 +19,6 @@
 #include "core/LineArena.h"
 #include "core/ListConstants.h"
 #include "core/ListObserver.h"
-#include "core/ParallelRanges.h"
 
 namespace tavrin {
 
@@ -56,9 +55,6 @@ public:
     bool SetItem(int nItem, int nSubItem, unsigned nMask, const char* lpszItem, int nImage,
                  std::uint32_t nState, std::uint32_t nStateMask, long lParam = 0);
     bool SetItemText(int nItem, std::string_view text);
-    // Keeps the first keep bytes of the item's text and puts tail after them: an edit
-    // of a line's end that leaves its beginning where it is.
-    bool SetItemTextTail(int nItem, std::size_t keep, std::string_view tail);
 
     // A new end for a line: its first keep bytes stay and tail follows them; keep is
     // npos to leave the line as it is. With resume, the line's own bytes from resume on
@@ -69,21 +65,9 @@ public:
         std::string_view tail;
         std::size_t resume = std::string_view::npos;
     };
-    // The walk of a command that rewrites the selected lines and no state, each line for
-    // itself: the same as a walk with GetNextItem, SetItemTextTail and EnsureVisible (the
-    // last selected line is scrolled to), all as one change, without their cost per line,
-    // and over several threads for a long list (see ParallelRanges.h).
-    // takes(text) tells whether a line is rewritten: 0 when not, else a note of what it
-    // found, handed on to the rewriter. makeRewrite(n) gives a rewriter for the lines that
-    // follow n rewritten ones, called with the selected lines of a range in index order:
-    // rewrite(text, note) gives a line's TailEdit. note is what takes gave, and then the
-    // lines it gave 0 are passed over; or NoNote(), where takes was not asked, and then the
-    // rewriter is called with every selected line and gives keep npos exactly where takes
-    // would give 0. All three are called on several threads at once and must not throw.
-    // Returns how many lines were rewritten.
-    template <class Takes, class MakeRewrite>
-    int RewriteSelected(Takes&& takes, MakeRewrite&& makeRewrite);
-    static constexpr std::uint32_t NoNote() { return UINT32_MAX; }
+    // Edits the end of the item's text, leaving its beginning where it is; false for no
+    // such item, or keep npos.
+    bool EditItemTail(int nItem, const TailEdit& edit);
 
     bool SetItemState(int nItem, std::uint32_t nState, std::uint32_t nStateMask);
     // The same state change for every item of [first, last]: one notification.
@@ -115,10 +99,6 @@ public:
 
     // Takes over every item of another list (which is left empty), as one change.
     void ReplaceAll(CListCtrl&& other);
-    // Appends every item of another list (which is left empty), as one change; the
-    // texts stay where they are. Throws std::bad_alloc, changing neither list, when
-    // there is no room for them.
-    void AppendAll(CListCtrl&& other);
     void Reserve(std::size_t items) { items_.reserve(items); }
     // Bytes the texts take, room to grow and replaced texts included.
     std::size_t TextBytesReserved() const { return arena_.BytesReserved(); }
@@ -162,30 +142,12 @@ private:
     bool Valid(int nItem) const { return nItem >= 0 && nItem < GetItemCount(); }
     void ReplaceTail(Item& item, std::size_t keep, std::string_view tail,
                      std::size_t resume = std::string_view::npos);
-    // ReplaceTail where the item's room holds the new text; false, leaving the item as it
-    // was, where it does not. Takes no memory, so items may be edited so at the same time.
-    bool ReplaceTailInPlace(Item& item, const TailEdit& edit);
     // A tail edit cut to the limit: the line becomes its first keep bytes, then tail,
     // then rest bytes of its own from resume on.
     struct Placement;
     static Placement Place(std::size_t length, std::size_t keep, std::string_view tail, std::size_t resume);
     static void WriteInPlace(Item& item, const Placement& at);
     static std::string_view TextOf(const Item& item) { return std::string_view(item.text, item.length); }
-    // What a walk of RewriteSelected found in one range of items.
-    struct RangeWalk {
-        std::size_t before = 0;  // lines rewritten in the ranges before this one
-        std::size_t rewritten = 0;
-        int first = -1;
-        int last = -1;
-        int lastSelected = -1;
-        std::size_t stoppedAt = SIZE_MAX;  // the first line that needed more room than it had
-    };
-    // Rewrites the selected lines of [begin, end) with rewrite, given their notes where
-    // notes is not empty. With inPlace it stops at the first line that would need more
-    // room, noting where.
-    template <class Rewrite>
-    void WalkRange(Rewrite& rewrite, const std::vector<std::uint32_t>& notes, std::size_t begin, std::size_t end,
-                   bool inPlace, RangeWalk& walk);
     Item MakeItem(std::string_view text, std::uint32_t state) {
         text = text.substr(0, kMaxLineBytes);
         const std::size_t room = std::min(text.size() + kSpareBytes, kMaxLineBytes);
@@ -207,79 +169,5 @@ private:
     ListChange pending_;
     int batchDepth_ = 0;
 };
-
-template <class Rewrite>
-void CListCtrl::WalkRange(Rewrite& rewrite, const std::vector<std::uint32_t>& notes, std::size_t begin,
-                          std::size_t end, bool inPlace, RangeWalk& walk) {
-    for (std::size_t i = begin; i < end; ++i) {
-        Item& item = items_[i];
-        if ((item.state & LVIS_SELECTED) == 0) continue;
-        walk.lastSelected = static_cast<int>(i);
-        const std::uint32_t note = notes.empty() ? NoNote() : notes[i];
-        if (note == 0) continue;
-        const TailEdit edit = rewrite(TextOf(item), note);
-        if (edit.keep == std::string_view::npos) continue;
-        if (!inPlace) {
-            ReplaceTail(item, edit.keep, edit.tail, edit.resume);
-        } else if (!ReplaceTailInPlace(item, edit)) {
-            walk.stoppedAt = i;
-            return;
-        }
-        if (walk.first < 0) walk.first = static_cast<int>(i);
-        walk.last = static_cast<int>(i);
-        ++walk.rewritten;
-    }
-}
-
-template <class Takes, class MakeRewrite>
-int CListCtrl::RewriteSelected(Takes&& takes, MakeRewrite&& makeRewrite) {
-    const std::size_t count = items_.size();
-    std::vector<RangeWalk> walks(RangeCountFor(count));
-    // What the first walk learnt of each line, so that the second need not learn it
-    // again; without the memory for them, the rewriters work it out once more.
-    std::vector<std::uint32_t> notes;
-    if (walks.size() > 1) {
-        try {
-            notes.assign(count, 0);
-        } catch (const std::bad_alloc&) {
-        }
-        // Each range's rewriter must know how many lines the ranges before it rewrite.
-        ForEachRange(count, [&](std::size_t range, std::size_t begin, std::size_t end) {
-            std::size_t taken = 0;
-            for (std::size_t i = begin; i < end; ++i) {
-                if ((items_[i].state & LVIS_SELECTED) == 0) continue;
-                const std::uint32_t note = takes(TextOf(items_[i]));
-                if (note != 0) ++taken;
-                if (!notes.empty()) notes[i] = note;
-            }
-            walks[range].before = taken;
-        });
-        std::size_t before = 0;
-        for (RangeWalk& walk : walks) before += std::exchange(walk.before, before);
-    }
-    // Lines are rewritten where they are, on all threads; a range that meets a line
-    // needing more room goes on from it here, where the arena may be given more.
-    ForEachRange(count, [&](std::size_t range, std::size_t begin, std::size_t end) {
-        RangeWalk& walk = walks[range];
-        auto rewrite = makeRewrite(walk.before);
-        WalkRange(rewrite, notes, begin, end, true, walk);
-    });
-    int rewritten = 0, first = -1, last = -1, lastSelected = -1;
-    for (std::size_t range = 0; range < walks.size(); ++range) {
-        RangeWalk& walk = walks[range];
-        if (walk.stoppedAt != SIZE_MAX) {
-            auto rewrite = makeRewrite(walk.before + walk.rewritten);
-            WalkRange(rewrite, notes, walk.stoppedAt, RangeStart(count, range + 1), false, walk);
-        }
-        rewritten += static_cast<int>(walk.rewritten);
-        if (first < 0) first = walk.first;
-        last = std::max(last, walk.last);
-        lastSelected = std::max(lastSelected, walk.lastSelected);
-    }
-    UpdateBatch batch(*this);
-    if (first >= 0) NoteChanged(first, last);
-    if (lastSelected >= 0) EnsureVisible(lastSelected, true);
-    return rewritten;
-}
 
 }  // namespace tavrin

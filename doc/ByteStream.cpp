@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,16 +30,10 @@ std::size_t Retried(FileOperation operation, const std::string& path, Call call)
 
 }  // namespace
 
-void ByteStream::WritePartAt(const char* /*data*/, std::size_t /*size*/, std::uint64_t /*offset*/) {
-    Fail(FileOperation::Write, "", EBADF);
-}
+void ByteStream::StartOver() { Fail(FileOperation::Write, "", ESPIPE); }
 
 std::size_t FdStream::Read(char* buffer, std::size_t size) {
     return Retried(FileOperation::Read, path_, [&] { return ::read(fd_, buffer, size); });
-}
-
-std::size_t FdStream::ReadAt(char* buffer, std::size_t size, std::uint64_t offset) {
-    return Retried(FileOperation::Read, path_, [&] { return ::pread(fd_, buffer, size, static_cast<off_t>(offset)); });
 }
 
 void FdStream::Write(const char* data, std::size_t size) {
@@ -45,20 +41,8 @@ void FdStream::Write(const char* data, std::size_t size) {
         done += Retried(FileOperation::Write, path_, [&] { return ::write(fd_, data + done, size - done); });
 }
 
-void FdStream::WriteAt(const char* data, std::size_t size, std::uint64_t offset) {
-    for (std::size_t done = 0; done < size;) {
-        done += Retried(FileOperation::Write, path_, [&] {
-            return ::pwrite(fd_, data + done, size - done, static_cast<off_t>(offset + done));
-        });
-    }
-}
-
-std::size_t RangeStream::Read(char* buffer, std::size_t size) {
-    if (position_ >= end_) return 0;
-    const std::size_t got =
-        ReadAt(buffer, static_cast<std::size_t>(std::min<std::uint64_t>(size, end_ - position_)), position_);
-    position_ += got;
-    return got;
+void FdStream::StartOver() {
+    if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) Fail(FileOperation::Write, path_, errno);
 }
 
 int OpenRegularFileForReading(const std::string& path) {
@@ -72,6 +56,31 @@ int OpenRegularFileForReading(const std::string& path) {
     if (!S_ISREG(st.st_mode)) Fail(FileOperation::Open, path, 0, FileErrorReason::NotRegularFile);
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return closer.Release();
+}
+
+std::string TemporaryFolder() {
+    const char* folder = std::getenv("TMPDIR");
+    return folder != nullptr && *folder != '\0' ? folder : "/tmp";
+}
+
+int OpenUnnamedTemporaryFile() {
+    const std::string where = TemporaryFolder();
+    int fd = ::open(where.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC | O_EXCL, 0600);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // A file system without unnamed files: a named one, its name gone at once.
+        std::string name = where + "/tavrin-XXXXXX";
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd >= 0) ::unlink(name.c_str());
+    }
+    if (fd < 0) Fail(FileOperation::Write, where, errno);
+    return fd;
+}
+
+void CopyAll(FdStream& from, ByteStream& to) {
+    if (::lseek(from.fd(), 0, SEEK_SET) != 0) Fail(FileOperation::Read, from.path(), errno);
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    const std::unique_ptr<char[]> piece(new char[kPiece]);
+    while (const std::size_t got = from.Read(piece.get(), kPiece)) to.Write(piece.get(), got);
 }
 
 FdCloser::~FdCloser() {

@@ -1,6 +1,8 @@
 #pragma once
 // What went wrong with a file, in a form each user interface words in its own language:
 // what was being done, to which file, and why.
+#include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -58,5 +60,19 @@ public:
 private:
     FileError error_;
 };
+
+// Carries work() out and tells what failed: the error of a FileException, or, where
+// memory ran out, that path is too large for the operation.
+template <class Work>
+std::optional<FileError> FileErrorOf(FileOperation operation, const std::string& path, Work&& work) {
+    try {
+        work();
+        return std::nullopt;
+    } catch (const FileException& e) {
+        return e.error();
+    } catch (const std::bad_alloc&) {
+        return FileError{operation, path, FileErrorReason::TooLarge, 0};
+    }
+}
 
 }  // namespace tavrin

@@ -1,9 +1,5 @@
 #pragma once
-// Writing the lines of a line list as a file, every line followed by CR LF: through
-// one archive, or, for a long list going into a new file, on several threads at once,
-// each writing a range of lines through an archive of its own at the offset where
-// those lines belong. The bytes are the same either way.
-#include <cstddef>
+// Writing the lines of a line list as a file, every line followed by CR LF.
 #include <cstdint>
 #include <string_view>
 
@@ -26,11 +22,11 @@ inline void WriteLine(Sink& sink, std::string_view head, std::string_view middle
     sink.WriteString(kLineEnd);
 }
 
-// The bytes the lines [first, end) of the list take in the file.
-std::uint64_t SavedBytes(const CListCtrl& list, std::size_t first, std::size_t end);
+// The bytes the lines of the list take in the file.
+std::uint64_t SavedBytes(const CListCtrl& list);
 
-// Writes the lines [first, end) of the list into the archive.
-void WriteLines(CArchive& ar, const CListCtrl& list, std::size_t first, std::size_t end);
+// Writes every line of the list into the archive.
+void WriteLines(CArchive& ar, const CListCtrl& list);
 
 // Writes every line of the list into the stream, and all of it has reached the stream
 // when the call returns. Throws FileException or std::bad_alloc.

@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <new>
+#include <filesystem>
 
+#include "doc/CodePageRounds.h"
 #include "doc/LineReading.h"
 #include "doc/LineWriting.h"
+#include "doc/RereadableStream.h"
 
 namespace tavrin {
 
@@ -26,18 +28,15 @@ std::optional<CodePage> CodePageFromEnvironment() {
     return ParseCodePage(value);
 }
 
-std::string CRenumDoc::GetTitle() const {
-    const std::size_t slash = path_.rfind('/');
-    return slash == std::string::npos ? path_ : path_.substr(slash + 1);
-}
+std::string CRenumDoc::GetTitle() const { return std::filesystem::path(path_).filename().string(); }
 
 void CRenumDoc::Serialize(CArchive& ar) {
     if (list_ == nullptr) return;
     if (ar.IsLoading()) {
         list_->DeleteAllItems();
-        ReadLines(ar, *list_);
+        ReadLines(ar, *list_, 0, [] { return true; });
     } else {
-        WriteLines(ar, *list_, 0, static_cast<std::size_t>(list_->GetItemCount()));
+        WriteLines(ar, *list_);
     }
 }
 
@@ -49,61 +48,32 @@ bool CRenumDoc::OnNewDocument() {
 
 std::optional<FileError> CRenumDoc::OpenFile(const std::string& path, std::optional<CodePage> codePage) {
     int fd = -1;
-    try {
-        fd = OpenRegularFileForReading(path);
-    } catch (const FileException& e) {
-        return e.error();
+    if (std::optional<FileError> error =
+            FileErrorOf(FileOperation::Open, path, [&] { fd = OpenRegularFileForReading(path); })) {
+        return error;
     }
     FdCloser closer(fd);
-    return ReadFrom(fd, path, codePage, true);
+    return OpenStream(fd, path, codePage);
 }
 
-std::optional<FileError> CRenumDoc::OpenStream(int fd, const std::string& name,
-                                               std::optional<CodePage> codePage) {
-    return ReadFrom(fd, name, codePage, false);
-}
-
-std::optional<FileError> CRenumDoc::ReadFrom(int fd, const std::string& path, std::optional<CodePage> codePage,
-                                             bool fromTheStart) {
-    try {
-        if (!codePage) codePage = CodePageFromEnvironment();
+std::optional<FileError> CRenumDoc::OpenStream(int fd, const std::string& name, std::optional<CodePage> codePage) {
+    if (!codePage) codePage = CodePageFromEnvironment();
+    CListCtrl fresh;
+    CodePage used = CodePage::Cp932;
+    const std::optional<FileError> error = FileErrorOf(FileOperation::Read, name, [&] {
         const std::uint64_t size = RegularFileSize(fd);
-        CListCtrl fresh;
-        CodePage detected = CodePage::Cp932;
-        bool read = false;
-        if (fromTheStart && WorthReadingInRanges(size)) {
-            try {
-                detected = ReadInRanges(fd, path, size, codePage, fresh);
-                read = true;
-            } catch (const std::bad_alloc&) {
-                // Ranges read at once need a little more memory than one archive:
-                // where it is not there, the file is read once more, the one way.
-            }
-        }
-        if (!read) {
-            FdStream stream(fd, path);
-            CArchive ar(stream, CArchive::load, codePage);
-            ReadLines(ar, fresh, size);
-            detected = ar.DetectedCodePage();
-            // A long line cut as UTF-8 before a byte further on made the file 932 is cut
-            // again as 932, where the file can be read again from its start.
-            if (fromTheStart && ar.CutAsUtf8WhileDetecting() && detected != CodePage::Utf8) {
-                fresh.DeleteAllItems();
-                RangeStream again(fd, path, 0, kToTheFileEnd);
-                CArchive ar932(again, CArchive::load, CodePage::Cp932);
-                ReadLines(ar932, fresh, size);
-            }
-        }
-        if (list_ != nullptr) list_->ReplaceAll(std::move(fresh));
-        codePage_ = detected;
-        path_ = path;
-        modified_ = false;
-        return std::nullopt;
-    } catch (const FileException& e) {
-        return e.error();
-    } catch (const std::bad_alloc&) {
-        return FileError{FileOperation::Read, path, FileErrorReason::TooLarge, 0};
-    }
+        RereadableStream input(fd, name, !codePage);
+        used = ReadInRounds(input, codePage, [&](CArchive& reader, CodePageGuess& guess) {
+            fresh.DeleteAllItems();
+            ReadLines(reader, fresh, size, [&] { return guess.GoOn(); });
+        });
+    });
+    if (error) return error;
+    if (list_ != nullptr) list_->ReplaceAll(std::move(fresh));
+    codePage_ = used;
+    path_ = name;
+    modified_ = false;
+    return std::nullopt;
 }
 
 std::optional<FileError> CRenumDoc::SaveFile(const std::string& path, NonRegularTarget nonRegular) {
@@ -119,20 +89,15 @@ std::optional<FileError> CRenumDoc::SaveFile(const std::string& path, NonRegular
 }
 
 std::optional<FileError> CRenumDoc::WriteToStream(int fd, const std::string& name) const {
-    try {
+    return FileErrorOf(FileOperation::Write, name, [&] {
         FdStream stream(fd, name);
         if (list_ != nullptr) WriteLinesTo(stream, *list_);
-        return std::nullopt;
-    } catch (const FileException& e) {
-        return e.error();
-    } catch (const std::bad_alloc&) {
-        return FileError{FileOperation::Write, name, FileErrorReason::TooLarge, 0};
-    }
+    });
 }
 
 std::uint64_t CRenumDoc::SavedSize() const {
     if (list_ == nullptr) return 0;
-    return SavedBytes(*list_, 0, static_cast<std::size_t>(list_->GetItemCount()));
+    return SavedBytes(*list_);
 }
 
 }  // namespace tavrin

@@ -50,7 +50,8 @@ public:
     // the lines, their selection, the path, the code page and the flag stay as they were.
     std::optional<FileError> OpenFile(const std::string& path,
                                       std::optional<CodePage> codePage = std::nullopt);
-    // The same from a descriptor already open (standard input), named name in errors.
+    // The same from a descriptor already open (standard input), named name in errors,
+    // read from where it stands.
     std::optional<FileError> OpenStream(int fd, const std::string& name,
                                         std::optional<CodePage> codePage = std::nullopt);
 
@@ -65,11 +66,6 @@ public:
     std::uint64_t SavedSize() const;
 
 private:
-    // fromTheStart: fd was opened here, at the file's start, and may be read at any
-    // offset; a descriptor handed in is read on from where it stands.
-    std::optional<FileError> ReadFrom(int fd, const std::string& path, std::optional<CodePage> codePage,
-                                      bool fromTheStart);
-
     CListCtrl* list_ = nullptr;
     bool modified_ = false;
     std::string path_;

@@ -20,13 +20,9 @@ namespace {
 
 BeforeReplaceHook beforeReplace = nullptr;
 
-struct SaveFailure {
-    FileError error;
-};
-
 [[noreturn]] void Fail(FileOperation operation, const std::string& path, int error,
                        bool fileChanged = false) {
-    throw SaveFailure{FileError{operation, path, FileErrorReason::System, error, fileChanged}};
+    throw FileException(FileError{operation, path, FileErrorReason::System, error, fileChanged});
 }
 
 // The file a save writes: path itself or, where path is a symbolic link, the file at
@@ -58,14 +54,10 @@ mode_t CurrentUmask() {
 
 // The stream of a file that is synced when complete: every few megabytes written, the
 // system is told to start putting them on the disk, so that the sync at the end waits
-// for little more than the last of them instead of for the whole file. A new file
-// (partsAt) may also be written in parts at their offsets, on several threads; those
-// get no head start: each one would have the file system allocate blocks for its part
-// while the others write, and they would wait on each other far longer than the sync
-// at the end waits for the whole.
+// for little more than the last of them instead of for the whole file.
 class WritebackStream : public FdStream {
 public:
-    WritebackStream(int fd, const std::string& path, bool partsAt) : FdStream(fd, path), partsAt_(partsAt) {}
+    using FdStream::FdStream;
     void Write(const char* data, std::size_t size) override {
         FdStream::Write(data, size);
         written_ += size;
@@ -73,10 +65,9 @@ public:
         StartWriteback(started_, written_ - started_);
         started_ = written_;
     }
-    bool TakesPartsAt() const override { return partsAt_; }
-    void WritePartAt(const char* data, std::size_t size, std::uint64_t offset) override {
-        if (!partsAt_) return ByteStream::WritePartAt(data, size, offset);
-        WriteAt(data, size, offset);
+    void StartOver() override {
+        FdStream::StartOver();
+        written_ = started_ = 0;
     }
 
 private:
@@ -86,7 +77,6 @@ private:
         (void)::sync_file_range(fd(), static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
     }
 
-    bool partsAt_;
     std::uint64_t written_ = 0;  // Write writes from the file's start
     std::uint64_t started_ = 0;
 };
@@ -152,11 +142,7 @@ void WriteInPlace(const std::string& path, const std::string& target, std::uint6
     struct stat st {};
     if (::fstat(fd, &st) != 0) Fail(FileOperation::Write, path, errno);
     std::optional<BackupCopy> backup;
-    try {
-        backup.emplace(target, path);
-    } catch (const FileException& e) {
-        throw SaveFailure{e.error()};
-    }
+    backup.emplace(target, path);
     if (const int error = ReserveRoom(fd, size); error != 0) {
         // A failed reservation may still have lengthened the file.
         if (::ftruncate(fd, st.st_size) != 0) Fail(FileOperation::Write, path, error, true);
@@ -166,13 +152,15 @@ void WriteInPlace(const std::string& path, const std::string& target, std::uint6
     const auto failed = [&](FileError error) {
         error.fileChanged = !backup->Restore(fd);
         if (error.fileChanged) error.keptCopy = backup->Path();
-        throw SaveFailure{error};
+        throw FileException(error);
     };
     try {
-        WritebackStream stream(fd, path, false);
+        WritebackStream stream(fd, path);
         write(stream);
     } catch (const FileException& e) {
         failed(e.error());
+    } catch (const std::bad_alloc&) {
+        failed(FileError{FileOperation::Write, path, FileErrorReason::TooLarge, 0});
     }
     // What was written ends the file, whatever size promised.
     const off_t written = ::lseek(fd, 0, SEEK_CUR);
@@ -185,7 +173,7 @@ void WriteInPlace(const std::string& path, const std::string& target, std::uint6
 // else refused with why.
 void SaveInPlace(const std::string& path, const std::string& target, std::optional<std::uint64_t> size,
                  const std::function<void(ByteStream&)>& write, const FileError& whyNotReplaced) {
-    if (!size) throw SaveFailure{whyNotReplaced};
+    if (!size) throw FileException(whyNotReplaced);
     WriteInPlace(path, target, *size, write);
 }
 
@@ -195,7 +183,7 @@ void SaveInPlace(const std::string& path, const std::string& target, std::option
 bool Replace(const std::string& path, const std::string& target, TemporaryFile& temp, const struct stat* original,
              const std::function<void(ByteStream&)>& write) {
     if (original != nullptr && !GiveOwnerAndAttributes(temp.fd(), target, *original)) return false;
-    WritebackStream stream(temp.fd(), path, true);
+    WritebackStream stream(temp.fd(), path);
     write(stream);
     if (original == nullptr) {
         if (::fchmod(temp.fd(), 0666 & ~CurrentUmask()) != 0) Fail(FileOperation::Write, path, errno);
@@ -228,7 +216,7 @@ void Save(const std::string& path, std::optional<std::uint64_t> size, const std:
     if (exists && S_ISDIR(st.st_mode)) Fail(FileOperation::Write, path, EISDIR);
     if (exists && !S_ISREG(st.st_mode)) {
         if (nonRegular == NonRegularTarget::WriteInto && size) return WriteStraight(path, write);
-        throw SaveFailure{FileError{FileOperation::Write, path, FileErrorReason::NotRegularFile, 0}};
+        throw FileException(FileError{FileOperation::Write, path, FileErrorReason::NotRegularFile, 0});
     }
     // A file its owner made read-only is not replaced behind its back, though the
     // folder would allow the rename.
@@ -246,7 +234,7 @@ void Save(const std::string& path, std::optional<std::uint64_t> size, const std:
             return SaveInPlace(path, target, size, write, SystemError(FileOperation::Write, path, error));
         FileError failure = SystemError(FileOperation::CreateTemporary, path, error);
         failure.folder = FolderOf(target);
-        throw SaveFailure{failure};
+        throw FileException(failure);
     }
     if (Replace(path, target, *temp, exists ? &st : nullptr, write)) return;
     temp.reset();
@@ -256,16 +244,7 @@ void Save(const std::string& path, std::optional<std::uint64_t> size, const std:
 // Carries out a save and words what went wrong.
 std::optional<FileError> Saved(const std::string& path, std::optional<std::uint64_t> size,
                                const std::function<void(ByteStream&)>& write, NonRegularTarget nonRegular) {
-    try {
-        Save(path, size, write, nonRegular);
-        return std::nullopt;
-    } catch (const SaveFailure& failure) {
-        return failure.error;
-    } catch (const FileException& e) {
-        return e.error();
-    } catch (const std::bad_alloc&) {
-        return FileError{FileOperation::Write, path, FileErrorReason::TooLarge, 0};
-    }
+    return FileErrorOf(FileOperation::Write, path, [&] { Save(path, size, write, nonRegular); });
 }
 
 }  // namespace
@@ -290,7 +269,7 @@ bool ReplacedThroughTemporaryFile(const std::string& path) {
     }
     try {
         return ::faccessat(AT_FDCWD, FolderOf(FollowLinks(path)).c_str(), W_OK, AT_EACCESS) == 0;
-    } catch (const SaveFailure&) {
+    } catch (const FileException&) {
         return false;
     }
 }

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "tests/cli/StreamFixtures.h"
+#include "core/ListConstants.h"
 #include "tests/doc/FileTestSupport.h"
 
 namespace tavrin {
@@ -20,40 +20,20 @@ namespace {
 using test::ReadBytes;
 using test::WriteBytes;
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using ToolRun = test::ProgramRun;
 
 class CliTest : public ::testing::Test {
 protected:
     // Runs the tool with the arguments, standard input from input, and TAVRIN_CODEPAGE
     // set to codePage (unset when null); inChild runs in the tool's process before it starts.
-    ToolRun Run(std::vector<std::string> arguments, const std::string& input = {},
-                const char* codePage = nullptr, const std::function<void()>& inChild = {}) {
-        WriteBytes(io_ / "in", input);
+    static ToolRun Run(std::vector<std::string> arguments, const std::string& input = {},
+                       const char* codePage = nullptr, const std::function<void()>& inChild = {}) {
         arguments.insert(arguments.begin(), TAVRIN_CLI_PATH);
-        ToolRun run;
-        run.status = test::RunInChild([&] {
+        return test::RunProgram(arguments, input, 20, [&] {
             if (codePage != nullptr) ::setenv("TAVRIN_CODEPAGE", codePage, 1);
             else ::unsetenv("TAVRIN_CODEPAGE");
             if (inChild) inChild();
-            const char* names[] = {"in", "out", "err"};
-            for (int fd = 0; fd < 3; ++fd) {
-                const int file = ::open((io_ / names[fd]).c_str(), fd == 0 ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC, 0600);
-                if (file < 0 || ::dup2(file, fd) < 0) return 126;
-                ::close(file);
-            }
-            std::vector<char*> argv;
-            for (std::string& argument : arguments) argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            return 127;
         });
-        run.out = ReadBytes(io_ / "out");
-        run.err = ReadBytes(io_ / "err");
-        return run;
     }
 
     // Runs the tool on a file holding content; returns what it wrote to standard output.
@@ -74,7 +54,6 @@ protected:
         EXPECT_EQ(run.out, "");
     }
 
-    test::TempFolder io_;
     test::TempFolder folder_;
     std::string file_ = folder_ / "lines.txt";
 };
@@ -185,51 +164,51 @@ TEST_F(CliTest, StandardInputAndOutputFiles) {
     EXPECT_TRUE(S_ISCHR(test::StatOf("/dev/null").st_mode));
 }
 
-// Into a file the lines go one at a time, without a line list; the bytes must be those
-// the whole list gives (what standard output receives).
-TEST_F(CliTest, LinesWrittenOneAtATimeAreThoseOfTheWholeList) {
-    const std::string& utf8 = test::kUtf8Lines;
-    std::string longUtf8;
-    while (longUtf8.size() < (std::size_t{3} << 19)) longUtf8 += "\xE6\x97\xA5\xC3\x81" "2 line\n";
-    std::string longLine;  // cut at 1022 bytes as UTF-8, at 1023 as 932
+// A file that looks like UTF-8 for its first megabytes but is 932 is read as 932 all
+// through, however it arrives: by name, from standard input as a file or as a pipe that
+// delivers it in pieces, into a file or to standard output. "\xC3\x81" is one character
+// in UTF-8; in 932 it is a byte and the lead byte of a double-byte character, so that
+// the long line is cut at 1022 bytes as UTF-8 and at 1023 as 932, and "\xC3\x81" "2"
+// takes no number in 932.
+TEST_F(CliTest, ALate932FileGivesTheSameBytesHoweverItArrives) {
+    std::string longLine;
     while (longLine.size() < 1040) longLine += "\xC3\x81";
-    const std::string mixed = test::Cp932LinesOfEveryKind();
+    std::string utf8;
+    while (utf8.size() < (std::size_t{3} << 20)) utf8 += "\xE6\x97\xA5\xC3\x81" "2 line\n";
+    const std::string content = longLine + " 9\n" + utf8 + "\xFF 1\n";
+    WriteBytes(file_, content);
+    const std::string output = folder_ / "out.txt";
+    const ToolRun byName = Run({"--renumber=5", file_, "--output=" + output});
+    ASSERT_EQ(byName.status, 0) << byName.err;
+    const std::string expected = ReadBytes(output);
+    EXPECT_EQ(expected.substr(0, kMaxLineBytes), longLine.substr(0, kMaxLineBytes));
+    const std::string redirected = file_;
     const struct {
         const char* name;
-        std::vector<std::string> options;
-        std::string content;
-        const char* codePage;  // TAVRIN_CODEPAGE
+        std::vector<std::string> arguments;
+        std::string input;
+        std::function<void()> inChild;
     } cases[] = {
-        {"932 lines of every kind", {"--renumber=100"}, mixed, nullptr},
-        {"ranges, step and width", {"--select=2-3,5-", "--step=7", "--keep-width", "--renumber=4294967290"}, mixed,
-         nullptr},
-        {"a match on numbered text", {"--renumber=10", "--match=^a1", "--renumber=1", "--select=all", "--renumber=0"},
-         mixed, nullptr},
-        {"UTF-8 read as UTF-8", {"--renumber=5"}, utf8, nullptr},
-        // Past the first megabyte read: the first lines are numbered as UTF-8 before the
-        // byte that makes the file 932 is seen.
-        {"UTF-8 but for a byte past the first megabyte", {"--renumber=5"}, utf8 + longUtf8 + "\xFF 1\n", nullptr},
-        // As UTF-8 the long line would be cut elsewhere than as 932.
-        {"a long line, then UTF-8 but for a byte past the first megabyte", {"--renumber=5"},
-         longLine + " 9\n" + utf8 + longUtf8 + "\xFF 1\n", nullptr},
-        {"UTF-8 bytes as 932 by the option", {"--codepage=932", "--renumber=5"}, utf8, nullptr},
-        {"932 bytes as UTF-8 by the environment", {"--renumber=5"}, mixed, "65001"},
-        {"nothing selected", {"--match=^zzz", "--renumber=1"}, mixed, nullptr},
-        {"an empty file", {"--renumber=1"}, "", nullptr},
+        {"by name to standard output", {"--renumber=5", file_}, {}, {}},
+        {"a pipe to standard output", {"--renumber=5", "-"}, content, {}},
+        {"a pipe through the line list", {"--renumber=5", "--select=all", "--up", "--down", "-"}, content, {}},
+        {"a file as standard input",
+         {"--renumber=5", "-"},
+         {},
+         [&] {
+             const int fd = ::open(redirected.c_str(), O_RDONLY);
+             if (fd >= 0) ::dup2(fd, 0);
+         }},
     };
-    const std::string output = folder_ / "out.txt";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(file_, c.content);
-        std::vector<std::string> whole = c.options, one = c.options;
-        whole.push_back(file_);
-        one.insert(one.end(), {file_, "--output=" + output});
-        const ToolRun fromList = Run(whole, {}, c.codePage);
-        const ToolRun fromLines = Run(one, {}, c.codePage);
-        ASSERT_EQ(fromList.status, 0) << fromList.err;
-        ASSERT_EQ(fromLines.status, 0) << fromLines.err;
-        EXPECT_EQ(test::FirstDifference(ReadBytes(output), fromList.out), "");
+        const ToolRun run = Run(c.arguments, c.input, nullptr, c.inChild);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(test::FirstDifference(run.out, expected), "");
     }
+    const ToolRun piped = Run({"--renumber=5", "-", "--output=" + output}, content);
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(test::FirstDifference(ReadBytes(output), expected), "");
 }
 
 TEST_F(CliTest, AnOutputThroughASymbolicLinkReplacesTheFileItPointsTo) {

@@ -156,15 +156,15 @@ TEST(ListCtrlText, ALineThatShrinksAndGrowsAgainReusesItsBytes) {
     EXPECT_EQ(list.GetItemText(0).data(), where);
 }
 
-TEST(ListCtrlText, SetItemTextTailKeepsTheBeginning) {
+TEST(ListCtrlText, EditItemTailKeepsTheBeginning) {
     const std::string head(1000, 'h');
     CListCtrl list;
     Fill(list, {"abc123", "abc123", head + "1"});
     list.SetItemState(0, LVIS_SELECTED, LVIS_ALL);
-    list.SetItemTextTail(0, 3, "7");
-    list.SetItemTextTail(1, 3, "123456789012345678 and much longer than the room it had");
-    list.SetItemTextTail(2, 1000, std::string(100, 't'));
-    list.SetItemTextTail(0, 10, "x");  // keep is never more than the text
+    list.EditItemTail(0, {3, "7"});
+    list.EditItemTail(1, {3, "123456789012345678 and much longer than the room it had"});
+    list.EditItemTail(2, {1000, std::string(100, 't')});
+    list.EditItemTail(0, {10, "x"});  // keep is never more than the text
     EXPECT_EQ(list.GetItemText(0), "abc7x");
     EXPECT_EQ(list.GetItemText(1), "abc123456789012345678 and much longer than the room it had");
     EXPECT_EQ(list.GetItemText(2), head + std::string(23, 't'));

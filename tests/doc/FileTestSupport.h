@@ -1,5 +1,6 @@
 #pragma once
-// Scratch folders and whole-file reads and writes for the document's and the tool's tests.
+// Scratch folders, whole-file reads and writes, and programs run in a child, for the
+// document's and the tool's tests.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -36,5 +37,19 @@ struct stat StatOf(const std::string& path);
 // Runs body in a forked child and returns its exit status, or 128 + the signal that
 // ended it. body must not return into the test framework.
 int RunInChild(const std::function<int()>& body);
+
+// A program run to its end, its standard input given, its outputs gathered. status is
+// its exit status, or 128 + the signal that ended it.
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+// Runs argv[0] with argv; inChild runs in the child just before the program starts (to
+// set its environment or its limits). The child gets an alarm of limitSeconds, so that
+// a program that would never end is killed by SIGALRM (status 142) instead of hanging
+// the test.
+ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& input = {},
+                      unsigned limitSeconds = 20, const std::function<void()>& inChild = {});
 
 }  // namespace tavrin::test

@@ -28,6 +28,7 @@ public:
         if (output.size() + size > failAfter) throw FileException(FileError{FileOperation::Write, "memory", FileErrorReason::System, ENOSPC});
         output.append(data, size);
     }
+    void StartOver() override { output.clear(); }
 
     std::string output;
     std::size_t failAfter = std::numeric_limits<std::size_t>::max();

@@ -1,7 +1,7 @@
 #pragma once
 // What the hardening tests need beyond the document tests' helpers (scratch folders,
-// whole-file reads and writes, a body run in a child): running without root's
-// privileges, and running a program with a time limit, its outputs gathered.
+// whole-file reads and writes, a body or a program run in a child): running without
+// root's privileges.
 #include <string>
 #include <vector>
 
@@ -9,7 +9,9 @@
 
 namespace tavrin::hardening {
 
+using test::ProgramRun;
 using test::ReadBytes;
+using test::RunProgram;
 using test::RunInChild;
 using test::TempFolder;
 using test::WriteBytes;
@@ -26,17 +28,5 @@ bool DropRootPrivileges();
 // Whether tests can see permission bits count, either because we are not root or
 // because a child can drop root's privileges.
 bool CanTestPermissions();
-
-// A program run to its end, its standard input given, its outputs gathered. status is
-// its exit status, or 128 + the signal that ended it.
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-// Runs argv[0] with argv; the child gets an alarm of limitSeconds, so that a program
-// that would never end is killed by SIGALRM (status 142) instead of hanging the test.
-ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& input = {},
-                      unsigned limitSeconds = 20);
 
 }  // namespace tavrin::hardening
