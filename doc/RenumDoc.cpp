@@ -42,6 +42,7 @@ void CRenumDoc::Serialize(CArchive& ar) {
 
 bool CRenumDoc::OnNewDocument() {
     path_.clear();
+    diskStamp_.reset();
     modified_ = false;
     return true;
 }
@@ -53,7 +54,11 @@ std::optional<FileError> CRenumDoc::OpenFile(const std::string& path, std::optio
         return error;
     }
     FdCloser closer(fd);
-    return OpenStream(fd, path, codePage);
+    // Taken before reading: a change made while the file is read is a change since.
+    const std::optional<FileStamp> stamp = StampOf(fd);
+    std::optional<FileError> error = OpenStream(fd, path, codePage);
+    if (!error) diskStamp_ = stamp;
+    return error;
 }
 
 std::optional<FileError> CRenumDoc::OpenStream(int fd, const std::string& name, std::optional<CodePage> codePage) {
@@ -72,6 +77,7 @@ std::optional<FileError> CRenumDoc::OpenStream(int fd, const std::string& name, 
     if (list_ != nullptr) list_->ReplaceAll(std::move(fresh));
     codePage_ = used;
     path_ = name;
+    diskStamp_.reset();
     modified_ = false;
     return std::nullopt;
 }
@@ -83,9 +89,16 @@ std::optional<FileError> CRenumDoc::SaveFile(const std::string& path, NonRegular
     std::optional<FileError> error = SaveFileSafely(path, SavedSize(), write, nonRegular);
     if (!error) {
         path_ = path;
+        diskStamp_ = StampOf(path);
         modified_ = false;
     }
     return error;
+}
+
+std::optional<FileStamp> CRenumDoc::ChangeOnDisk() const {
+    if (!diskStamp_) return std::nullopt;
+    std::optional<FileStamp> now = StampOf(path_);
+    return now && *now != *diskStamp_ ? now : std::nullopt;
 }
 
 std::optional<FileError> CRenumDoc::WriteToStream(int fd, const std::string& name) const {

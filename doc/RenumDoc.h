@@ -8,6 +8,7 @@
 #include "core/ListCtrl.h"
 #include "doc/Archive.h"
 #include "doc/FileError.h"
+#include "doc/FileStamp.h"
 #include "doc/SafeSave.h"
 
 namespace tavrin {
@@ -65,10 +66,17 @@ public:
     // The number of bytes a save writes.
     std::uint64_t SavedSize() const;
 
+    // Where the file at the document's path is no longer as it was opened or last saved
+    // (another program wrote it, or put another file in its place): its stamp now.
+    // Nothing where it is unchanged, where no file is there now, or where the document
+    // came from no file of its own.
+    std::optional<FileStamp> ChangeOnDisk() const;
+
 private:
     CListCtrl* list_ = nullptr;
     bool modified_ = false;
     std::string path_;
+    std::optional<FileStamp> diskStamp_;  // of the file at path_ when opened or saved
     CodePage codePage_ = CodePageFromEnvironment().value_or(CodePage::Cp932);
 };
 
