@@ -18,8 +18,8 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-// The stamp of the file at path (after its symbolic links), or of the file open at fd;
-// nothing where there is none.
+// The stamp of the regular file at path (after its symbolic links), or of the one open
+// at fd; nothing where there is none (a folder or a device has none).
 std::optional<FileStamp> StampOf(const std::string& path);
 std::optional<FileStamp> StampOf(int fd);
 

@@ -68,8 +68,8 @@ public:
 
     // Where the file at the document's path is no longer as it was opened or last saved
     // (another program wrote it, or put another file in its place): its stamp now.
-    // Nothing where it is unchanged, where no file is there now, or where the document
-    // came from no file of its own.
+    // Nothing where it is unchanged, where no regular file is there now, or where the
+    // document came from no file of its own.
     std::optional<FileStamp> ChangeOnDisk() const;
 
 private:

@@ -55,3 +55,9 @@
 #define AFX_IDS_SCCLOSE         0xEF06
 #define AFX_IDS_SCRESTORE       0xEF12
 #define AFX_IDS_SCTASKLIST      0xEF13
+
+// The editor's messages about files changed by other programs and about its settings.
+#define IDS_CHANGED_ASK_OVERWRITE   40101
+#define IDS_CHANGED_ASK_RELOAD      40102
+#define IDS_CHANGED_WHILE_EDITED    40103
+#define IDS_SETTINGS_NOT_A_FILE     40104

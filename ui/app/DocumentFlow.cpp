@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+
 #include "doc/RenumDoc.h"
 #include "ui/app/FileErrorText.h"
 #include "ui/app/RecentFileList.h"
@@ -14,6 +16,15 @@ namespace {
 
 std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString FromNative(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+// path as an absolute path, in the system's bytes: a name that is not valid in the
+// locale's encoding would not come back the same from a QString.
+std::string Absolute(const std::string& path) {
+    if (!path.empty() && path.front() == '/') return path;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? path : (folder / path).string();
+}
 
 const QString kDocumentKept = QStringLiteral("表示中の文書はそのままです。");
 
@@ -36,7 +47,7 @@ void DocumentFlow::OnFileNew() {
 void DocumentFlow::OnFileOpen() {
     const std::optional<QString> path = m_prompts.AskOpenPath();
     if (!path || !SaveModified()) return;
-    Open(*path, kDocumentKept);
+    Open(NativePath(*path), kDocumentKept);
 }
 
 void DocumentFlow::OnOpenRecentFile(int index) {
@@ -44,19 +55,19 @@ void DocumentFlow::OnOpenRecentFile(int index) {
     // Saving first may reorder the list: keep the path, not the index.
     const QString path = m_recentFiles.Entries()[index];
     if (!SaveModified()) return;
-    if (!Open(path, kDocumentKept + QStringLiteral("このファイルは、ファイル メニューの最近使ったファイルの一覧から外しました。"))) {
+    if (!Open(NativePath(path), kDocumentKept + QStringLiteral("このファイルは、ファイル メニューの最近使ったファイルの一覧から外しました。"))) {
         m_recentFiles.Remove(path);
         emit recentFilesChanged();
     }
 }
 
-bool DocumentFlow::OpenCommandLineFile(const QString& path) {
+bool DocumentFlow::OpenCommandLineFile(const std::string& path) {
     return Open(path, QStringLiteral("Tavrin を終了します。"));
 }
 
-bool DocumentFlow::Open(const QString& path, const QString& whatWasKept) {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (const std::optional<FileError> error = m_doc.OpenFile(NativePath(absolute))) {
+bool DocumentFlow::Open(const std::string& path, const QString& whatWasKept) {
+    const std::string absolute = Absolute(path);
+    if (const std::optional<FileError> error = m_doc.OpenFile(absolute)) {
         m_prompts.ShowError(FileErrorMessage(*error, whatWasKept));
         return false;
     }
@@ -66,13 +77,13 @@ bool DocumentFlow::Open(const QString& path, const QString& whatWasKept) {
 
 bool DocumentFlow::OnFileSave() {
     if (m_doc.GetPathName().empty()) return OnFileSaveAs();
-    return DoSave(FromNative(m_doc.GetPathName()));
+    return DoSave(m_doc.GetPathName());
 }
 
 bool DocumentFlow::OnFileSaveAs() {
     const QString current = FromNative(m_doc.GetPathName());
     const std::optional<QString> path = m_prompts.AskSavePath(current.isEmpty() ? Title() : current);
-    return path && DoSave(QFileInfo(*path).absoluteFilePath());
+    return path && DoSave(Absolute(NativePath(*path)));
 }
 
 bool DocumentFlow::SaveModified() {
@@ -85,8 +96,15 @@ bool DocumentFlow::SaveModified() {
     return false;
 }
 
-bool DocumentFlow::DoSave(const QString& path) {
-    if (const std::optional<FileError> error = m_doc.SaveFile(NativePath(path))) {
+bool DocumentFlow::DoSave(const std::string& path) {
+    // What another program wrote there since is not overwritten without asking.
+    if (path == m_doc.GetPathName()) {
+        if (const std::optional<FileStamp> change = m_doc.ChangeOnDisk()) {
+            m_toldOf = change;
+            if (!m_prompts.AskOverwriteChanged(Title())) return false;
+        }
+    }
+    if (const std::optional<FileError> error = m_doc.SaveFile(path)) {
         m_prompts.ShowError(SaveFailedMessage(*error));
         return false;
     }
@@ -94,10 +112,23 @@ bool DocumentFlow::DoSave(const QString& path) {
     return true;
 }
 
-void DocumentFlow::NoteFile(const QString& path) {
-    m_recentFiles.Add(path);
-    emit recentFilesChanged();
+void DocumentFlow::NoteFile(const std::string& path) {
+    m_toldOf.reset();
+    // A name that does not survive the settings' text would open another file later.
+    if (NativePath(FromNative(path)) == path) {
+        m_recentFiles.Add(FromNative(path));
+        emit recentFilesChanged();
+    }
     emit documentChanged();
+}
+
+void DocumentFlow::OnActivated() {
+    const std::optional<FileStamp> change = m_doc.ChangeOnDisk();
+    // Once for each change: the question's own window takes the focus and gives it back.
+    if (!change || change == m_toldOf) return;
+    m_toldOf = change;
+    if (m_doc.IsModified()) return m_prompts.TellChangedWhileEdited(Title());
+    if (m_prompts.AskReloadChanged(Title())) Open(m_doc.GetPathName(), kDocumentKept);
 }
 
 }  // namespace tavrin

@@ -6,13 +6,16 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
 
 #include "res/resource.h"
+#include "ui/app/ArgumentBytes.h"
 #include "ui/app/DocumentFlow.h"
 #include "ui/app/MainFrame.h"
+#include "ui/app/SettingsFile.h"
 #include "ui/app/UserPrompts.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/resources/ResourceScript.h"
@@ -49,8 +52,13 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
                                   .arg(error.Message()));
         return false;
     }
-    QSettings settings;
-    m_recentFiles.Load(settings);
+    // Settings that are not a regular file are left alone: the list lives in memory.
+    const QString unreadableSettings = UnreadableSettingsFile();
+    m_settingsUsable = unreadableSettings.isEmpty();
+    if (m_settingsUsable) {
+        QSettings settings;
+        m_recentFiles.Load(settings);
+    }
     m_pMainWnd->View()->SetDocument(&m_doc);
     m_pPrompts = std::make_unique<UserPrompts>(m_pMainWnd.get());
     m_pFlow = std::make_unique<DocumentFlow>(m_doc, m_recentFiles, *m_pPrompts);
@@ -59,11 +67,17 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
 
     if (arguments.isEmpty()) {
         m_pFlow->OnFileNew();
-    } else if (!m_pFlow->OpenCommandLineFile(arguments.constFirst())) {
+    } else if (!m_pFlow->OpenCommandLineFile(ArgumentBytes(arguments.constFirst()))) {
         return false;
     }
     UpdateCaption();
     m_pMainWnd->show();
+    if (!m_settingsUsable) {
+        // Once the window is there, so that the message stands over it.
+        QTimer::singleShot(0, this, [this, unreadableSettings] {
+            m_pPrompts->ShowNotice(AppResources().String(IDS_SETTINGS_NOT_A_FILE).arg(unreadableSettings));
+        });
+    }
     return true;
 }
 
@@ -87,6 +101,7 @@ void CRenumApp::ConnectCommands() {
     serve(ID_APP_EXIT, frame, [frame] { frame->close(); });
     serve(ID_APP_ABOUT, this, [this] { OnAppAbout(); });
     connect(frame, &CMainFrame::recentFileChosen, flow, &DocumentFlow::OnOpenRecentFile);
+    connect(frame, &CMainFrame::activated, flow, &DocumentFlow::OnActivated);
     frame->SetCloseGuard([flow] { return flow->SaveModified(); });
     connect(flow, &DocumentFlow::documentChanged, this, &CRenumApp::UpdateCaption);
     connect(flow, &DocumentFlow::recentFilesChanged, this, &CRenumApp::StoreRecentFiles);
@@ -101,6 +116,7 @@ void CRenumApp::UpdateCaption() { m_pMainWnd->SetDocumentTitle(m_pFlow->Title(),
 
 void CRenumApp::StoreRecentFiles() {
     m_pMainWnd->SetRecentFiles(m_recentFiles.Entries());
+    if (!m_settingsUsable) return;
     QSettings settings;
     m_recentFiles.Save(settings);
 }

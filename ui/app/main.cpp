@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 
+#include "ui/app/ArgumentBytes.h"
 #include "ui/app/RenumApp.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tavrin::KeepArgumentBytes(argc, argv);
     tavrin::CRenumApp theApp;
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
