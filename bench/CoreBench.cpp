@@ -96,6 +96,18 @@ void BM_MoveHalfInRuns(benchmark::State& state) {
 BENCHMARK(BM_MoveHalfInRuns<MoveUp>)->Name("BM_MoveUpHalfInRuns")->Apply(Configure);
 BENCHMARK(BM_MoveHalfInRuns<MoveDown>)->Name("BM_MoveDownHalfInRuns")->Apply(Configure);
 
+// Every line selected: the whole list rotates by one place.
+template <bool (*Move)(CListCtrl&)>
+void BM_MoveAll(benchmark::State& state) {
+    CListCtrl list;
+    Fill(list, static_cast<std::size_t>(state.range(0)));
+    list.SetItemStateRange(0, list.GetItemCount() - 1, LVIS_SELECTED, LVIS_SELECTED);
+    for (auto _ : state) benchmark::DoNotOptimize(Move(list));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MoveAll<MoveUp>)->Name("BM_MoveUpAll")->Apply(Configure);
+BENCHMARK(BM_MoveAll<MoveDown>)->Name("BM_MoveDownAll")->Apply(Configure);
+
 void BM_DeleteHalfInRuns(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();

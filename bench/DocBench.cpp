@@ -46,21 +46,29 @@ private:
     std::size_t size_ = 0;
 };
 
+// A quarter, a half and all of a million lines, so that the fitted complexity shows a
+// cost that grows with the lines.
+void Configure(benchmark::internal::Benchmark* b) {
+    b->Arg(250'000)->Arg(500'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
+// Opening as the editor does, the code page decided from the bytes.
 void BM_OpenFile(benchmark::State& state) {
     const BenchFile file(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         CListCtrl list;
         CRenumDoc doc;
         doc.SetListCtrl(&list);
-        if (doc.OpenFile(file.path(), CodePage::Cp932)) state.SkipWithError("open failed");
+        if (doc.OpenFile(file.path())) state.SkipWithError("open failed");
         benchmark::DoNotOptimize(list.GetItemCount());
         state.PauseTiming();  // freeing the list is not part of reading
         list.DeleteAllItems();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_OpenFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFile)->Apply(Configure);
 
 void BM_SaveFile(benchmark::State& state) {
     const BenchFile file(static_cast<std::size_t>(state.range(0)));

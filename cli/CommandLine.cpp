@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "cli/Numbers.h"
+#include "cli/Decimal.h"
 #include "cli/UsageError.h"
 
 namespace tavrin::cli {
@@ -68,7 +68,7 @@ private:
             line_.commands.push_back({Command::Select, ParseLineRanges(value), nullptr, {}});
         } else if (name == "--match") {
             needsValue("--match=REGEX");
-            line_.commands.push_back({Command::Match, {}, std::make_shared<PosixRegex>(value), {}});
+            line_.commands.push_back({Command::Match, {}, std::make_shared<Pattern>(value), {}});
         } else if (name == "--renumber") {
             needsValue("--renumber=START");
             RenumberOptions options = numbering_;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/LineRanges.h"
-#include "cli/PosixRegex.h"
+#include "cli/Pattern.h"
 #include "core/CodePage.h"
 #include "core/EditCommands.h"
 
@@ -15,7 +15,7 @@ namespace tavrin::cli {
 struct Command {
     enum Kind { Select, Match, Renumber, MoveUp, MoveDown, Delete } kind;
     std::vector<LineRange> lines;         // Select
-    std::shared_ptr<PosixRegex> pattern;  // Match
+    std::shared_ptr<Pattern> pattern;     // Match
     RenumberOptions renumber;             // Renumber: start, and the step and width in force
 };
 

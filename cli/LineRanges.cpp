@@ -1,10 +1,11 @@
 #include "cli/LineRanges.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 #include <string>
 
-#include "cli/Numbers.h"
+#include "cli/Decimal.h"
 #include "cli/UsageError.h"
 
 namespace tavrin::cli {
@@ -36,6 +37,27 @@ LineRange ParseRange(std::string_view item, std::string_view whole) {
     return range;
 }
 
+// Sorts the ranges and makes each run of overlapping or adjacent ones a single range.
+void Merge(std::vector<LineRange>& ranges) {
+    std::sort(ranges.begin(), ranges.end(), [](const LineRange& a, const LineRange& b) { return a.first < b.first; });
+    std::size_t kept = 0;
+    for (std::size_t i = 1; i < ranges.size(); ++i) {
+        LineRange& last = ranges[kept];
+        if (ranges[i].first - 1 <= last.last) {  // first >= 1, so first - 1 cannot wrap
+            last.last = std::max(last.last, ranges[i].last);
+        } else {
+            ranges[++kept] = ranges[i];
+        }
+    }
+    ranges.resize(kept + 1);
+}
+
+[[maybe_unused]] bool SortedAndApart(std::span<const LineRange> ranges) {
+    for (std::size_t i = 1; i < ranges.size(); ++i)
+        if (ranges[i].first - 1 <= ranges[i - 1].last) return false;
+    return true;
+}
+
 }  // namespace
 
 std::vector<LineRange> ParseLineRanges(std::string_view text) {
@@ -45,26 +67,22 @@ std::vector<LineRange> ParseLineRanges(std::string_view text) {
     for (;;) {
         const std::size_t comma = text.find(',', pos);
         ranges.push_back(ParseRange(text.substr(pos, comma - pos), text));
-        if (comma == std::string_view::npos) return ranges;
+        if (comma == std::string_view::npos) break;
         pos = comma + 1;
     }
+    Merge(ranges);
+    return ranges;
 }
 
-bool InLineRanges(const std::vector<LineRange>& ranges, std::uint64_t line) {
-    return std::any_of(ranges.begin(), ranges.end(),
-                       [line](const LineRange& range) { return range.first <= line && line <= range.last; });
+LineRangeCursor::LineRangeCursor(std::span<const LineRange> ranges) : ranges_(ranges) {
+    assert(SortedAndApart(ranges));
 }
 
-void SelectRanges(CListCtrl& list, const std::vector<LineRange>& ranges) {
-    const auto count = static_cast<std::uint64_t>(list.GetItemCount());
-    if (count == 0) return;
-    list.SetItemStateRange(0, static_cast<int>(count - 1), 0, LVIS_SELECTED);
-    for (const LineRange& range : ranges) {
-        if (range.first > count) continue;
-        const std::uint64_t last = std::min(range.last, count);
-        list.SetItemStateRange(static_cast<int>(range.first - 1), static_cast<int>(last - 1), LVIS_SELECTED,
-                               LVIS_SELECTED);
-    }
+bool LineRangeCursor::Contains(std::uint64_t line) {
+    assert(line >= asked_);
+    asked_ = line;
+    while (next_ < ranges_.size() && ranges_[next_].last < line) ++next_;
+    return next_ < ranges_.size() && ranges_[next_].first <= line;
 }
 
 }  // namespace tavrin::cli

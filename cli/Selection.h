@@ -19,16 +19,17 @@ inline bool Selects(const Command& command) {
 // The selection one --select or --match makes, asked line after line.
 class Selector {
 public:
-    explicit Selector(const Command& command) : command_(command) {}
+    explicit Selector(const Command& command) : command_(command), lines_(command.lines) {}
     // Whether the line of 1-based number, holding text, is selected. Lines are asked in
     // the order of their numbers.
     bool Selected(std::uint64_t number, std::string_view text) {
         if (command_.kind == Command::Match) return command_.pattern->Matches(text);
-        return InLineRanges(command_.lines, number);
+        return lines_.Contains(number);
     }
 
 private:
     const Command& command_;
+    LineRangeCursor lines_;
 };
 
 }  // namespace tavrin::cli

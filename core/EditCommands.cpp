@@ -1,6 +1,7 @@
 #include "core/EditCommands.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <initializer_list>
 
@@ -9,12 +10,6 @@
 namespace tavrin {
 
 namespace {
-
-// Exchanges line i with its neighbour j and scrolls j into view.
-void Exchange(CListCtrl& list, int i, int j) {
-    list.SwapItems(i, j);
-    list.EnsureVisible(j, true);
-}
 
 // Writes the parts one after another at to; returns their length.
 std::size_t Concat(char* to, std::initializer_list<std::string_view> parts) {
@@ -60,13 +55,24 @@ CListCtrl::TailEdit RenumberEdit(std::string_view line, const DigitRun& run, Cod
 
 }  // namespace
 
+// Both moves go by runs of selected lines: exchanging each selected line with the one
+// above it, from the top down (or below it, from the bottom up), moves the line next to
+// a run to its other end, and turns a run at the edge of the list within itself. One
+// move of a record per run does the same, and scrolls to where the last exchange would.
+
 bool MoveUp(CListCtrl& list) {
     CListCtrl::UpdateBatch batch(list);
     bool changed = false;
-    for (int i = list.GetNextItem(0, LVNI_SELECTED | LVNI_BELOW); i > 0;
-         i = list.GetNextItem(i, LVNI_SELECTED | LVNI_BELOW)) {
-        Exchange(list, i, i - 1);
-        changed = true;
+    for (int first = list.GetNextItem(-1, LVNI_SELECTED); first >= 0;) {
+        int last = first, next = list.GetNextItem(first, LVNI_SELECTED);
+        while (next == last + 1) next = list.GetNextItem(last = next, LVNI_SELECTED);
+        const int above = first > 0 ? first - 1 : first;
+        if (above < last) {
+            list.MoveItem(above, last);
+            list.EnsureVisible(last - 1, true);
+            changed = true;
+        }
+        first = next;
     }
     return changed;
 }
@@ -75,15 +81,24 @@ bool MoveDown(CListCtrl& list) {
     CListCtrl::UpdateBatch batch(list);
     bool changed = false;
     const int count = list.GetItemCount();
-    for (int i = list.GetNextItem(count - 1, LVNI_SELECTED | LVNI_ABOVE); i >= 0;
-         i = list.GetNextItem(i, LVNI_SELECTED | LVNI_ABOVE)) {
-        Exchange(list, i, i + 1);
-        changed = true;
+    for (int last = list.GetNextItem(count, LVNI_SELECTED | LVNI_ABOVE); last >= 0;) {
+        int first = last, next = list.GetNextItem(last, LVNI_SELECTED | LVNI_ABOVE);
+        while (next >= 0 && next == first - 1) next = list.GetNextItem(first = next, LVNI_SELECTED | LVNI_ABOVE);
+        const int below = last < count - 1 ? last + 1 : last;
+        if (below > first) {
+            list.MoveItem(below, first);
+            list.EnsureVisible(first + 1, true);
+            changed = true;
+        }
+        last = next;
     }
     return changed;
 }
 
-void DeleteLines(CListCtrl& list) { list.DeleteItemsWithState(LVIS_SELECTED); }
+void DeleteLines(CListCtrl& list) {
+    list.DeleteItemsWithState(LVIS_SELECTED);
+    assert(list.GetNextItem(-1, LVNI_SELECTED) == -1);
+}
 
 LineNumberer::LineNumberer(const RenumberOptions& options) : options_(options), counter_(options.start) {}
 

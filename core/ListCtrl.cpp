@@ -182,10 +182,14 @@ int CListCtrl::DeleteItemsWithState(std::uint32_t nMask) {
     return removed;
 }
 
-void CListCtrl::SwapItems(int a, int b) {
-    if (!Valid(a) || !Valid(b) || a == b) return;
-    std::swap(items_[a], items_[b]);
-    NoteChanged(std::min(a, b), std::max(a, b));
+void CListCtrl::MoveItem(int from, int to) {
+    if (!Valid(from) || !Valid(to) || from == to) return;
+    const Item moving = items_[from];
+    const auto at = [this](int i) { return items_.begin() + i; };
+    if (from < to) std::move(at(from + 1), at(to + 1), at(from));
+    else std::move_backward(at(to), at(from), at(from + 1));
+    items_[to] = moving;
+    NoteChanged(std::min(from, to), std::max(from, to));
 }
 
 bool CListCtrl::EnsureVisible(int nItem, bool /*bPartialOK*/) {

@@ -91,8 +91,9 @@ public:
     // that of deleting them one by one. Returns how many went.
     int DeleteItemsWithState(std::uint32_t nMask);
 
-    // Exchanges two items whole: text and state word.
-    void SwapItems(int a, int b);
+    // Moves the item at from, whole (text and state word), to index to; the items between
+    // move one place towards from.
+    void MoveItem(int from, int to);
 
     // LVM_ENSUREVISIBLE: only the one who shows the list can scroll; it is told.
     bool EnsureVisible(int nItem, bool bPartialOK);

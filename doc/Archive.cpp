@@ -1,6 +1,7 @@
 #include "doc/Archive.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 namespace tavrin {
@@ -22,6 +23,7 @@ CArchive::CArchive(ByteStream& stream, Mode mode, std::optional<CodePage> codePa
 CArchive::~CArchive() = default;
 
 bool CArchive::Fill(std::size_t wanted) {
+    assert(begin_ <= end_ && end_ <= bufferSize_ && wanted <= bufferSize_);
     if (end_ - begin_ >= wanted) return true;
     while (end_ - begin_ < wanted && !atEof_) {
         if (bufferSize_ - begin_ < wanted || end_ == bufferSize_) {
@@ -113,6 +115,7 @@ std::optional<std::string_view> CArchive::ReadAnyLine(std::size_t nMax) {
         return std::string_view(start, textEnd);
     }
     const std::size_t cut = CutLong(std::string_view(start, textEnd), limit);
+    assert(cut > 0 && cut <= limit);
     begin_ += cut;
     return std::string_view(start, cut);
 }

@@ -18,7 +18,7 @@ namespace tavrin {
 class CodePageGuess {
 public:
     CodePageGuess(const CArchive& reader, RereadableStream& input, std::optional<CodePage> given)
-        : reader_(reader), input_(input), given_(given) {}
+        : reader_(reader), input_(input), given_(given), settled_(given.has_value()) {}
 
     // The code page to take the line just read in.
     CodePage ForLine() const {
@@ -33,9 +33,10 @@ public:
     // Whether to read on after the line just read; false once the reading is in vain.
     // Once no further reading can be needed, the input stops keeping its bytes for one.
     bool GoOn() {
-        if (given_ || reader_.Detector().StillUtf8()) return true;
+        if (settled_ || reader_.Detector().StillUtf8()) return true;
         if (Guessed()) return false;
         input_.StopKeeping();
+        settled_ = true;
         return true;
     }
 
@@ -55,6 +56,7 @@ private:
     const CArchive& reader_;
     RereadableStream& input_;
     std::optional<CodePage> given_;
+    bool settled_;  // no further reading can be needed
     bool guessed_ = false;
 };
 

@@ -211,6 +211,38 @@ TEST_F(CliTest, ALate932FileGivesTheSameBytesHoweverItArrives) {
     EXPECT_EQ(test::FirstDifference(ReadBytes(output), expected), "");
 }
 
+// However its lines are shaped, a file streams in a few megabytes: 96 MB without a line
+// end, or with CR alone, each becoming lines of 1023 bytes, in 48 MB of address space.
+TEST_F(CliTest, AFileWithoutLineEndsStreamsInBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit would allow";
+#endif
+    const std::size_t size = std::size_t{96} << 20;
+    std::string crOnly;
+    crOnly.reserve(size);
+    while (crOnly.size() < size) crOnly += "CR only 1\r";
+    const struct {
+        const char* name;
+        std::string content;
+        std::vector<std::string> options;
+    } cases[] = {
+        {"no line end, to a file", std::string(size, 'a'), {"--renumber=1", "--output=" + folder_ / "out.txt"}},
+        {"CR only, to a device", std::move(crOnly), {"--renumber=1", "--output=/dev/null"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(file_, c.content);
+        std::vector<std::string> arguments = c.options;
+        arguments.push_back(file_);
+        const ToolRun run = Run(arguments, {}, nullptr, [] {
+            const rlimit limit{48u << 20, 48u << 20};
+            ::setrlimit(RLIMIT_AS, &limit);
+        });
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+    EXPECT_EQ(test::StatOf(folder_ / "out.txt").st_size, static_cast<off_t>(size + size / 1023 * 2 + 2));
+}
+
 TEST_F(CliTest, AnOutputThroughASymbolicLinkReplacesTheFileItPointsTo) {
     WriteBytes(file_, "a1\n");
     const std::string output = folder_ / "out.txt", link = folder_ / "link.txt";

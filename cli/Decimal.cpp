@@ -1,0 +1,17 @@
+#include "cli/Decimal.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace tavrin::cli {
+
+std::optional<std::uint64_t> ParseDecimal(std::string_view text, std::uint64_t max) {
+    // from_chars takes no blank, no sign and no base prefix; it must use all of text.
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end || value > max) return std::nullopt;
+    return value;
+}
+
+}  // namespace tavrin::cli

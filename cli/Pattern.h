@@ -1,0 +1,44 @@
+#pragma once
+// A --match pattern: a POSIX extended regular expression on a line's bytes, in the C
+// locale (every byte is one character), as glibc's regcomp defines it.
+#include <regex.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace re2 {
+class RE2;
+}
+
+namespace tavrin::cli {
+
+class Pattern {
+public:
+    // What answers where a line holds the text that every match holds:
+    // nothing more, where the pattern is that plain text; else RE2 (linear in the line,
+    // and quicker than glibc's regexec, which takes a lock per call); else glibc.
+    enum class Engine { Text, Re2, Glibc };
+
+    // Throws UsageError with glibc's reason where glibc refuses the pattern. The first
+    // engine from preferred on that reads the pattern as glibc does answers (RE2 takes no
+    // back reference, no \< or other escape of glibc's own, ...). Glibc preferred is
+    // glibc's regexec on every line, with no search before it: what the others must equal.
+    explicit Pattern(const std::string& pattern, Engine preferred = Engine::Text);
+    ~Pattern();
+    Pattern(const Pattern&) = delete;
+    Pattern& operator=(const Pattern&) = delete;
+
+    Engine MatchedBy() const { return engine_; }
+
+    // line holds no NUL and at most kMaxLineBytes bytes; it needs no NUL after it.
+    bool Matches(std::string_view line) const;
+
+private:
+    regex_t glibc_;                  // always compiled: glibc says which patterns are valid
+    std::unique_ptr<re2::RE2> re2_;  // for Engine::Re2
+    std::string required_;           // a line without it does not match
+    Engine engine_ = Engine::Glibc;
+};
+
+}  // namespace tavrin::cli
