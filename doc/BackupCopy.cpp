@@ -76,9 +76,13 @@ bool BackupCopy::MakeIn(const std::string& folder, const std::string& name, int 
     std::optional<SignalsHeld> held(std::in_place);
     const int fd = ::mkostemp(path.data(), O_CLOEXEC);  // O_EXCL, mode 0600
     if (fd < 0) return false;
-    const RemovedOnSignal removal(path);  // a half-made copy is worth nothing
-    held.reset();
-    if (::lseek(source, 0, SEEK_SET) == 0 && CopyAll(source, fd) && ::fsync(fd) == 0) {
+    bool copied;
+    {
+        const RemovedOnSignal removal(path);  // a half-made copy is worth nothing
+        held.reset();
+        copied = ::lseek(source, 0, SEEK_SET) == 0 && CopyAll(source, fd) && ::fsync(fd) == 0;
+    }
+    if (copied) {
         SyncFolder(folder);
         path_ = std::move(path);
         fd_ = fd;

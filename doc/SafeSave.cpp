@@ -141,8 +141,7 @@ void WriteInPlace(const std::string& path, const std::string& target, std::uint6
     FdCloser closer(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0) Fail(FileOperation::Write, path, errno);
-    std::optional<BackupCopy> backup;
-    backup.emplace(target, path);
+    BackupCopy backup(target, path);
     if (const int error = ReserveRoom(fd, size); error != 0) {
         // A failed reservation may still have lengthened the file.
         if (::ftruncate(fd, st.st_size) != 0) Fail(FileOperation::Write, path, error, true);
@@ -150,8 +149,8 @@ void WriteInPlace(const std::string& path, const std::string& target, std::uint6
     }
     // The descriptor's offset tells where the new content ends.
     const auto failed = [&](FileError error) {
-        error.fileChanged = !backup->Restore(fd);
-        if (error.fileChanged) error.keptCopy = backup->Path();
+        error.fileChanged = !backup.Restore(fd);
+        if (error.fileChanged) error.keptCopy = backup.Path();
         throw FileException(error);
     };
     try {
