@@ -1,8 +1,6 @@
-// The tool's one-line error: names quoted so that no byte of them can split the line
-// or reach the terminal as a control sequence, and the step that failed named.
+// Names in the tool's one-line errors: quoted so that no byte of them can split the
+// line or reach the terminal as a control sequence.
 #include <gtest/gtest.h>
-
-#include <cerrno>
 
 #include "doc/FileError.h"
 
@@ -32,18 +30,6 @@ TEST(QuoteNameTest, ControlCharactersAndStrayBytesAreEscaped) {
         SCOPED_TRACE(c.quoted);
         EXPECT_EQ(QuoteName(c.name), c.quoted);
     }
-}
-
-TEST(DescribeFileErrorTest, NamesTheStepTheFolderAndTheKeptCopy) {
-    FileError temporary{FileOperation::CreateTemporary, "/proc/self/status", FileErrorReason::System, ENOENT};
-    temporary.folder = "/proc/self";
-    EXPECT_EQ(DescribeFileError(temporary),
-              "cannot create a temporary file in '/proc/self' to save '/proc/self/status': No such file or directory");
-
-    FileError cut{FileOperation::Write, "a\nb", FileErrorReason::System, EIO, true};
-    cut.keptCopy = "/c/.a.tavrin-old-1";
-    EXPECT_EQ(DescribeFileError(cut), "cannot write 'a'$'\\n''b': Input/output error; the file may be incomplete, "
-                                      "its old content is kept in '/c/.a.tavrin-old-1'");
 }
 
 }  // namespace

@@ -198,6 +198,18 @@ TEST(FileErrorWording, NamesWhatFailedTheFileAndWhy) {
               "cannot replace 'b': Invalid cross-device link");
     EXPECT_EQ(DescribeFileError({FileOperation::Write, "c", FileErrorReason::System, EIO, true}),
               "cannot write 'c': Input/output error; the file may be incomplete");
+
+    // The step that failed, and where; the copy of a file left changed; names quoted.
+    FileError temporary{FileOperation::CreateTemporary, "/proc/self/status", FileErrorReason::System, ENOENT};
+    temporary.folder = "/proc/self";
+    EXPECT_EQ(DescribeFileError(temporary),
+              "cannot create a temporary file in '/proc/self' to save '/proc/self/status': No such file or directory");
+    FileError cut{FileOperation::Write, "a\nb", FileErrorReason::System, EIO, true};
+    cut.keptCopy = "/c/.a.tavrin-old-1";
+    EXPECT_EQ(DescribeFileError(cut), "cannot write 'a'$'\\n''b': Input/output error; the file may be incomplete, "
+                                      "its old content is kept in '/c/.a.tavrin-old-1'");
+    EXPECT_EQ(DescribeFileError({FileOperation::Replace, "d", FileErrorReason::NotKept, 0}),
+              "cannot replace 'd': its owner, group, access list or extended attributes cannot be given to a new file");
 }
 
 TEST_F(RenumDocTest, TellsAChangeOnDiskSinceTheFileWasOpenedOrSaved) {
