@@ -116,7 +116,8 @@ void CRenumApp::UpdateCaption() { m_pMainWnd->SetDocumentTitle(m_pFlow->Title(),
 
 void CRenumApp::StoreRecentFiles() {
     m_pMainWnd->SetRecentFiles(m_recentFiles.Entries());
-    if (!m_settingsUsable) return;
+    // Checked again: what stands at the settings' path may have changed since start-up.
+    if (!m_settingsUsable || !UnreadableSettingsFile().isEmpty()) return;
     QSettings settings;
     m_recentFiles.Save(settings);
 }
