@@ -40,8 +40,17 @@ std::string CacheFolder() {
     return folder;
 }
 
-// Copies from's content, from its start, to the end of to.
+// Copies from's content, from where it stands, to to, where it stands. The kernel copies
+// where it can, without the bytes coming through here (and as shared blocks where the
+// file system allows); across file systems they are read and written.
 bool CopyAll(int from, int to) {
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(from, nullptr, to, nullptr, std::size_t{1} << 30, 0);
+        if (copied == 0) return true;
+        if (copied > 0 || errno == EINTR) continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return false;
+        break;
+    }
     std::vector<char> buffer(std::size_t{1} << 20);
     FdStream in(from, {});
     FdStream out(to, {});
