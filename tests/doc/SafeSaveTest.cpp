@@ -382,5 +382,31 @@ TEST_F(SafeSaveTest, ASignalDuringTheSaveLeavesNoTemporaryFile) {
     }
 }
 
+TEST_F(SafeSaveTest, AnInPlaceWriteCutShortLeavesTheOldContentBesideIt) {
+    // Nothing can finish or undo a write the process is killed in: the copy of the old
+    // content that was kept while writing stays beside the file.
+    const std::string other = folder_ / "hard-link.txt";
+    ASSERT_EQ(::link(file_.c_str(), other.c_str()), 0);
+    for (const int signal : {SIGKILL, SIGTERM}) {
+        SCOPED_TRACE(strsignal(signal));
+        const int status = test::RunInChild([&] {
+            const auto write = [&](ByteStream& stream) {
+                stream.Write(kNew.data(), 5);
+                ::raise(signal);
+            };
+            return SaveFileSafely(file_, kNew.size(), write) ? 1 : 0;
+        });
+        EXPECT_EQ(status, 128 + signal);
+        std::vector<std::string> names = folder_.Names();
+        ASSERT_EQ(names.size(), 3u);
+        const std::string copy = names[0];
+        EXPECT_EQ(copy.rfind(".lines.txt.tavrin-old-", 0), 0u) << copy;
+        EXPECT_EQ(ReadBytes(folder_ / copy), kOriginal);
+        EXPECT_NE(ReadBytes(file_), kOriginal);  // part new: what the copy is there for
+        ASSERT_EQ(::unlink((folder_ / copy).c_str()), 0);
+        WriteBytes(file_, kOriginal);
+    }
+}
+
 }  // namespace
 }  // namespace tavrin
