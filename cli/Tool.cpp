@@ -1,5 +1,6 @@
 #include "cli/Tool.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -56,6 +57,26 @@ std::optional<FileError> WriteThroughTemporaryFile(const CommandLine& line,
     return SaveFileSafely(Target(line), size, copy, NonRegular(line));
 }
 
+// Whether the descriptor out is a regular file other than the one open at in: such a
+// standard output is written straight into (see StreamIntoFile).
+bool RegularFileApart(int out, int in) {
+    struct stat o {}, i {};
+    if (::fstat(out, &o) != 0 || !S_ISREG(o.st_mode)) return false;
+    return ::fstat(in, &i) != 0 || o.st_dev != i.st_dev || o.st_ino != i.st_ino;
+}
+
+// Has write() put the result straight into the regular file open at out, from where it
+// stands; where write() fails, the file is cut back there, so that nothing stays of it.
+std::optional<FileError> StreamIntoFile(int out, const std::string& name, const std::function<void(ByteStream&)>& write) {
+    std::optional<TailStream> tail;
+    std::optional<FileError> error = FileErrorOf(FileOperation::Write, name, [&] {
+        tail.emplace(out, name);
+        write(*tail);
+    });
+    if (error && tail) FileErrorOf(FileOperation::Write, name, [&] { tail->StartOver(); });
+    return error;
+}
+
 std::optional<FileError> Stream(const CommandLine& line, int fd, const std::string& name) {
     const std::optional<CodePage> given = line.codePage ? line.codePage : CodePageFromEnvironment();
     std::optional<RereadableStream> input;
@@ -64,7 +85,9 @@ std::optional<FileError> Stream(const CommandLine& line, int fd, const std::stri
         return error;
     }
     const auto write = [&](ByteStream& out) { StreamLines(line.commands, *input, given, out); };
-    if (!StandardTarget(line) && ReplacedThroughTemporaryFile(Target(line)))
+    const std::optional<int> standard = StandardTarget(line);
+    if (standard && RegularFileApart(*standard, fd)) return StreamIntoFile(*standard, StandardName(*standard), write);
+    if (!standard && ReplacedThroughTemporaryFile(Target(line)))
         return SaveFileSafelyByReplacing(Target(line), write);
     return WriteThroughTemporaryFile(line, write);
 }
@@ -87,9 +110,11 @@ std::optional<FileError> List(const CommandLine& line, int fd, const std::string
 //     in memory (List);
 //   - all others: the stream, one line at a time, in memory that does not grow with
 //     the file (Stream), into
+//       - standard output that is a regular file (other than FILE): that file, cut
+//         back to where it stood should anything fail;
 //       - a file that is replaced through a temporary file: that temporary file;
-//       - standard output, a pipe or a device, or a file that can only be written in
-//         place: an unnamed temporary file, copied there once complete.
+//       - any other standard output, a pipe or a device, or a file that can only be
+//         written in place: an unnamed temporary file, copied there once complete.
 std::optional<FileError> RunTool(const CommandLine& line) {
     const bool standardInput = line.file == "-";
     const std::string name = standardInput ? "standard input" : line.file;

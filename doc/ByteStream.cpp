@@ -45,6 +45,19 @@ void FdStream::StartOver() {
     if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) Fail(FileOperation::Write, path_, errno);
 }
 
+TailStream::TailStream(int fd, std::string path) : FdStream(fd, std::move(path)) {
+    // Appending, a descriptor writes at the file's end wherever its offset stands.
+    const int flags = ::fcntl(fd, F_GETFL);
+    const off_t at = ::lseek(fd, 0, flags >= 0 && (flags & O_APPEND) ? SEEK_END : SEEK_CUR);
+    if (at < 0) Fail(FileOperation::Write, this->path(), errno);
+    start_ = static_cast<std::uint64_t>(at);
+}
+
+void TailStream::StartOver() {
+    const auto at = static_cast<off_t>(start_);
+    if (::ftruncate(fd(), at) != 0 || ::lseek(fd(), at, SEEK_SET) != at) Fail(FileOperation::Write, path(), errno);
+}
+
 int OpenRegularFileForReading(const std::string& path) {
     // O_NONBLOCK: opening a pipe must not wait for a writer before we can refuse it.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

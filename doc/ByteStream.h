@@ -1,6 +1,7 @@
 #pragma once
 // The byte stream under an archive, and the one over a file descriptor.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "doc/FileError.h"
@@ -33,6 +34,19 @@ public:
 private:
     int fd_;
     std::string path_;
+};
+
+// Writes into a regular file from the offset its descriptor stands at when the stream is
+// made (its end, for a descriptor that appends), and can go back there: StartOver cuts
+// the file back to that offset.
+class TailStream : public FdStream {
+public:
+    // Throws FileException where the descriptor has no offset.
+    TailStream(int fd, std::string path);
+    void StartOver() override;
+
+private:
+    std::uint64_t start_;
 };
 
 // Opens path for reading, only when it is a regular file (a folder, a device or a pipe

@@ -291,6 +291,33 @@ TEST_F(CliTest, NamesOfStandardOutputAndErrorAreTheDescriptorsTheShellGave) {
     }
 }
 
+// Standard output that is a regular file is written straight into, from its end where
+// the shell appends, and cut back there where the run fails; when it is FILE itself the
+// result goes after what was read, once.
+TEST_F(CliTest, StandardOutputThatIsAFile) {
+    std::string lines;
+    for (int i = 0; i < 5000; ++i) lines += "line 1\r\n";
+    WriteBytes(file_, lines);
+    const std::string log = folder_ / "log.txt";
+    const auto appendTo = [](const std::string& path, rlim_t limit) {
+        return [path, limit] {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
+            if (fd >= 0) ::dup2(fd, 1);
+            const rlimit size{limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        };
+    };
+    WriteBytes(log, "before\r\n");
+    ToolRun run = Run({"--renumber=1000000", file_}, {}, nullptr, appendTo(log, 16384));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(log), "before\r\n");
+
+    run = Run({"--select=1", "--renumber=7", file_}, {}, nullptr, appendTo(file_, RLIM_INFINITY));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadBytes(file_), lines + "line 7\r\n" + lines.substr(8));
+}
+
 TEST_F(CliTest, FilesThatCannotBeReadOrWrittenEndWithStatusOne) {
     const std::string missing = folder_ / "missing.txt";
     ExpectOneErrorLine(Run({missing}), 1, "cannot open '" + missing + "': No such file or directory");
