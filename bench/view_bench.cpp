@@ -1,7 +1,8 @@
 // The line view at scale: from a loaded list to the first painted view, and each
 // editing command together with the view's update up to the next paint, on 1,000,000
 // and 10,000,000 lines, with every line selected and with half of them selected in
-// runs; and typing a letter that starts no line, which searches every line. Counters:
+// runs; the undo and the redo of each command on 1,000,000 lines; and typing a letter
+// that starts no line, which searches every line. Counters:
 // the process's peak memory, and for the first paint the view's memory per line
 // beyond the list's own.
 //
@@ -70,9 +71,10 @@ private:
     bool painted_ = false;
 };
 
-// A shown view, with its paint watch.
+// A shown view of a document, with its paint watch.
 struct ShownView {
     ShownView() : watch(view.viewport()) {
+        view.SetDocument(&doc);
         view.resize(800, 600);
         view.show();
         watch.Wait();
@@ -80,6 +82,7 @@ struct ShownView {
 
     void Load(std::unique_ptr<tavrin::CListCtrl> list) {
         view.GetListCtrl().ReplaceAll(std::move(*list));
+        doc.History().Clear();  // as opening a file does
         watch.Wait();
     }
 
@@ -95,6 +98,11 @@ struct ShownView {
         view.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
         view.selectionModel()->setCurrentIndex(view.model()->index(0, 0), QItemSelectionModel::NoUpdate);
         watch.Wait();
+    }
+
+    // What OnEditRenumber does once its dialog has closed with OK.
+    void Renumber() {
+        if (doc.History().Renumber(view.GetListCtrl(), tavrin::CodePage::Cp932, {.start = 1})) doc.SetModifiedFlag();
     }
 
     tavrin::CRenumDoc doc;
@@ -142,14 +150,53 @@ void CommandWithUpdate(benchmark::State& state) {
         case kMoveUp: shown.view.OnEditMoveUp(); break;
         case kMoveDown: shown.view.OnEditMoveDown(); break;
         case kDelete: shown.view.OnEditDeleteLines(); break;
-        case kRenumber:
-            // What OnEditRenumber does once its dialog has closed with OK.
-            tavrin::Renumber(shown.view.GetListCtrl(), tavrin::CodePage::Cp932, {.start = 1});
-            break;
+        case kRenumber: shown.Renumber(); break;
         }
         if (!shown.watch.Wait()) state.SkipWithError("no paint");
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
+    state.counters["peak_MB"] = StatusKb("VmHWM") / 1024;
+}
+
+// Arguments: line count, command, run length of the selection (0: every line), and
+// 0 to time the undo of the command, 1 its redo; each with the view's update.
+void UndoRedoWithUpdate(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const auto command = static_cast<Command>(state.range(1));
+    const int runLength = static_cast<int>(state.range(2));
+    const bool redo = state.range(3) != 0;
+    static const char* const kNames[] = {"MoveUp", "MoveDown", "Delete", "Renumber"};
+    state.SetLabel(std::string(redo ? "redo " : "undo ") + kNames[command] +
+                   (runLength > 0 ? " runs of " + std::to_string(runLength) : " all selected"));
+    ShownView shown;
+    shown.Load(MakeList(count));
+    shown.Select(runLength);
+    switch (command) {
+    case kMoveUp: shown.view.OnEditMoveUp(); break;
+    case kMoveDown: shown.view.OnEditMoveDown(); break;
+    case kDelete: shown.view.OnEditDeleteLines(); break;
+    case kRenumber: shown.Renumber(); break;
+    }
+    shown.watch.Wait();
+    for (auto _ : state) {
+        // The step not timed first: each iteration starts where the last one did.
+        if (redo) {
+            shown.view.OnEditUndo();
+            shown.watch.Wait();
+        }
+        const auto start = Clock::now();
+        if (redo)
+            shown.view.OnEditRedo();
+        else
+            shown.view.OnEditUndo();
+        if (!shown.watch.Wait()) state.SkipWithError("no paint");
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!redo) {
+            shown.view.OnEditRedo();
+            shown.watch.Wait();
+        }
+    }
+    state.counters["history_MB"] = static_cast<double>(shown.doc.History().Bytes()) / (1 << 20);
     state.counters["peak_MB"] = StatusKb("VmHWM") / 1024;
 }
 
@@ -167,6 +214,13 @@ void CommandArgs(benchmark::internal::Benchmark* b, int count, int iterations) {
 }
 BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 1'000'000, 3); });
 BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 10'000'000, 1); });
+
+BENCHMARK(UndoRedoWithUpdate)->Apply([](auto* b) {
+    for (const int command : {kMoveUp, kMoveDown, kDelete, kRenumber})
+        for (const int runLength : {0, 1})
+            for (const int redo : {0, 1}) b->Args({1'000'000, command, runLength, redo});
+    Sizes(b, 3);
+});
 
 // A letter typed in the view that no line starts with: the type-ahead search goes
 // once round the whole list.

@@ -95,9 +95,10 @@ bool MoveDown(CListCtrl& list) {
     return changed;
 }
 
-void DeleteLines(CListCtrl& list) {
-    list.DeleteItemsWithState(LVIS_SELECTED);
+bool DeleteLines(CListCtrl& list) {
+    const bool removed = list.DeleteItemsWithState(LVIS_SELECTED) > 0;
     assert(list.GetNextItem(-1, LVNI_SELECTED) == -1);
+    return removed;
 }
 
 LineNumberer::LineNumberer(const RenumberOptions& options) : options_(options), counter_(options.start) {}

@@ -1,9 +1,8 @@
 #pragma once
 // The four editing commands on the selection of a line list. Each costs one walk over
-// the list, and tells the list's observer once. Move up, Move down
-// and Renumber return whether they changed the document in the sense of its modified
-// flag: true when any two lines were exchanged or any line received a number (even an
-// equal text). Delete never sets the flag.
+// the list, and tells the list's observer once. Each returns whether it changed the
+// document in the sense of its modified flag: true when any two lines were exchanged,
+// any line was removed or any line received a number (even an equal text).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -23,7 +22,7 @@ bool MoveUp(CListCtrl& list);
 bool MoveDown(CListCtrl& list);
 
 // Removes every selected line; none is selected afterwards.
-void DeleteLines(CListCtrl& list);
+bool DeleteLines(CListCtrl& list);
 
 struct RenumberOptions {
     std::uint32_t start = 0;

@@ -172,14 +172,45 @@ bool CListCtrl::DeleteAllItems() {
     return true;
 }
 
-int CListCtrl::DeleteItemsWithState(std::uint32_t nMask) {
-    const auto kept = std::remove_if(items_.begin(), items_.end(),
-                                     [nMask](const Item& item) { return (item.state & nMask) != 0; });
-    const int removed = static_cast<int>(items_.end() - kept);
-    if (removed == 0) return 0;
-    items_.erase(kept, items_.end());
+int CListCtrl::DeleteItemsWithState(std::uint32_t nMask, std::vector<RemovedItem>* removed) {
+    const auto goes = [nMask](const Item& item) { return (item.state & nMask) != 0; };
+    if (removed != nullptr)
+        removed->reserve(removed->size() + static_cast<std::size_t>(std::count_if(items_.begin(), items_.end(), goes)));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        if (!goes(item)) {
+            items_[kept++] = item;
+        } else if (removed != nullptr) {
+            removed->push_back({item.text, static_cast<std::uint32_t>(i), item.length,
+                                static_cast<std::uint16_t>(item.state)});
+        }
+    }
+    const int gone = static_cast<int>(items_.size() - kept);
+    if (gone == 0) return 0;
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
     NoteStructure();
-    return removed;
+    return gone;
+}
+
+void CListCtrl::RestoreItems(const std::vector<RemovedItem>& removed) {
+    if (removed.empty()) return;
+    const std::size_t total = items_.size() + removed.size();
+    if (total > kMostItems) throw std::bad_alloc();
+    items_.resize(total);
+    // From the end backwards, so that every record moves once and none is overwritten
+    // before it moved.
+    std::size_t from = total - removed.size();
+    auto back = removed.rbegin();
+    for (std::size_t to = total; to-- > 0;) {
+        if (back != removed.rend() && back->index == to) {
+            items_[to] = Item{back->text, back->length, back->length, back->state};
+            ++back;
+        } else {
+            items_[to] = items_[--from];
+        }
+    }
+    NoteStructure();
 }
 
 void CListCtrl::MoveItem(int from, int to) {

@@ -87,9 +87,25 @@ public:
 
     bool DeleteItem(int nItem);
     bool DeleteAllItems();
+    // An item DeleteItemsWithState took out, as an undo keeps it: 16 bytes, the text
+    // staying where it was in the arena (which frees nothing before it is cleared).
+    // Every list-view state bit lies in the low 16 bits of the word.
+    struct RemovedItem {
+        char* text;
+        std::uint32_t index;  // where it stood before the sweep
+        std::uint16_t length;
+        std::uint16_t state;
+    };
+    static_assert(sizeof(RemovedItem) == 16);
     // Deletes every item whose state has any bit of nMask, in one sweep; the result is
-    // that of deleting them one by one. Returns how many went.
-    int DeleteItemsWithState(std::uint32_t nMask);
+    // that of deleting them one by one. Returns how many went. With removed, each item
+    // that went is appended to it, in index order; throws std::bad_alloc, deleting
+    // nothing, when there is no room for them.
+    int DeleteItemsWithState(std::uint32_t nMask, std::vector<RemovedItem>* removed = nullptr);
+    // Puts items DeleteItemsWithState took out back where they stood, as one change;
+    // the list must be as the sweep left it. Throws std::bad_alloc, changing nothing,
+    // when there is no room for them.
+    void RestoreItems(const std::vector<RemovedItem>& removed);
 
     // Moves the item at from, whole (text and state word), to index to; the items between
     // move one place towards from.

@@ -24,6 +24,7 @@ std::string Why(const FileError& error) {
     case FileErrorReason::TooLarge: return "too large for memory";
     case FileErrorReason::NotKept:
         return "its owner, group, access list or extended attributes cannot be given to a new file";
+    case FileErrorReason::Cancelled: return "cancelled";
     case FileErrorReason::System: break;
     }
     return std::strerror(error.error);

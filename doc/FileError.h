@@ -23,6 +23,7 @@ enum class FileErrorReason {
     TooLarge,        // the file does not fit in memory
     NotKept,         // its owner, group, access list or extended attributes cannot be given
                      // to a new file, and the file cannot be written in place instead
+    Cancelled,       // the user stopped the open or save (see Progress.h)
 };
 
 struct FileError {

@@ -33,6 +33,7 @@ std::string CRenumDoc::GetTitle() const { return std::filesystem::path(path_).fi
 void CRenumDoc::Serialize(CArchive& ar) {
     if (list_ == nullptr) return;
     if (ar.IsLoading()) {
+        history_.Clear();
         list_->DeleteAllItems();
         ReadLines(ar, *list_, 0, [] { return true; });
     } else {
@@ -44,10 +45,42 @@ bool CRenumDoc::OnNewDocument() {
     path_.clear();
     diskStamp_.reset();
     modified_ = false;
+    history_.Clear();
     return true;
 }
 
+void CRenumDoc::Undo() {
+    if (list_ == nullptr) return;
+    history_.Undo(*list_);
+    modified_ = !history_.AtSavedState();
+}
+
+void CRenumDoc::Redo() {
+    if (list_ == nullptr) return;
+    history_.Redo(*list_);
+    modified_ = !history_.AtSavedState();
+}
+
 std::optional<FileError> CRenumDoc::OpenFile(const std::string& path, std::optional<CodePage> codePage) {
+    CListCtrl fresh;
+    CodePage used = CodePage::Cp932;
+    std::optional<FileStamp> stamp;
+    if (std::optional<FileError> error = ReadFile(path, codePage, {}, fresh, used, stamp)) return error;
+    TakeFile(fresh, used, path, stamp);
+    return std::nullopt;
+}
+
+std::optional<FileError> CRenumDoc::OpenStream(int fd, const std::string& name, std::optional<CodePage> codePage) {
+    CListCtrl fresh;
+    CodePage used = CodePage::Cp932;
+    if (std::optional<FileError> error = ReadStream(fd, name, codePage, {}, fresh, used)) return error;
+    TakeFile(fresh, used, name, std::nullopt);
+    return std::nullopt;
+}
+
+std::optional<FileError> CRenumDoc::ReadFile(const std::string& path, std::optional<CodePage> codePage,
+                                             const ProgressCallback& progress, CListCtrl& fresh, CodePage& used,
+                                             std::optional<FileStamp>& stamp) const {
     int fd = -1;
     if (std::optional<FileError> error =
             FileErrorOf(FileOperation::Open, path, [&] { fd = OpenRegularFileForReading(path); })) {
@@ -55,44 +88,59 @@ std::optional<FileError> CRenumDoc::OpenFile(const std::string& path, std::optio
     }
     FdCloser closer(fd);
     // Taken before reading: a change made while the file is read is a change since.
-    const std::optional<FileStamp> stamp = StampOf(fd);
-    std::optional<FileError> error = OpenStream(fd, path, codePage);
-    if (!error) diskStamp_ = stamp;
-    return error;
+    stamp = StampOf(fd);
+    return ReadStream(fd, path, codePage, progress, fresh, used);
 }
 
-std::optional<FileError> CRenumDoc::OpenStream(int fd, const std::string& name, std::optional<CodePage> codePage) {
+std::optional<FileError> CRenumDoc::ReadStream(int fd, const std::string& name, std::optional<CodePage> codePage,
+                                               const ProgressCallback& progress, CListCtrl& fresh,
+                                               CodePage& used) const {
     if (!codePage) codePage = CodePageFromEnvironment();
-    CListCtrl fresh;
-    CodePage used = CodePage::Cp932;
-    const std::optional<FileError> error = FileErrorOf(FileOperation::Read, name, [&] {
+    return FileErrorOf(FileOperation::Read, name, [&] {
         const std::uint64_t size = RegularFileSize(fd);
         RereadableStream input(fd, name, !codePage);
+        ProgressMeter meter(progress, size);
         used = ReadInRounds(input, codePage, [&](CArchive& reader, CodePageGuess& guess) {
             fresh.DeleteAllItems();
-            ReadLines(reader, fresh, size, [&] { return guess.GoOn(); });
+            ReadLines(reader, fresh, size, [&] { return guess.GoOn() && meter.GoOn(reader.GetPosition()); });
+            meter.ThrowIfCancelled(FileOperation::Read, name);
         });
     });
-    if (error) return error;
+}
+
+void CRenumDoc::TakeFile(CListCtrl& fresh, CodePage used, const std::string& path,
+                         const std::optional<FileStamp>& stamp) {
     if (list_ != nullptr) list_->ReplaceAll(std::move(fresh));
+    history_.Clear();
     codePage_ = used;
-    path_ = name;
-    diskStamp_.reset();
+    path_ = path;
+    diskStamp_ = stamp;
     modified_ = false;
-    return std::nullopt;
 }
 
 std::optional<FileError> CRenumDoc::SaveFile(const std::string& path, NonRegularTarget nonRegular) {
-    const auto write = [this](ByteStream& stream) {
-        if (list_ != nullptr) WriteLinesTo(stream, *list_);
-    };
-    std::optional<FileError> error = SaveFileSafely(path, SavedSize(), write, nonRegular);
-    if (!error) {
-        path_ = path;
-        diskStamp_ = StampOf(path);
-        modified_ = false;
-    }
+    std::optional<FileError> error = WriteFile(path, nonRegular, {});
+    if (!error) NoteSaved(path);
     return error;
+}
+
+std::optional<FileError> CRenumDoc::WriteFile(const std::string& path, NonRegularTarget nonRegular,
+                                              const ProgressCallback& progress) const {
+    const std::uint64_t size = SavedSize();
+    // Only a save through a temporary file can stop halfway and leave the file as it was.
+    ProgressMeter meter(progress, size, !progress || ReplacedThroughTemporaryFile(path));
+    const auto write = [&](ByteStream& stream) {
+        MeteredStream metered(stream, meter, path);
+        if (list_ != nullptr) WriteLinesTo(metered, *list_);
+    };
+    return SaveFileSafely(path, size, write, nonRegular);
+}
+
+void CRenumDoc::NoteSaved(const std::string& path) {
+    path_ = path;
+    diskStamp_ = StampOf(path);
+    modified_ = false;
+    history_.MarkSaved();
 }
 
 std::optional<FileStamp> CRenumDoc::ChangeOnDisk() const {

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "core/CodePage.h"
+#include "core/EditHistory.h"
 #include "core/ListCtrl.h"
 #include "doc/Archive.h"
 #include "doc/FileError.h"
 #include "doc/FileStamp.h"
+#include "doc/Progress.h"
 #include "doc/SafeSave.h"
 
 namespace tavrin {
@@ -20,11 +22,23 @@ class CRenumDoc {
 public:
     // The list of the document's view; nullptr when it has none, and Serialize then
     // reads and writes nothing.
-    void SetListCtrl(CListCtrl* list) { list_ = list; }
+    void SetListCtrl(CListCtrl* list) {
+        list_ = list;
+        history_.Clear();
+    }
     CListCtrl* GetListCtrl() const { return list_; }
 
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+
+    // The editing commands run through it, so that they can be undone; opening,
+    // reading and a new document clear it, saving marks where the file stands.
+    EditHistory& History() { return history_; }
+    const EditHistory& History() const { return history_; }
+    // Undo and redo on the list; the modified flag then says whether the lines differ
+    // from the file's as last opened or saved.
+    void Undo();
+    void Redo();
 
     // The file's path as opened or saved; empty for an untitled document.
     const std::string& GetPathName() const { return path_; }
@@ -60,6 +74,23 @@ public:
     // flag cleared. On failure the file and the document stay as they were.
     std::optional<FileError> SaveFile(const std::string& path,
                                       NonRegularTarget nonRegular = NonRegularTarget::Refuse);
+
+    // Opening and saving in halves, for a caller that reads or writes off its window's
+    // thread while it shows the progress and offers to cancel. ReadFile reads path into
+    // fresh (the caller's list) and touches nothing of the document; TakeFile then makes
+    // what was read the document, as OpenFile does, with the stamp ReadFile took of the
+    // file before it read it. WriteFile only reads the lines; NoteSaved then marks the
+    // document saved as path, as SaveFile does. A cancel
+    // (progress returning false) ends either with the reason Cancelled; a save that can
+    // only write the file in place is not cancelled.
+    std::optional<FileError> ReadFile(const std::string& path, std::optional<CodePage> codePage,
+                                      const ProgressCallback& progress, CListCtrl& fresh, CodePage& used,
+                                      std::optional<FileStamp>& stamp) const;
+    void TakeFile(CListCtrl& fresh, CodePage used, const std::string& path,
+                  const std::optional<FileStamp>& stamp);
+    std::optional<FileError> WriteFile(const std::string& path, NonRegularTarget nonRegular,
+                                       const ProgressCallback& progress) const;
+    void NoteSaved(const std::string& path);
     // Writes the lines into a descriptor already open (standard output).
     std::optional<FileError> WriteToStream(int fd, const std::string& name) const;
 
@@ -73,8 +104,12 @@ public:
     std::optional<FileStamp> ChangeOnDisk() const;
 
 private:
+    std::optional<FileError> ReadStream(int fd, const std::string& name, std::optional<CodePage> codePage,
+                                        const ProgressCallback& progress, CListCtrl& fresh, CodePage& used) const;
+
     CListCtrl* list_ = nullptr;
     bool modified_ = false;
+    EditHistory history_;
     std::string path_;
     std::optional<FileStamp> diskStamp_;  // of the file at path_ when opened or saved
     CodePage codePage_ = CodePageFromEnvironment().value_or(CodePage::Cp932);

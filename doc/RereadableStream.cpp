@@ -21,7 +21,11 @@ RereadableStream::RereadableStream(int fd, std::string path, bool keep) : input_
     // A regular file read from its start is read again by going back there; one handed
     // in part-read is kept as a pipe is.
     seekable_ = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::lseek(fd, 0, SEEK_CUR) == 0;
-    if (keeping_ && !seekable_) kept_.emplace(OpenUnnamedTemporaryFile(), TemporaryFolder());
+    if (!keeping_ || seekable_) return;
+    // Most files never need reading again: one without room for its copy fails only
+    // where it does.
+    unkept_ = FileErrorOf(FileOperation::Write, TemporaryFolder(),
+                          [&] { kept_.emplace(OpenUnnamedTemporaryFile(), TemporaryFolder()); });
 }
 
 RereadableStream::~RereadableStream() { DropKept(); }
@@ -38,7 +42,10 @@ std::size_t RereadableStream::Read(char* buffer, std::size_t size) {
         DropKept();  // every kept byte is read again: on with the pipe
     }
     const std::size_t got = input_.Read(buffer, size);
-    if (kept_ && keeping_) kept_->Write(buffer, got);
+    if (kept_ && keeping_) {
+        unkept_ = FileErrorOf(FileOperation::Write, TemporaryFolder(), [&] { kept_->Write(buffer, got); });
+        if (unkept_) DropKept();
+    }
     return got;
 }
 
@@ -53,6 +60,7 @@ void RereadableStream::Rewind() {
         if (::lseek(input_.fd(), 0, SEEK_SET) != 0) FailToRewind(input_.path());
         return;
     }
+    if (unkept_) throw FileException(*unkept_);
     if (::lseek(kept_->fd(), 0, SEEK_SET) != 0) FailToRewind(input_.path());
     replaying_ = true;
 }

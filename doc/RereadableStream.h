@@ -14,7 +14,6 @@ class RereadableStream : public ByteStream {
 public:
     // Reads fd (which it does not own), naming path in failures, from where it stands.
     // Where keep is false, the bytes are never to be read again and nothing is kept.
-    // Throws FileException.
     RereadableStream(int fd, std::string path, bool keep);
     ~RereadableStream() override;
     RereadableStream(const RereadableStream&) = delete;
@@ -24,7 +23,7 @@ public:
     void Write(const char* data, std::size_t size) override;
 
     // Reads everything again from the start; at most once, and only while keeping.
-    // Throws FileException.
+    // Throws FileException, also where the bytes of a pipe could not be kept.
     void Rewind();
     // The bytes will not be read again: what is kept of them can go.
     void StopKeeping();
@@ -36,6 +35,7 @@ private:
     bool seekable_ = false;
     bool keeping_;
     std::optional<FdStream> kept_;  // the temporary file the bytes of a pipe are kept in
+    std::optional<FileError> unkept_;  // why they could not be
     bool replaying_ = false;        // reading the kept bytes before the rest of the pipe
 };
 

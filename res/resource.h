@@ -56,6 +56,18 @@
 #define AFX_IDS_SCRESTORE       0xEF12
 #define AFX_IDS_SCTASKLIST      0xEF13
 
+// The editor's own messages beyond the original's.
+#define IDS_USAGE               40001
+#define IDS_UNKNOWN_OPTION      40002
+#define IDS_UNDO_DROPPED        40003
+#define IDS_NUMBER_EMPTY        40004
+#define IDS_NUMBER_INVALID      40005
+#define IDS_SAVE_NOTHING_WRITTEN 40006
+#define IDS_CANCELLED           40007
+#define IDS_OPENING             40008
+#define IDS_SAVING              40009
+#define IDS_PROGRESS_BYTES      40010
+
 // The editor's messages about files changed by other programs and about its settings.
 #define IDS_CHANGED_ASK_OVERWRITE   40101
 #define IDS_CHANGED_ASK_RELOAD      40102

@@ -211,6 +211,25 @@ TEST_F(CliTest, ALate932FileGivesTheSameBytesHoweverItArrives) {
     EXPECT_EQ(test::FirstDifference(ReadBytes(output), expected), "");
 }
 
+// A pipe is kept in a temporary file only for a second reading: without a folder for
+// it, one that needs no second reading still goes through, and one that does fails
+// with the folder's error, leaving the output as it was.
+TEST_F(CliTest, APipeWithoutRoomToKeepItFailsOnlyWhereItMustBeReadAgain) {
+    std::string late932;
+    while (late932.size() < (std::size_t{2} << 20)) late932 += "\xE6\x97\xA5 1\n";
+    late932 += "\xFF 1\n";
+    const std::string missing = folder_ / "no-such-folder";
+    const auto noTemporaryFolder = [&] { ::setenv("TMPDIR", missing.c_str(), 1); };
+    const std::string output = folder_ / "out.txt";
+    const ToolRun plain = Run({"--renumber=5", "-", "--output=" + output}, "\x82\xA0 1\nb 1\n", nullptr,
+                              noTemporaryFolder);
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(ReadBytes(output), "\x82\xA0 5\r\nb 6\r\n");
+    ExpectOneErrorLine(Run({"--renumber=5", "-", "--output=" + output}, late932, nullptr, noTemporaryFolder), 1,
+                       "cannot write '" + missing + "': No such file or directory");
+    EXPECT_EQ(ReadBytes(output), "\x82\xA0 5\r\nb 6\r\n");
+}
+
 // However its lines are shaped, a file streams in a few megabytes: 96 MB without a line
 // end, or with CR alone, each becoming lines of 1023 bytes, in 48 MB of address space.
 TEST_F(CliTest, AFileWithoutLineEndsStreamsInBoundedMemory) {

@@ -24,12 +24,12 @@ using test::SelectLetters;
 
 enum class Command { Up, Down, Delete };
 
-// Runs a command; returns whether it asks for the modified flag (Delete never does).
+// Runs a command; returns whether it asks for the modified flag.
 bool RunCommand(Command command, CListCtrl& list) {
     switch (command) {
         case Command::Up: return MoveUp(list);
         case Command::Down: return MoveDown(list);
-        case Command::Delete: DeleteLines(list); return false;
+        case Command::Delete: return DeleteLines(list);
     }
     return false;
 }
@@ -64,8 +64,8 @@ TEST(MoveDelete, OnABCDEWithTheGivenSelection) {
         {Command::Down, "CDE", "ABECD", "CDE", true},
         {Command::Down, "ABCDE", "EABCD", "ABCDE", true},
         {Command::Down, "BDE", "ACBED", "BDE", true},
-        {Command::Delete, "BD", "ACE", "", false},
-        {Command::Delete, "ABCDE", "", "", false},
+        {Command::Delete, "BD", "ACE", "", true},
+        {Command::Delete, "ABCDE", "", "", true},
         {Command::Up, "", "ABCDE", "", false},
         {Command::Down, "", "ABCDE", "", false},
         {Command::Delete, "", "ABCDE", "", false},
@@ -94,7 +94,7 @@ TEST(MoveDelete, EmptyAndSingleLineLists) {
         CListCtrl single;
         FillLetters(single, "A");
         SelectLetters(single, "A");
-        EXPECT_FALSE(RunCommand(command, single));
+        EXPECT_EQ(RunCommand(command, single), command == Command::Delete);
         EXPECT_EQ(Joined(single), command == Command::Delete ? "" : "A");
     }
 }

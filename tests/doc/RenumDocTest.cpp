@@ -167,6 +167,48 @@ TEST_F(RenumDocTest, AFailedSaveKeepsTheDocument) {
     ExpectDocumentAsBefore();
 }
 
+TEST_F(RenumDocTest, ACancelledReadOrSaveChangesNothingButASaveInPlaceIsNotCancelled) {
+    // Enough lines for several reports of progress.
+    std::string lines;
+    for (int i = 0; lines.size() < 3 * ProgressMeter::kStep; ++i) lines += "line " + std::to_string(i) + "\r\n";
+    const std::string path = folder_ / "long.txt";
+    WriteBytes(path, lines);
+    int reports = 0;
+    const ProgressCallback cancelAtTheSecond = [&](std::uint64_t done, std::uint64_t total) {
+        EXPECT_GE(total, lines.size());
+        EXPECT_LE(done, total);
+        return ++reports < 2;
+    };
+    CListCtrl fresh;
+    CodePage used = CodePage::Cp932;
+    std::optional<FileStamp> stamp;
+    const std::optional<FileError> read = doc_.ReadFile(path, std::nullopt, cancelAtTheSecond, fresh, used, stamp);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->reason, FileErrorReason::Cancelled);
+    EXPECT_EQ(reports, 2);
+    ExpectDocumentAsBefore();
+
+    // The list is that of the long file now; a cancelled save leaves the file and no
+    // temporary file behind.
+    ASSERT_FALSE(doc_.OpenFile(path));
+    list_.SetItemText(0, "changed");
+    reports = 0;
+    const std::optional<FileError> saved = doc_.WriteFile(path, NonRegularTarget::Refuse, cancelAtTheSecond);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->reason, FileErrorReason::Cancelled);
+    EXPECT_FALSE(saved->fileChanged);
+    EXPECT_EQ(test::FirstDifference(ReadBytes(path), lines), "");
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"long.txt"});
+
+    // A file with a second name is written in place: stopping there would leave it half
+    // written, so the save goes on to the end.
+    ASSERT_EQ(::link(path.c_str(), (folder_ / "other name").c_str()), 0);
+    reports = 0;
+    EXPECT_FALSE(doc_.WriteFile(path, NonRegularTarget::Refuse, cancelAtTheSecond));
+    EXPECT_GE(reports, 2);
+    EXPECT_EQ(ReadBytes(folder_ / "other name").substr(0, 9), "changed\r\n");
+}
+
 TEST_F(RenumDocTest, WritesIntoAnOpenDescriptor) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);

@@ -4,8 +4,12 @@
 //   - texts and whole state words equal the model's, in the same order;
 //   - no line is longer than kMaxLineBytes, and a renumbered line is cut only on a
 //     character boundary;
-//   - the modified result is true exactly when lines were exchanged or numbered;
-//   - the observer was told of every changed row and of the last row scrolled to.
+//   - the modified result is true exactly when lines were exchanged, removed or numbered;
+//   - the observer was told of every changed row and of the last row scrolled to;
+//   - the commands, run through an undo history, are undone one by one back to the
+//     lines as they were before each, and redone to the lines as they were after it:
+//     texts, selection and focus (the other state bits are changed here between
+//     commands, by no step of the history, as the program never changes them).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +18,7 @@
 
 #include "core/CodePage.h"
 #include "core/EditCommands.h"
+#include "core/EditHistory.h"
 #include "core/ListCtrl.h"
 #include "tests/fuzz/ByteSource.h"
 
@@ -65,7 +70,10 @@ struct Model {
         for (int i = NextSelectedAbove(Count() - 1); i >= 0; i = NextSelectedAbove(i)) Exchange(i, i + 1);
     }
     void Delete() {
-        for (int i = NextSelectedBelow(-1); i >= 0; i = NextSelectedBelow(i - 1)) lines.erase(lines.begin() + i);
+        for (int i = NextSelectedBelow(-1); i >= 0; i = NextSelectedBelow(i - 1)) {
+            lines.erase(lines.begin() + i);
+            modified = true;
+        }
     }
     void Renumber(CodePage cp, const RenumberOptions& options) {
         std::uint32_t counter = options.start;
@@ -153,6 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Recorder recorder;
     list.SetObserver(&recorder);
+    EditHistory history;
+    std::vector<std::vector<Line>> befores, afters;  // around each command that changed the lines
     while (!in.Empty()) {
         const unsigned command = in.TakeBelow(5);
         if (command == 0) {  // a new selection: whole state words, other bits included
@@ -170,15 +180,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool modified = false;
         switch (command) {
             case 1:
-                modified = MoveUp(list);
+                modified = history.MoveUp(list);
                 model.MoveUp();
                 break;
             case 2:
-                modified = MoveDown(list);
+                modified = history.MoveDown(list);
                 model.MoveDown();
                 break;
             case 3:
-                DeleteLines(list);
+                modified = history.DeleteLines(list);
                 model.Delete();
                 break;
             default: {
@@ -186,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 options.start = in.Take<std::uint32_t>();
                 options.step = in.Take<std::uint32_t>();
                 options.keepWidth = in.Take<std::uint8_t>() & 1;
-                modified = Renumber(list, cp, options);
+                modified = history.Renumber(list, cp, options);
                 model.Renumber(cp, options);
             }
         }
@@ -198,6 +208,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(line.text.find('\0') == std::string::npos, "a line holds a NUL");
         }
         CheckTold(before, after, recorder.changes, model.scrolledTo);
+        if (modified) {
+            befores.push_back(before);
+            afters.push_back(after);
+        }
+    }
+    const auto selectionOnly = [](std::vector<Line> lines) {
+        for (Line& line : lines) line.state &= LVIS_SELECTED | LVIS_FOCUSED;
+        return lines;
+    };
+    for (std::size_t k = befores.size(); k-- > 0;) {
+        Check(history.CanUndo(), "a step cannot be undone");
+        history.Undo(list);
+        Check(selectionOnly(LinesOf(list)) == selectionOnly(befores[k]), "undo differs from before the command");
+    }
+    Check(!history.CanUndo() && history.AtSavedState(), "undoing every step does not reach the start");
+    for (std::size_t k = 0; k < afters.size(); ++k) {
+        Check(history.CanRedo(), "a step cannot be redone");
+        history.Redo(list);
+        Check(selectionOnly(LinesOf(list)) == selectionOnly(afters[k]), "redo differs from after the command");
     }
     return 0;
 }

@@ -30,6 +30,9 @@ TEST(Menu, HasFourPopupsWithTheirItemsInOrder) {
         {1, ID_EDIT_MOVEDOWN, "下げる(&D)\tCtrl+D", false},
         {1, ID_EDIT_DELETELINES, "削除(&L)\tDel", false},
         {1, ID_EDIT_RENUMBER, "番号を振り直す(&R)\tCtrl+R", false},
+        {1, 0, "", false},
+        {1, ID_EDIT_UNDO, "元に戻す(&Z)\tCtrl+Z", false},
+        {1, ID_EDIT_REDO, "やり直し(&Y)\tCtrl+Y", false},
         {2, ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)", false},
         {2, ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", false},
         {3, ID_APP_ABOUT, "tavrin について...(&A)", false},
@@ -52,7 +55,7 @@ TEST(Menu, HasFourPopupsWithTheirItemsInOrder) {
     for (int p = 0; p < 4; ++p) EXPECT_EQ(menu.popups[p].items.size(), counts[p]) << "pop-up " << p + 1;
 }
 
-TEST(Accelerators, EightEntriesInOrderWithTheirStoredFlags) {
+TEST(Accelerators, EntriesInOrderWithTheirStoredFlags) {
     struct Row {
         int key;
         quint16 storedFlags;
@@ -67,7 +70,9 @@ TEST(Accelerators, EightEntriesInOrderWithTheirStoredFlags) {
         {0x55, 0x0B, ID_EDIT_MOVEUP, QKeySequence(Qt::CTRL | Qt::Key_U)},
         {0x08, 0x13, ID_EDIT_UNDO, QKeySequence(Qt::ALT | Qt::Key_Backspace)},
         {0x2E, 0x03, ID_EDIT_DELETELINES, QKeySequence(Qt::Key_Delete)},
-        {0x5A, 0x8B, ID_EDIT_UNDO, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {0x5A, 0x0B, ID_EDIT_UNDO, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {0x59, 0x0B, ID_EDIT_REDO, QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        {0x5A, 0x8F, ID_EDIT_REDO, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
     };
     const AcceleratorTable& table = AppResources().Accelerators(IDR_MAINFRAME);
     ASSERT_EQ(table.entries.size(), std::size(kEntries));

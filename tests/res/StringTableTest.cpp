@@ -24,6 +24,24 @@ const StringRow kStrings[] = {
         {ID_EDIT_MOVEDOWN, 32772, "ID_EDIT_MOVEDOWN", "下げる(Ctrl+D)\n下げる(Ctrl+D)"},
         {ID_EDIT_DELETELINES, 32773, "ID_EDIT_DELETELINES", "削除(Del)\n削除(Del)"},
         {ID_EDIT_RENUMBER, 32774, "ID_EDIT_RENUMBER", "番号を振り直す(Ctrl+R)\n番号を振り直す(Ctrl+R)"},
+        {IDS_USAGE, 40001, "IDS_USAGE",
+         "使い方: tavrin [ファイル]\n       tavrin [--] ファイル\n       tavrin --help | --version\n\n"
+         "ファイルを開いて編集します。ファイルを指定しないと、無題の文書で始まります。\n"
+         "  --help     この説明を表示して終了します\n  --version  バージョンを表示して終了します\n"
+         "  --         これより後ろはオプションではなくファイル名です (- で始まる名前に)\n"},
+        {IDS_UNKNOWN_OPTION, 40002, "IDS_UNKNOWN_OPTION", "tavrin: 「%1」というオプションはありません。\n"},
+        {IDS_UNDO_DROPPED, 40003, "IDS_UNDO_DROPPED", "履歴がメモリの上限に達したので、古い操作は元に戻せなくなりました"},
+        {IDS_NUMBER_EMPTY, 40004, "IDS_NUMBER_EMPTY",
+         "番号を入れて下さい。0 から 4294967295 までの整数を半角数字で入れます。番号は %1 のまま変わっていません。"},
+        {IDS_NUMBER_INVALID, 40005, "IDS_NUMBER_INVALID",
+         "「%1」は番号として使えません。0 から 4294967295 までの整数を半角数字で入れて下さい。"
+         "番号は %2 のまま変わっていません。"},
+        {IDS_SAVE_NOTHING_WRITTEN, 40006, "IDS_SAVE_NOTHING_WRITTEN",
+         "ファイルは作られず、何も書き込まれていません。編集中の内容はそのまま残っています。"},
+        {IDS_CANCELLED, 40007, "IDS_CANCELLED", "取り消されました"},
+        {IDS_OPENING, 40008, "IDS_OPENING", "ファイル「%1」を読み込んでいます..."},
+        {IDS_SAVING, 40009, "IDS_SAVING", "ファイル「%1」を保存しています..."},
+        {IDS_PROGRESS_BYTES, 40010, "IDS_PROGRESS_BYTES", "%1 / %2"},
         {IDS_CHANGED_ASK_OVERWRITE, 40101, "IDS_CHANGED_ASK_OVERWRITE",
          "「%1」は、開いた後か前回の保存の後に、ほかのプログラムによって変更されています。\n保存すると、その変更は失われます。"
          "上書きして保存しますか?\n「いいえ」を選ぶと、ファイルも編集中の内容もそのまま残ります。"},

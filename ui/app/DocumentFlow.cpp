@@ -3,12 +3,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "doc/RenumDoc.h"
+#include "res/resource.h"
 #include "ui/app/FileErrorText.h"
+#include "ui/app/LongWork.h"
 #include "ui/app/RecentFileList.h"
 #include "ui/app/UserPrompts.h"
+#include "ui/resources/ResourceScript.h"
 
 namespace tavrin {
 
@@ -25,6 +30,9 @@ std::string Absolute(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::current_path(error);
     return error ? path : (folder / path).string();
 }
+
+// The name of path's file, for the progress window.
+QString ShownName(const std::string& path) { return QFileInfo(FromNative(path)).fileName(); }
 
 const QString kDocumentKept = QStringLiteral("表示中の文書はそのままです。");
 
@@ -67,10 +75,20 @@ bool DocumentFlow::OpenCommandLineFile(const std::string& path) {
 
 bool DocumentFlow::Open(const std::string& path, const QString& whatWasKept) {
     const std::string absolute = Absolute(path);
-    if (const std::optional<FileError> error = m_doc.OpenFile(absolute)) {
-        m_prompts.ShowError(FileErrorMessage(*error, whatWasKept));
+    CListCtrl fresh;
+    CodePage used = CodePage::Cp932;
+    std::optional<FileStamp> stamp;
+    std::optional<FileError> error;
+    RunLongWork(m_prompts.Window(), AppResources().String(IDS_OPENING).arg(ShownName(absolute)),
+                [&](const ProgressCallback& progress) {
+                    error = m_doc.ReadFile(absolute, std::nullopt, progress, fresh, used, stamp);
+                });
+    if (error) {
+        // A cancel was the user's own choice: the document simply stays.
+        if (error->reason != FileErrorReason::Cancelled) m_prompts.ShowError(FileErrorMessage(*error, whatWasKept));
         return false;
     }
+    m_doc.TakeFile(fresh, used, absolute, stamp);
     NoteFile(absolute);
     return true;
 }
@@ -104,10 +122,19 @@ bool DocumentFlow::DoSave(const std::string& path) {
             if (!m_prompts.AskOverwriteChanged(Title())) return false;
         }
     }
-    if (const std::optional<FileError> error = m_doc.SaveFile(path)) {
-        m_prompts.ShowError(SaveFailedMessage(*error));
+    struct stat st {};
+    const bool existed = ::stat(path.c_str(), &st) == 0;
+    std::optional<FileError> error;
+    RunLongWork(m_prompts.Window(), AppResources().String(IDS_SAVING).arg(ShownName(path)),
+                [&](const ProgressCallback& progress) {
+                    error = m_doc.WriteFile(path, NonRegularTarget::Refuse, progress);
+                });
+    if (error) {
+        // Cancelled, the file is as it was and the document still modified.
+        if (error->reason != FileErrorReason::Cancelled) m_prompts.ShowError(SaveFailedMessage(*error, existed));
         return false;
     }
+    m_doc.NoteSaved(path);
     NoteFile(path);
     return true;
 }

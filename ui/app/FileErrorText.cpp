@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "res/resource.h"
+#include "ui/resources/ResourceScript.h"
+
 namespace tavrin {
 
 namespace {
@@ -62,6 +65,7 @@ QString FileErrorReasonText(const FileError& error) {
     case FileErrorReason::TooLarge: return QStringLiteral("ファイルが大きすぎてメモリに入りません");
     case FileErrorReason::NotKept:
         return QStringLiteral("ファイルの所有者、グループ、アクセス権の一覧または拡張属性を新しいファイルに引き継げません");
+    case FileErrorReason::Cancelled: return AppResources().String(IDS_CANCELLED);
     case FileErrorReason::System: break;
     }
     return SystemReason(error.error);
@@ -72,7 +76,9 @@ QString FileErrorMessage(const FileError& error, const QString& whatWasKept) {
            QStringLiteral("理由: %1。").arg(FileErrorReasonText(error)) + QLatin1Char('\n') + whatWasKept;
 }
 
-QString SaveFailedMessage(const FileError& error) {
+QString SaveFailedMessage(const FileError& error, bool fileExisted) {
+    if (!fileExisted && !error.fileChanged)
+        return FileErrorMessage(error, AppResources().String(IDS_SAVE_NOTHING_WRITTEN));
     if (error.fileChanged && !error.keptCopy.empty())
         return FileErrorMessage(error, QStringLiteral("ファイルは途中まで書き換わっているおそれがあります。"
                                               "元の内容は「%1」に残してあります。"

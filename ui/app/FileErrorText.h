@@ -11,8 +11,9 @@ namespace tavrin {
 QString FileErrorMessage(const FileError& error, const QString& whatWasKept);
 
 // Saving failed: the edited lines stay on screen, and the file is as it was unless
-// error.fileChanged says otherwise.
-QString SaveFailedMessage(const FileError& error);
+// error.fileChanged says otherwise; where there was no file before (fileExisted
+// false), nothing was written.
+QString SaveFailedMessage(const FileError& error, bool fileExisted = true);
 
 // Why, as a phrase without a full stop, e.g. "ファイルまたはフォルダが見つかりません".
 QString FileErrorReasonText(const FileError& error);

@@ -29,8 +29,11 @@ void RecentFileList::Load(QSettings& settings) {
     m_entries.clear();
     settings.beginGroup(kGroup);
     for (int i = 0; i < kMaxEntries; ++i) {
-        const QString path = settings.value(KeyFor(i)).toString();
-        if (CanBeAPath(path) && !m_entries.contains(path)) m_entries.append(path);
+        QString path = settings.value(KeyFor(i)).toString();
+        if (!CanBeAPath(path)) continue;
+        // As Add keeps them, so that one file never stands twice.
+        path = QFileInfo(path).absoluteFilePath();
+        if (!m_entries.contains(path)) m_entries.append(path);
     }
     settings.endGroup();
 }

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <csignal>
@@ -13,6 +14,7 @@
 
 #include "res/resource.h"
 #include "ui/app/ArgumentBytes.h"
+#include "ui/app/CommandLine.h"
 #include "ui/app/DocumentFlow.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/SettingsFile.h"
@@ -27,7 +29,9 @@ CRenumApp::CRenumApp() {
     // A save past the file-size limit is to fail with EFBIG, be reported and keep the
     // file and the document, not have the signal end the editor with the changes lost.
     std::signal(SIGXFSZ, SIG_IGN);
-    // The user interface is Japanese whatever the locale: Qt's own buttons too.
+    // The user interface is Japanese whatever the locale: Qt's own buttons, and the
+    // numbers, dates and file types Qt's widgets write, too.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     if (m_qtTranslator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qtTranslator);
@@ -36,12 +40,17 @@ CRenumApp::CRenumApp() {
 CRenumApp::~CRenumApp() = default;
 
 bool CRenumApp::InitInstance(const QStringList& arguments) {
-    if (arguments.size() > 1) {
-        std::fputs("使い方: tavrin [ファイル]\n", stderr);
-        return false;
-    }
+    CommandLine line;
     try {
         const ResourceScript& resources = AppResources();
+        line = ParseCommandLine(arguments);
+        if (line.action != CommandLine::Action::Edit) {
+            QString text = line.action == CommandLine::Action::Version ? VersionText() : UsageText();
+            if (line.action == CommandLine::Action::Wrong && !line.wrong.isEmpty())
+                text.prepend(resources.String(IDS_UNKNOWN_OPTION).arg(line.wrong));
+            std::fputs(text.toLocal8Bit().constData(), line.action == CommandLine::Action::Wrong ? stderr : stdout);
+            return false;
+        }
         QCoreApplication::setOrganizationName(resources.String(IDS_REGISTRY_KEY));
         QCoreApplication::setApplicationName(resources.String(AFX_IDS_APP_TITLE));
         m_pMainWnd = std::make_unique<CMainFrame>(resources);
@@ -65,12 +74,12 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
     ConnectCommands();
     m_pMainWnd->SetRecentFiles(m_recentFiles.Entries());
 
-    if (arguments.isEmpty()) {
+    if (line.file.isEmpty()) {
         m_pFlow->OnFileNew();
-    } else if (!m_pFlow->OpenCommandLineFile(ArgumentBytes(arguments.constFirst()))) {
+    } else if (!m_pFlow->OpenCommandLineFile(ArgumentBytes(line.file))) {
         return false;
     }
-    UpdateCaption();
+    ShowDocumentState();
     m_pMainWnd->show();
     if (!m_settingsUsable) {
         // Once the window is there, so that the message stands over it.
@@ -92,9 +101,11 @@ void CRenumApp::ConnectCommands() {
     serve(ID_EDIT_MOVEDOWN, view, &CRenumView::OnEditMoveDown);
     serve(ID_EDIT_DELETELINES, view, &CRenumView::OnEditDeleteLines);
     serve(ID_EDIT_RENUMBER, view, &CRenumView::OnEditRenumber);
+    serve(ID_EDIT_UNDO, view, &CRenumView::OnEditUndo);
+    serve(ID_EDIT_REDO, view, &CRenumView::OnEditRedo);
     // After the view's handler: the caption shows whether the command changed the document.
-    for (int id : {ID_EDIT_MOVEUP, ID_EDIT_MOVEDOWN, ID_EDIT_DELETELINES, ID_EDIT_RENUMBER})
-        serve(id, this, [this] { UpdateCaption(); });
+    for (int id : {ID_EDIT_MOVEUP, ID_EDIT_MOVEDOWN, ID_EDIT_DELETELINES, ID_EDIT_RENUMBER, ID_EDIT_UNDO, ID_EDIT_REDO})
+        serve(id, this, [this] { ShowDocumentState(); });
     serve(ID_FILE_OPEN, flow, [flow] { flow->OnFileOpen(); });
     serve(ID_FILE_SAVE, flow, [flow] { flow->OnFileSave(); });
     serve(ID_FILE_SAVE_AS, flow, [flow] { flow->OnFileSaveAs(); });
@@ -103,7 +114,7 @@ void CRenumApp::ConnectCommands() {
     connect(frame, &CMainFrame::recentFileChosen, flow, &DocumentFlow::OnOpenRecentFile);
     connect(frame, &CMainFrame::activated, flow, &DocumentFlow::OnActivated);
     frame->SetCloseGuard([flow] { return flow->SaveModified(); });
-    connect(flow, &DocumentFlow::documentChanged, this, &CRenumApp::UpdateCaption);
+    connect(flow, &DocumentFlow::documentChanged, this, &CRenumApp::ShowDocumentState);
     connect(flow, &DocumentFlow::recentFilesChanged, this, &CRenumApp::StoreRecentFiles);
 }
 
@@ -112,7 +123,13 @@ void CRenumApp::OnAppAbout() {
     aboutDlg.DoModal();
 }
 
-void CRenumApp::UpdateCaption() { m_pMainWnd->SetDocumentTitle(m_pFlow->Title(), m_doc.IsModified()); }
+void CRenumApp::ShowDocumentState() {
+    m_pMainWnd->SetDocumentTitle(m_pFlow->Title(), m_doc.IsModified());
+    EditHistory& history = m_doc.History();
+    if (QAction* undo = m_pMainWnd->Command(ID_EDIT_UNDO)) undo->setEnabled(history.CanUndo());
+    if (QAction* redo = m_pMainWnd->Command(ID_EDIT_REDO)) redo->setEnabled(history.CanRedo());
+    if (history.TakeDroppedNote()) m_pMainWnd->StatusBar()->showMessage(AppResources().String(IDS_UNDO_DROPPED));
+}
 
 void CRenumApp::StoreRecentFiles() {
     m_pMainWnd->SetRecentFiles(m_recentFiles.Entries());

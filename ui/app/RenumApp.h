@@ -25,8 +25,9 @@ public:
     CRenumApp();
     ~CRenumApp() override;
 
-    // arguments: the command line after the program's name, [FILE]. Returns false
-    // when the program is to end at once: the file could not be opened (the user was
+    // arguments: the command line after the program's name (see CommandLine.h). Returns
+    // false when the program is to end at once: the command line was wrong or only asked
+    // for the usage or version (printed), the file could not be opened (the user was
     // told) or the main window could not be built. The main window is shown only on
     // success.
     bool InitInstance(const QStringList& arguments);
@@ -40,7 +41,9 @@ public slots:
 
 private:
     void ConnectCommands();
-    void UpdateCaption();
+    // The caption, the modified mark, Undo and Redo greyed or not, and a word in the
+    // status bar when old steps of the history had to go.
+    void ShowDocumentState();
     void StoreRecentFiles();
 
     QTranslator m_qtTranslator;

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "res/resource.h"
+#include "ui/app/FileColumns.h"
 #include "ui/resources/ResourceScript.h"
 
 namespace tavrin {
@@ -20,6 +21,7 @@ QString MessageCaption() { return QCoreApplication::applicationName(); }
 std::optional<QString> UserPrompts::RunFileDialog(QFileDialog& dialog) {
     dialog.setOptions(m_fileDialogOptions);
     dialog.setNameFilter(kAllFilesFilter);
+    ShowFileColumnsInFull(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -52,8 +54,14 @@ SaveAnswer UserPrompts::AskSaveChanges(const QString& title) {
     }
 }
 
+QWidget* UserPrompts::Window() const {
+    // Before the main window shows (a file of the command line), a box stands on its
+    // own in the middle of the screen, not over a window nobody sees.
+    return m_parent != nullptr && m_parent->isVisible() ? m_parent : nullptr;
+}
+
 void UserPrompts::ShowError(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, MessageCaption(), text, QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::Critical, MessageCaption(), text, QMessageBox::Ok, Window());
     box.exec();
 }
 

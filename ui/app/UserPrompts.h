@@ -33,6 +33,10 @@ public:
     bool AskReloadChanged(const QString& title);
     void TellChangedWhileEdited(const QString& title);
 
+    // The window the long work of opening and saving stays modal over: the main window
+    // once it shows, none before.
+    QWidget* Window() const;
+
     // Options given to every file dialog; tests choose Qt's own dialog to drive it.
     void SetFileDialogOptions(QFileDialog::Options options) { m_fileDialogOptions = options; }
 

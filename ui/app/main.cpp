@@ -1,12 +1,40 @@
-// tavrin [FILE]: the editor, on FILE or on an empty untitled document.
+// tavrin [--help | --version] [--] [FILE]: the editor, on FILE or on an empty untitled
+// document.
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "ui/app/ArgumentBytes.h"
+#include "ui/app/CommandLine.h"
 #include "ui/app/RenumApp.h"
+#include "ui/resources/ResourceError.h"
+
+namespace {
+
+// --help and --version are answered before the window system is reached, so that
+// they work where there is no display.
+bool AnswerWithoutWindow(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const tavrin::CommandLine line = tavrin::ParseCommandLine(arguments);
+    if (line.action != tavrin::CommandLine::Action::Help && line.action != tavrin::CommandLine::Action::Version)
+        return false;
+    try {
+        const QString text = line.action == tavrin::CommandLine::Action::Help ? tavrin::UsageText()
+                                                                             : tavrin::VersionText();
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+    } catch (const tavrin::ResourceError& error) {
+        std::fputs((error.Message() + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        std::exit(EXIT_FAILURE);
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    if (AnswerWithoutWindow(argc, argv)) return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     QApplication app(argc, argv);
     tavrin::KeepArgumentBytes(argc, argv);
     tavrin::CRenumApp theApp;

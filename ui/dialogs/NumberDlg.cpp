@@ -25,10 +25,12 @@ bool CNumberDlg::SaveNumber(tavrin::TemplateDialog& dialog) {
         m_nNumber = *number;
         return true;
     }
-    QMessageBox::warning(&dialog, tavrin::AppResources().String(AFX_IDS_APP_TITLE),
-                         QStringLiteral("「%1」は番号として使えません。0 から 4294967295 までの整数を"
-                                        "半角数字で入れて下さい。番号は %2 のまま変わっていません。")
-                             .arg(edit->text(), QString::number(m_nNumber)));
+    const tavrin::ResourceScript& resources = tavrin::AppResources();
+    const QString kept = QString::number(m_nNumber);
+    const QString message = edit->text().trimmed().isEmpty()
+                                ? resources.String(IDS_NUMBER_EMPTY).arg(kept)
+                                : resources.String(IDS_NUMBER_INVALID).arg(edit->text(), kept);
+    QMessageBox::warning(&dialog, resources.String(AFX_IDS_APP_TITLE), message);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
     return false;

@@ -6,6 +6,9 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "res/resource.h"
 #include "ui/dialogs/DialogUnits.h"
@@ -53,7 +56,11 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* ow
     setWindowTitle(dialogTemplate.caption);
     setFont(DialogFont(dialogTemplate.fontName, dialogTemplate.fontPointSize));
     const DialogUnits units(font());
-    setFixedSize(units.ToPixelsX(dialogTemplate.cx), units.ToPixelsY(dialogTemplate.cy));
+    // Never narrower than the caption needs in the title bar, beside its icon and
+    // buttons; the controls keep the template's places.
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int captionWidth = QFontMetrics(QApplication::font()).horizontalAdvance(dialogTemplate.caption) + 3 * titleBar;
+    setFixedSize(std::max(units.ToPixelsX(dialogTemplate.cx), captionWidth), units.ToPixelsY(dialogTemplate.cy));
     for (const DialogControl& control : dialogTemplate.controls) AddControl(control, units);
     for (qsizetype i = 1; i < tabOrder_.size(); ++i) setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 }

@@ -55,31 +55,45 @@ tavrin::CodePage CRenumView::CodePage() const {
     return m_pDocument != nullptr ? m_pDocument->GetCodePage() : tavrin::CodePage::Cp932;
 }
 
-void CRenumView::SetModifiedFlag() {
-    if (m_pDocument != nullptr) m_pDocument->SetModifiedFlag(true);
+template <class Command>
+void CRenumView::Edit(Command&& command) {
+    if (m_pDocument == nullptr) {
+        tavrin::EditHistory unkept;
+        command(unkept);
+    } else if (command(m_pDocument->History())) {
+        m_pDocument->SetModifiedFlag(true);
+    }
 }
 
 void CRenumView::OnEditMoveUp() {
-    if (tavrin::MoveUp(m_list)) SetModifiedFlag();
+    Edit([this](tavrin::EditHistory& history) { return history.MoveUp(m_list); });
 }
 
 void CRenumView::OnEditMoveDown() {
-    if (tavrin::MoveDown(m_list)) SetModifiedFlag();
+    Edit([this](tavrin::EditHistory& history) { return history.MoveDown(m_list); });
 }
 
 void CRenumView::OnEditDeleteLines() {
     // The rows shown stay where they were, as far as lines remain below them.
     const int top = verticalScrollBar()->value();
     const int left = horizontalScrollBar()->value();
-    tavrin::DeleteLines(m_list);
+    Edit([this](tavrin::EditHistory& history) { return history.DeleteLines(m_list); });
     if (m_list.GetItemCount() > 0) scrollTo(m_model.index(std::min(top, m_list.GetItemCount() - 1)), PositionAtTop);
     horizontalScrollBar()->setValue(left);
 }
 
 void CRenumView::OnEditRenumber() {
     if (m_dlgNumber.DoModal() != IDOK) return;
-    const std::uint32_t start = m_dlgNumber.m_nNumber;
-    if (tavrin::Renumber(m_list, CodePage(), {.start = start})) SetModifiedFlag();
+    const tavrin::RenumberOptions options{.start = m_dlgNumber.m_nNumber};
+    Edit([this, &options](tavrin::EditHistory& history) { return history.Renumber(m_list, CodePage(), options); });
+}
+
+void CRenumView::OnEditUndo() {
+    if (m_pDocument != nullptr) m_pDocument->Undo();
+}
+
+void CRenumView::OnEditRedo() {
+    if (m_pDocument != nullptr) m_pDocument->Redo();
 }
 
 void CRenumView::OnListChanged(const tavrin::ListChange& change) {

@@ -36,6 +36,9 @@ public slots:
     void OnEditMoveDown();
     void OnEditDeleteLines();
     void OnEditRenumber();
+    // Through the document's history; nothing without a document.
+    void OnEditUndo();
+    void OnEditRedo();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -49,7 +52,10 @@ private:
     // Makes the row with the list's focus bit the current one, without scrolling.
     void ShowFocus(int first, int last);
     tavrin::CodePage CodePage() const;
-    void SetModifiedFlag();
+    // Runs command through the document's history (without a document, through one
+    // that is thrown away); a change marks the document as modified.
+    template <class Command>
+    void Edit(Command&& command);
 
     CNumberDlg m_dlgNumber;
     tavrin::CRenumDoc* m_pDocument = nullptr;

@@ -56,17 +56,20 @@ TEST_F(FrameTest, MenuBarHasTheFourPopupsAndTheirItems) {
     QStringList edit;
     for (QAction* action : Popup(1)->actions()) edit << action->text();
     EXPECT_EQ(edit, (QStringList{"上げる(&U)\tCtrl+U", "下げる(&D)\tCtrl+D", "削除(&L)\tDel",
-                                 "番号を振り直す(&R)\tCtrl+R"}));
+                                 "番号を振り直す(&R)\tCtrl+R", "", "元に戻す(&Z)\tCtrl+Z", "やり直し(&Y)\tCtrl+Y"}));
     EXPECT_EQ(Frame()->Command(ID_FILE_SAVE_AS)->text(), QStringLiteral("名前を付けて保存(&A)...\tCtrl+A"));
     for (QAction* action : Frame()->findChildren<QAction*>())
         if (!action->menu() && !action->isSeparator() && action->isVisible()) {
             SCOPED_TRACE(action->text().toStdString());
-            EXPECT_TRUE(action->isEnabled() || action->text() == QStringLiteral("最新のﾌｧｲﾙ"));
+            // Undo and Redo are greyed while there is nothing to undo or redo.
+            const bool greyed = action->text() == QStringLiteral("最新のﾌｧｲﾙ") ||
+                                action == Frame()->Command(ID_EDIT_UNDO) || action == Frame()->Command(ID_EDIT_REDO);
+            EXPECT_EQ(action->isEnabled(), !greyed);
         }
     EXPECT_EQ(Frame()->Command(ID_FILE_NEW), nullptr);
 }
 
-TEST_F(FrameTest, ExactlyTheEightAcceleratorsAreKeys) {
+TEST_F(FrameTest, ExactlyTheAcceleratorsAreKeys) {
     QSet<QString> keys;
     int count = 0;
     for (QAction* action : Frame()->findChildren<QAction*>())
@@ -75,9 +78,9 @@ TEST_F(FrameTest, ExactlyTheEightAcceleratorsAreKeys) {
             ++count;
         }
     EXPECT_TRUE(Frame()->findChildren<QShortcut*>().isEmpty());
-    EXPECT_EQ(count, 8);
+    EXPECT_EQ(count, 10);
     EXPECT_EQ(keys, (QSet<QString>{"Ctrl+D", "Ctrl+O", "Ctrl+R", "Ctrl+S", "Ctrl+U", "Alt+Backspace", "Del",
-                                   "Ctrl+Z"}));
+                                   "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z"}));
     EXPECT_TRUE(Frame()->Command(ID_FILE_SAVE_AS)->shortcuts().isEmpty());
 }
 

@@ -1,6 +1,7 @@
 // The recent-file list on its own: order, limit, and the settings it leaves behind.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -62,14 +63,17 @@ TEST_F(RecentFileListTest, SavedListComesBackInOrderUnderFileKeys) {
     EXPECT_EQ(loaded.Entries(), saved.Entries());
 }
 
-TEST_F(RecentFileListTest, LoadPassesOverGapsAndRepeats) {
+TEST_F(RecentFileListTest, LoadPassesOverGapsAndRepeatsAndMakesRelativeEntriesAbsolute) {
     QSettings settings = Settings();
     settings.setValue(QStringLiteral("Recent File List/File1"), PathOf(1));
     settings.setValue(QStringLiteral("Recent File List/File3"), PathOf(3));
     settings.setValue(QStringLiteral("Recent File List/File4"), PathOf(1));
+    // The same file once more, named from the working folder, and a file only so named.
+    settings.setValue(QStringLiteral("Recent File List/File5"), QDir::current().relativeFilePath(PathOf(3)));
+    settings.setValue(QStringLiteral("Recent File List/File6"), QStringLiteral("relative.txt"));
     RecentFileList list;
     list.Load(settings);
-    EXPECT_EQ(list.Entries(), (QStringList{PathOf(1), PathOf(3)}));
+    EXPECT_EQ(list.Entries(), (QStringList{PathOf(1), PathOf(3), QDir::current().absoluteFilePath("relative.txt")}));
 }
 
 TEST_F(RecentFileListTest, RemoveTakesOnlyThatEntry) {

@@ -116,6 +116,24 @@ TEST_F(SaveQuestionTest, UnmodifiedDocumentClosesWithoutAQuestion) {
     EXPECT_FALSE(Frame()->isVisible());
 }
 
+TEST_F(SaveQuestionTest, ClosingAfterADeleteAsksAndNoKeepsTheFile) {
+    m_first = WriteFile(QStringLiteral("first.txt"), kFirst);
+    ASSERT_TRUE(Start({m_first}));
+    SelectLines(1, 1);
+    Key(Qt::Key_Delete);
+    ASSERT_EQ(Lines(), QStringList{"a 1"});
+    EXPECT_EQ(ShownCaption(), QStringLiteral("first.txt* - Tavrin"));
+    QString question;
+    Answer(QMessageBox::Cancel, &question);
+    Frame()->close();
+    EXPECT_TRUE(question.contains(QStringLiteral("first.txt"))) << question.toStdString();
+    EXPECT_TRUE(Frame()->isVisible());
+    Answer(QMessageBox::Yes);
+    Frame()->close();
+    EXPECT_FALSE(Frame()->isVisible());
+    EXPECT_EQ(ReadFile(m_first), "a 1\r\n");
+}
+
 TEST_F(SaveQuestionTest, FailedSaveOnYesKeepsTheDocumentAndTheWindow) {
     StartModified();
     // The file's place is taken by a folder: the save is refused.
@@ -155,6 +173,21 @@ TEST_F(SaveQuestionTest, SaveAsWritesUnderTheTypedNameWithoutAnExtension) {
     Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ReadFile(saved), kFirst);
     EXPECT_EQ(ReadFile(m_first), kFirst);
+}
+
+TEST_F(SaveQuestionTest, FailedSaveAsToANewNameSaysNothingWasWritten) {
+    StartModified();
+    const QString nowhere = PathIn(QStringLiteral("missing/new.txt"));
+    QString error;
+    ChooseFile(nowhere);
+    Answer(QMessageBox::Ok, &error);
+    Frame()->Command(ID_FILE_SAVE_AS)->trigger();
+    EXPECT_TRUE(error.contains(nowhere)) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("何も書き込まれていません"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("元のまま"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(nowhere));
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(ShownCaption(), QStringLiteral("first.txt* - Tavrin"));
 }
 
 TEST_F(SaveQuestionTest, SavingAnUntitledDocumentAsksForANameFirst) {

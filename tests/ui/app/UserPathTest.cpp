@@ -3,6 +3,9 @@
 #include "tests/ui/app/EditorFixture.h"
 
 #include <QDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace tavrin::test {
 namespace {
@@ -45,7 +48,7 @@ TEST_F(UserPathTest, MoveAndDeleteKeysThenSaveWriteTheEditedLines) {
          "Chapter 1\r\n2. Start\r\n2. Open\r\n1. Intro\r\n7. Select\r\nEnd\r\n", true},
         {"Ctrl+D moves down", 0, 1, Qt::Key_D, Qt::ControlModifier,
          "2. Start\r\nChapter 1\r\n1. Intro\r\n2. Open\r\n7. Select\r\nEnd\r\n", true},
-        {"Del deletes", 1, 3, Qt::Key_Delete, Qt::NoModifier, "Chapter 1\r\n7. Select\r\nEnd\r\n", false},
+        {"Del deletes", 1, 3, Qt::Key_Delete, Qt::NoModifier, "Chapter 1\r\n7. Select\r\nEnd\r\n", true},
     };
     for (const KeyCommandCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,6 +62,41 @@ TEST_F(UserPathTest, MoveAndDeleteKeysThenSaveWriteTheEditedLines) {
         EXPECT_EQ(ReadFile(path), c.saved);
         EXPECT_FALSE(Frame()->isWindowModified());
     }
+}
+
+TEST_F(UserPathTest, TheFileDialogWritesSizesAndDatesInJapaneseInColumnsThatShowThem) {
+    const QString path = WriteFile(QStringLiteral("a.txt"), QByteArray(161, 'x'));
+    ASSERT_TRUE(Start());
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->setDirectory(m_dir.path());
+        auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(details, nullptr);
+        QAbstractItemModel* files = details->model();
+        QModelIndex row;
+        for (int i = 0; i < 100 && !row.isValid(); ++i) {
+            QTest::qWait(20);
+            const QModelIndex root = details->rootIndex();
+            for (int r = 0; r < files->rowCount(root); ++r)
+                if (files->index(r, 0, root).data().toString() == u"a.txt") row = files->index(r, 0, root);
+        }
+        ASSERT_TRUE(row.isValid());
+        details->setFocus();  // the details view, as the user would switch to it
+        const QString size = row.siblingAtColumn(1).data().toString();
+        EXPECT_EQ(size, japanese.formattedDataSize(161));
+        EXPECT_TRUE(size.contains(QStringLiteral("バイト"))) << size.toStdString();
+        EXPECT_EQ(row.siblingAtColumn(3).data().toString(),
+                  japanese.toString(QFileInfo(path).lastModified(), QLocale::ShortFormat));
+        QTest::qWait(50);
+        for (const int column : {1, 2, 3}) {
+            SCOPED_TRACE(column);
+            const QString shown = row.siblingAtColumn(column).data().toString();
+            EXPECT_GT(details->header()->sectionSize(column), details->fontMetrics().horizontalAdvance(shown))
+                << shown.toStdString();
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    Key(Qt::Key_O, Qt::ControlModifier);
 }
 
 TEST_F(UserPathTest, WithoutAFileStartsAnEmptyUntitledDocument) {

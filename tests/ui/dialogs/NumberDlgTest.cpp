@@ -72,7 +72,10 @@ TEST_F(NumberDlgTest, IsBuiltFromItsTemplateAndCentredOverItsOwner) {
         // Sizes in dialog units of the dialog's font.
         const DialogUnits units(dialog.font());
         EXPECT_GE(units.BaseX(), 4);
-        EXPECT_EQ(dialog.size(), QSize(units.ToPixelsX(75), units.ToPixelsY(37)));
+        // As wide as the template, or as the caption needs where that is more.
+        EXPECT_EQ(dialog.height(), units.ToPixelsY(37));
+        EXPECT_GE(dialog.width(), units.ToPixelsX(75));
+        EXPECT_GT(dialog.width(), QFontMetrics(QApplication::font()).horizontalAdvance(dialog.windowTitle()));
         EXPECT_EQ(edit.geometry(), units.ToPixels(4, 3, 65, 14));
         EXPECT_EQ(ok->geometry(), units.ToPixels(4, 21, 30, 13));
         EXPECT_EQ(cancel->geometry(), units.ToPixels(39, 21, 30, 13));
@@ -133,7 +136,7 @@ TEST_F(NumberDlgTest, EnterActsAsOkAndEscAndTheCloseBoxAsCancel) {
 
 TEST_F(NumberDlgTest, RefusesTextThatIsNoNumberAndStaysOpen) {
     dlg_.m_nNumber = 7;
-    const QString refused[] = {QString(), QStringLiteral("abc"), QStringLiteral("-1"),
+    const QString refused[] = {QString(), QStringLiteral("  "), QStringLiteral("abc"), QStringLiteral("-1"),
                                QStringLiteral("4294967296"), QStringLiteral("１２")};
     EXPECT_EQ(Run([&](QDialog& dialog, QLineEdit& edit) {
                   for (const QString& text : refused) {
@@ -147,6 +150,11 @@ TEST_F(NumberDlgTest, RefusesTextThatIsNoNumberAndStaysOpen) {
                       Click(dialog, IDOK);
                       EXPECT_TRUE(message.contains(QStringLiteral("4294967295"))) << message.toStdString();
                       EXPECT_TRUE(message.contains(QStringLiteral("7"))) << message.toStdString();
+                      // An empty field is asked for a number; anything else is named as refused.
+                      if (text.trimmed().isEmpty())
+                          EXPECT_TRUE(message.startsWith(QStringLiteral("番号を入れて下さい。"))) << message.toStdString();
+                      else
+                          EXPECT_TRUE(message.contains(u'「' + text + u'」')) << message.toStdString();
                       EXPECT_TRUE(dialog.isVisible());
                       EXPECT_EQ(dialog.focusWidget(), &edit);
                       EXPECT_EQ(edit.text(), text);

@@ -239,8 +239,8 @@ TEST_F(RenumViewTest, CommandsGiveTheirResultsAndShowThem) {
         {Command::Down, "CD", "ABECD", "CD", true},
         {Command::Down, "E", "ABCDE", "E", false},
         {Command::Down, "BDE", "ACBED", "BED", true},
-        {Command::Delete, "BD", "ACE", "", false},
-        {Command::Delete, "ABCDE", "", "", false},
+        {Command::Delete, "BD", "ACE", "", true},
+        {Command::Delete, "ABCDE", "", "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("selected ") + c.selected);
@@ -288,7 +288,7 @@ TEST_F(RenumViewTest, MovesScrollTheLastMovedRowIntoViewAndKeepTheColumnScrolled
     EXPECT_EQ(view_.GetListCtrl().GetItemText(250), "line 250");
 }
 
-TEST_F(RenumViewTest, DeleteKeepsTheRowsShownAndTheModifiedFlag) {
+TEST_F(RenumViewTest, DeleteKeepsTheRowsShownAndMarksTheDocumentModified) {
     std::vector<std::string> lines;
     for (int i = 0; i < 300; ++i) lines.push_back("line " + std::to_string(i));
     Load(lines);
@@ -306,7 +306,7 @@ TEST_F(RenumViewTest, DeleteKeepsTheRowsShownAndTheModifiedFlag) {
     EXPECT_EQ(view_.indexAt(QPoint(1, 1)).row(), top);
     EXPECT_EQ(Shown().find('s'), std::string::npos);
     EXPECT_EQ(view_.GetListCtrl().GetNextItem(-1, LVNI_SELECTED), -1);
-    EXPECT_FALSE(doc_.IsModified());
+    EXPECT_TRUE(doc_.IsModified());
 
     // Other lines read in start at the top left, with nothing selected or focused.
     Load(lines);

@@ -1,0 +1,206 @@
+#include "core/EditHistory.h"
+
+#include <algorithm>
+#include <new>
+
+namespace tavrin {
+
+namespace {
+
+constexpr std::uint32_t kSelectionBits = LVIS_SELECTED | LVIS_FOCUSED;
+
+// How many lines are selected.
+std::size_t SelectedCount(const CListCtrl& list) {
+    std::size_t count = 0;
+    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED)) ++count;
+    return count;
+}
+
+}  // namespace
+
+std::size_t EditHistory::Step::Bytes() const {
+    return sizeof(Step) + selection.capacity() * sizeof(Run) + focused.capacity() * sizeof(std::int32_t) +
+           removed.capacity() * sizeof(CListCtrl::RemovedItem) + oldTexts.capacity() * sizeof(OldText) +
+           oldBytes.capacity();
+}
+
+template <class Prepare, class Command>
+bool EditHistory::Record(CListCtrl& list, Kind kind, Prepare&& prepare, Command&& run) {
+    Step step;
+    step.kind = kind;
+    try {
+        NoteSelection(list, step);
+        prepare(step);
+    } catch (const std::bad_alloc&) {
+        GiveUp();
+        return run(nullptr);
+    }
+    bool changed = false;
+    try {
+        changed = run(&step);
+    } catch (...) {
+        // The list may be half changed: no step fits it any more.
+        GiveUp();
+        throw;
+    }
+    if (changed) Push(std::move(step));
+    return changed;
+}
+
+bool EditHistory::MoveUp(CListCtrl& list) {
+    return Record(list, Kind::MoveUp, [](Step&) {}, [&list](Step*) { return tavrin::MoveUp(list); });
+}
+
+bool EditHistory::MoveDown(CListCtrl& list) {
+    return Record(list, Kind::MoveDown, [](Step&) {}, [&list](Step*) { return tavrin::MoveDown(list); });
+}
+
+bool EditHistory::DeleteLines(CListCtrl& list) {
+    return Record(
+        list, Kind::Delete, [&list](Step& step) { step.removed.reserve(SelectedCount(list)); },
+        [&list](Step* step) { return list.DeleteItemsWithState(LVIS_SELECTED, step ? &step->removed : nullptr) > 0; });
+}
+
+bool EditHistory::Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options) {
+    const auto prepare = [&](Step& step) {
+        step.options = options;
+        step.codePage = cp;
+        std::size_t lines = 0, bytes = 0;
+        for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED)) {
+            const std::string_view text = list.GetItemText(i);
+            if (!TakesNumber(text, cp)) continue;
+            ++lines;
+            bytes += text.size();
+        }
+        step.oldTexts.reserve(lines);
+        step.oldBytes.reserve(bytes);
+        for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED)) {
+            const std::string_view text = list.GetItemText(i);
+            if (!TakesNumber(text, cp)) continue;
+            step.oldTexts.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(text.size())});
+            step.oldBytes.append(text);
+        }
+    };
+    return Record(list, Kind::Renumber, prepare,
+                  [&](Step*) { return tavrin::Renumber(list, cp, options); });
+}
+
+void EditHistory::NoteSelection(const CListCtrl& list, Step& step) {
+    for (int i = list.GetNextItem(-1, LVNI_FOCUSED); i >= 0; i = list.GetNextItem(i, LVNI_FOCUSED))
+        step.focused.push_back(i);
+    if (step.kind == Kind::Delete) return;  // the removed lines carry their state
+    std::size_t runs = 0;
+    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED))
+        if (i == 0 || list.GetItemState(i - 1, LVIS_SELECTED) == 0) ++runs;
+    step.selection.reserve(runs);
+    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED)) {
+        if (!step.selection.empty() && step.selection.back().last == i - 1)
+            step.selection.back().last = i;
+        else
+            step.selection.push_back({i, i});
+    }
+}
+
+void EditHistory::PutSelectionBack(CListCtrl& list, const Step& step) {
+    list.SetItemStateRange(0, list.GetItemCount() - 1, 0, kSelectionBits);
+    for (const Run& run : step.selection) list.SetItemStateRange(run.first, run.last, LVIS_SELECTED, LVIS_SELECTED);
+    for (const CListCtrl::RemovedItem& item : step.removed)
+        list.SetItemState(static_cast<int>(item.index), item.state & LVIS_SELECTED, LVIS_SELECTED);
+    for (const int line : step.focused) list.SetItemState(line, LVIS_FOCUSED, LVIS_FOCUSED);
+}
+
+void EditHistory::Revert(CListCtrl& list, const Step& step) {
+    switch (step.kind) {
+    // Move up took the line above each run of selected lines (the run's own first line
+    // at the top) to the run's end; Move down the line below to its start. The runs are
+    // apart, so each is put back on its own.
+    case Kind::MoveUp:
+        for (const Run& run : step.selection) list.MoveItem(run.last, run.first > 0 ? run.first - 1 : run.first);
+        break;
+    case Kind::MoveDown: {
+        const int last = list.GetItemCount() - 1;
+        for (const Run& run : step.selection) list.MoveItem(run.first, run.last < last ? run.last + 1 : run.last);
+        break;
+    }
+    case Kind::Delete: list.RestoreItems(step.removed); break;
+    case Kind::Renumber: {
+        std::size_t offset = 0;
+        for (const OldText& old : step.oldTexts) {
+            list.SetItemText(static_cast<int>(old.index), std::string_view(step.oldBytes).substr(offset, old.length));
+            offset += old.length;
+        }
+        break;
+    }
+    }
+}
+
+void EditHistory::RunAgain(CListCtrl& list, Step& step) {
+    switch (step.kind) {
+    case Kind::MoveUp: tavrin::MoveUp(list); break;
+    case Kind::MoveDown: tavrin::MoveDown(list); break;
+    case Kind::Delete:
+        // The lines' records as they are now: undoing the steps before may have given
+        // a line's text another place. The room is there from the first time.
+        step.removed.clear();
+        list.DeleteItemsWithState(LVIS_SELECTED, &step.removed);
+        break;
+    case Kind::Renumber: tavrin::Renumber(list, step.codePage, step.options); break;
+    }
+}
+
+void EditHistory::Undo(CListCtrl& list) {
+    if (!CanUndo()) return;
+    const Step& step = steps_[done_ - 1];
+    CListCtrl::UpdateBatch batch(list);
+    Revert(list, step);
+    PutSelectionBack(list, step);
+    const int shown = step.focused.empty() ? list.GetNextItem(-1, LVNI_SELECTED) : step.focused.front();
+    if (shown >= 0) list.EnsureVisible(shown, true);
+    --done_;
+}
+
+void EditHistory::Redo(CListCtrl& list) {
+    if (!CanRedo()) return;
+    Step& step = steps_[done_];
+    CListCtrl::UpdateBatch batch(list);
+    PutSelectionBack(list, step);
+    RunAgain(list, step);
+    ++done_;
+}
+
+void EditHistory::Push(Step&& step) {
+    // Steps undone go once another command runs.
+    while (steps_.size() > done_) {
+        bytes_ -= steps_.back().Bytes();
+        steps_.pop_back();
+    }
+    if (savedAt_ > static_cast<std::ptrdiff_t>(done_)) savedAt_ = -1;
+    bytes_ += step.Bytes();
+    steps_.push_back(std::move(step));
+    ++done_;
+    while (bytes_ > byteLimit_ && !steps_.empty()) {
+        bytes_ -= steps_.front().Bytes();
+        steps_.pop_front();
+        --done_;
+        savedAt_ = savedAt_ > 0 ? savedAt_ - 1 : -1;
+        dropped_ = true;
+    }
+}
+
+void EditHistory::GiveUp() {
+    dropped_ = dropped_ || !steps_.empty();
+    steps_.clear();
+    done_ = 0;
+    bytes_ = 0;
+    savedAt_ = -1;
+}
+
+void EditHistory::Clear() {
+    steps_.clear();
+    done_ = 0;
+    bytes_ = 0;
+    savedAt_ = 0;
+    dropped_ = false;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,104 @@
+#pragma once
+// Undo and redo of the editing commands on one line list. A step keeps only what its
+// command changed: the selection before it (as runs of lines), the lines Delete took
+// out (16 bytes each, their texts staying in the list's arena), the old bytes of the
+// texts Renumber replaced. Undo puts the lines, their order, their texts, the
+// selection and the focus back as they were and scrolls the focused line into view;
+// redo puts the selection back and runs the command again, which then does what it
+// did. The steps together keep to a byte limit: the oldest go first.
+//
+// The history belongs to the list's contents as they are: whatever replaces them
+// (another file read in, the list emptied) must Clear it.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/CodePage.h"
+#include "core/EditCommands.h"
+#include "core/ListCtrl.h"
+
+namespace tavrin {
+
+class EditHistory {
+public:
+    static constexpr std::size_t kDefaultByteLimit = std::size_t{256} << 20;
+    explicit EditHistory(std::size_t byteLimit = kDefaultByteLimit) : byteLimit_(byteLimit) {}
+
+    // The commands of EditCommands.h, each kept as a step when it changed anything.
+    // Each returns what the command returns.
+    bool MoveUp(CListCtrl& list);
+    bool MoveDown(CListCtrl& list);
+    bool DeleteLines(CListCtrl& list);
+    bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options);
+
+    bool CanUndo() const { return done_ > 0; }
+    bool CanRedo() const { return done_ < steps_.size(); }
+    // Nothing where there is nothing to undo or redo. Throws std::bad_alloc, with the
+    // list as it was, when Delete's lines find no room to come back.
+    void Undo(CListCtrl& list);
+    void Redo(CListCtrl& list);
+
+    // Forgets every step; the list as it is now counts as saved.
+    void Clear();
+    // The list as it is now is what the file holds.
+    void MarkSaved() { savedAt_ = static_cast<std::ptrdiff_t>(done_); }
+    // Whether the list is as it was when last saved (or cleared).
+    bool AtSavedState() const { return savedAt_ == static_cast<std::ptrdiff_t>(done_); }
+
+    // Whether steps were dropped to keep to the limit since this was last asked.
+    bool TakeDroppedNote() { return std::exchange(dropped_, false); }
+    // Bytes the steps keep.
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    enum class Kind { MoveUp, MoveDown, Delete, Renumber };
+    // Lines first..last, all selected.
+    struct Run {
+        std::int32_t first, last;
+    };
+    // A line whose text Renumber replaced: its old text is bytes [offset, offset + length)
+    // of the step's oldBytes.
+    struct OldText {
+        std::uint32_t index;
+        std::uint32_t length;
+    };
+    struct Step {
+        Kind kind = Kind::MoveUp;
+        std::vector<Run> selection;  // before the command; Delete's is in removed
+        std::vector<std::int32_t> focused;  // before the command: one line, or none
+        std::vector<CListCtrl::RemovedItem> removed;
+        RenumberOptions options;
+        CodePage codePage = CodePage::Cp932;
+        std::vector<OldText> oldTexts;
+        std::string oldBytes;
+
+        std::size_t Bytes() const;
+    };
+
+    // A step of kind: prepare(step) notes in it what undoes the command, then run(&step)
+    // runs the command. Where there is no room to note it, the history is given up and
+    // the command runs all the same, as run(nullptr).
+    template <class Prepare, class Command>
+    bool Record(CListCtrl& list, Kind kind, Prepare&& prepare, Command&& run);
+    // The selection (as runs, but for Delete) and the focus of the list, into step.
+    static void NoteSelection(const CListCtrl& list, Step& step);
+    // Clears the selection and focus and sets those of step.
+    static void PutSelectionBack(CListCtrl& list, const Step& step);
+    static void Revert(CListCtrl& list, const Step& step);
+    static void RunAgain(CListCtrl& list, Step& step);
+    void Push(Step&& step);
+    // Every step goes, and with them the way back to the saved state.
+    void GiveUp();
+
+    std::deque<Step> steps_;
+    std::size_t done_ = 0;  // steps_[0, done_) are done, the rest undone
+    std::ptrdiff_t savedAt_ = 0;  // done_ when saved; -1 when that state is gone
+    std::size_t bytes_ = 0;
+    std::size_t byteLimit_;
+    bool dropped_ = false;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,133 @@
+// The undo history: long random runs of the four commands undone and redone step by
+// step back to every state they passed through, and the byte limit.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ListHelpers.h"
+#include "core/EditHistory.h"
+
+namespace tavrin {
+namespace {
+
+// Every line's text and whole state word.
+using Snapshot = std::vector<std::pair<std::string, std::uint32_t>>;
+
+Snapshot Take(const CListCtrl& list) {
+    Snapshot lines;
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        lines.emplace_back(std::string(list.GetItemText(i)), list.GetItemState(i, LVIS_ALL));
+    return lines;
+}
+
+// A new selection and focus, at random; some lines also carry a state bit of no
+// meaning to the program, which is to travel with them.
+void Reselect(CListCtrl& list, std::mt19937& random) {
+    const int count = list.GetItemCount();
+    if (count == 0) return;
+    const int mode = static_cast<int>(random() % 3);
+    for (int i = 0; i < count; ++i) {
+        const bool on = mode == 0 ? random() % 2 == 0 : mode == 1 ? random() % 8 == 0 : true;
+        list.SetItemState(i, on ? LVIS_SELECTED : 0, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+    list.SetItemState(static_cast<int>(random() % count), LVIS_FOCUSED, LVIS_FOCUSED);
+}
+
+TEST(EditHistory, UndoAndRedoPassBackAndForthThroughEveryState) {
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        CListCtrl list;
+        for (int i = 0; i < 40; ++i) {
+            // Lines of every length up to the limit, so that renumbering outgrows some.
+            std::string text = "line " + std::to_string(i) + std::string(random() % 3 == 0 ? 1015 : i % 7, 'x');
+            if (i % 5 != 0) text += std::to_string(random() % 1000);
+            list.InsertItem(i, text);
+            if (i % 6 == 0) list.SetItemState(i, 0x0100, 0x0100);
+        }
+        EditHistory history;
+        // before[k] is the list just before step k, after[k] just after it.
+        std::vector<Snapshot> before, after;
+        for (int command = 0; command < 30; ++command) {
+            Reselect(list, random);
+            const Snapshot was = Take(list);
+            bool changed = false;
+            switch (random() % 6) {
+            case 0:
+            case 1: changed = history.MoveUp(list); break;
+            case 2:
+            case 3: changed = history.MoveDown(list); break;
+            case 4: changed = random() % 3 == 0 && history.DeleteLines(list); break;
+            case 5: changed = history.Renumber(list, CodePage::Cp932, {.start = static_cast<std::uint32_t>(random())}); break;
+            }
+            if (!changed) {
+                EXPECT_EQ(Take(list), was);
+                continue;
+            }
+            before.push_back(was);
+            after.push_back(Take(list));
+        }
+        ASSERT_FALSE(before.empty());
+        for (std::size_t k = before.size(); k-- > 0;) {
+            SCOPED_TRACE("undo of step " + std::to_string(k));
+            ASSERT_TRUE(history.CanUndo());
+            history.Undo(list);
+            EXPECT_EQ(Take(list), before[k]);
+        }
+        EXPECT_FALSE(history.CanUndo());
+        EXPECT_TRUE(history.AtSavedState());
+        for (std::size_t k = 0; k < before.size(); ++k) {
+            SCOPED_TRACE("redo of step " + std::to_string(k));
+            ASSERT_TRUE(history.CanRedo());
+            history.Redo(list);
+            EXPECT_EQ(Take(list), after[k]);
+        }
+        EXPECT_FALSE(history.CanRedo());
+        EXPECT_FALSE(history.AtSavedState());
+        // And back once more, through lines whose texts the redos gave other places.
+        for (std::size_t k = before.size(); k-- > 0;) history.Undo(list);
+        EXPECT_EQ(Take(list), before[0]);
+    }
+}
+
+TEST(EditHistory, TheOldestStepsGoBeyondTheByteLimit) {
+    CListCtrl list;
+    test::FillLetters(list, "ABCDEFGHIJ");
+    EditHistory history(4096);
+    history.MarkSaved();
+    std::vector<Snapshot> states{Take(list)};
+    for (int i = 0; i < 200; ++i) {
+        test::SelectRows(list, {i % 10});
+        ASSERT_TRUE(history.MoveDown(list) || i % 10 == 9);
+        states.push_back(Take(list));
+    }
+    EXPECT_LE(history.Bytes(), 4096u);
+    EXPECT_TRUE(history.TakeDroppedNote());
+    EXPECT_FALSE(history.TakeDroppedNote());
+    int undone = 0;
+    while (history.CanUndo()) {
+        history.Undo(list);
+        ++undone;
+    }
+    EXPECT_GT(undone, 0);
+    EXPECT_LT(undone, 200);
+    // The steps that stayed lead back to a state on the way, but not to the saved one.
+    bool onTheWay = false;
+    for (const Snapshot& state : states) onTheWay = onTheWay || Take(list) == state;
+    EXPECT_TRUE(onTheWay);
+    EXPECT_FALSE(history.AtSavedState());
+
+    // A step larger than the whole limit is not kept at all.
+    EditHistory tiny(8);
+    test::SelectRows(list, {1, 3, 5});
+    EXPECT_TRUE(tiny.MoveUp(list));
+    EXPECT_FALSE(tiny.CanUndo());
+    EXPECT_TRUE(tiny.TakeDroppedNote());
+    EXPECT_FALSE(tiny.AtSavedState());
+}
+
+}  // namespace
+}  // namespace tavrin
