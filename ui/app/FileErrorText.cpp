@@ -12,6 +12,8 @@ namespace tavrin {
 
 namespace {
 
+QString FromNative(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
 QString SystemReason(int error) {
     switch (error) {
     case ENOENT: return QStringLiteral("ファイルまたはフォルダが見つかりません");
@@ -39,7 +41,7 @@ QString SystemReason(int error) {
 }
 
 QString WhatFailed(const FileError& error) {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(error.path));
+    const QString path = FromNative(error.path);
     switch (error.operation) {
     case FileOperation::Open: return QStringLiteral("ファイル「%1」を開けませんでした。").arg(path);
     case FileOperation::Read: return QStringLiteral("ファイル「%1」を読み込めませんでした。").arg(path);
@@ -47,11 +49,9 @@ QString WhatFailed(const FileError& error) {
     case FileOperation::Replace:
         return QStringLiteral("ファイル「%1」を新しい内容に置き換えられませんでした。").arg(path);
     case FileOperation::CreateTemporary:
-        return QStringLiteral("ファイル「%1」を保存するための一時ファイルを、フォルダ「%2」に作れませんでした。")
-            .arg(path, QFile::decodeName(QByteArray::fromStdString(error.folder)));
+        return AppResources().String(IDS_TEMPORARY_NOT_MADE).arg(path, FromNative(error.folder));
     case FileOperation::Backup:
-        return QStringLiteral("ファイル「%1」を上書きする前に、元の内容の控えをフォルダ「%2」に作れませんでした。")
-            .arg(path, QFile::decodeName(QByteArray::fromStdString(error.folder)));
+        return AppResources().String(IDS_OLD_COPY_NOT_MADE).arg(path, FromNative(error.folder));
     }
     return QStringLiteral("ファイル「%1」を扱えませんでした。").arg(path);
 }
@@ -64,7 +64,7 @@ QString FileErrorReasonText(const FileError& error) {
         return QStringLiteral("通常のファイルではありません (フォルダ、デバイスなど)");
     case FileErrorReason::TooLarge: return QStringLiteral("ファイルが大きすぎてメモリに入りません");
     case FileErrorReason::NotKept:
-        return QStringLiteral("ファイルの所有者、グループ、アクセス権の一覧または拡張属性を新しいファイルに引き継げません");
+        return AppResources().String(IDS_NOT_KEPT);
     case FileErrorReason::Cancelled: return AppResources().String(IDS_CANCELLED);
     case FileErrorReason::System: break;
     }
@@ -80,11 +80,7 @@ QString SaveFailedMessage(const FileError& error, bool fileExisted) {
     if (!fileExisted && !error.fileChanged)
         return FileErrorMessage(error, AppResources().String(IDS_SAVE_NOTHING_WRITTEN));
     if (error.fileChanged && !error.keptCopy.empty())
-        return FileErrorMessage(error, QStringLiteral("ファイルは途中まで書き換わっているおそれがあります。"
-                                              "元の内容は「%1」に残してあります。"
-                                              "編集中の内容もそのまま残っているので、"
-                                              "もう一度保存するか、別の名前で保存してください。")
-                                           .arg(QFile::decodeName(QByteArray::fromStdString(error.keptCopy))));
+        return FileErrorMessage(error, AppResources().String(IDS_OLD_CONTENT_KEPT).arg(FromNative(error.keptCopy)));
     if (error.fileChanged)
         return FileErrorMessage(error, QStringLiteral("ファイルは途中まで書き換わっているおそれがあります。"
                                               "編集中の内容はそのまま残っているので、"
