@@ -82,13 +82,12 @@ BackupCopy::BackupCopy(const std::string& target, const std::string& path) {
 
 bool BackupCopy::MakeIn(const std::string& folder, const std::string& name, int source) {
     std::string path = folder + "/" + name + ".tavrin-old-XXXXXX";
-    std::optional<SignalsHeld> held(std::in_place);
-    const int fd = ::mkostemp(path.data(), O_CLOEXEC);  // O_EXCL, mode 0600
-    if (fd < 0) return false;
+    int fd;
     bool copied;
     {
-        const RemovedOnSignal removal(path);  // a half-made copy is worth nothing
-        held.reset();
+        std::optional<RemovedOnSignal> removal;  // a half-made copy is worth nothing
+        fd = CreateRemovedOnSignal(path, removal);
+        if (fd < 0) return false;
         copied = ::lseek(source, 0, SEEK_SET) == 0 && CopyAll(source, fd) && ::fsync(fd) == 0;
     }
     if (copied) {

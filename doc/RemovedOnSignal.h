@@ -3,7 +3,7 @@
 // RemovedOnSignal lives, SIGINT, SIGTERM, SIGHUP and SIGQUIT first remove the file, then
 // take the action they had before, which for most is ending the process (the signal is
 // raised again with it). A signal that was ignored stays ignored. POSIX.
-#include <csignal>
+#include <optional>
 #include <string>
 
 namespace tavrin {
@@ -17,17 +17,11 @@ public:
     RemovedOnSignal& operator=(const RemovedOnSignal&) = delete;
 };
 
-// Holds back the signals that RemovedOnSignal handles, on this thread, until it goes: a
-// file made while one lives can be handed to RemovedOnSignal before a signal can come.
-class SignalsHeld {
-public:
-    SignalsHeld();
-    ~SignalsHeld();
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t previous_;
-};
+// Creates a new file exclusively, mode 0600, named after pattern, whose last six
+// characters are XXXXXX (as mkostemp takes) and are replaced by the name chosen.
+// removal is given the name before the file exists, so that a signal coming on any
+// thread, at any moment, finds the file to remove. Returns the descriptor (close on
+// exec), or -1 with errno set and removal empty.
+int CreateRemovedOnSignal(std::string& pattern, std::optional<RemovedOnSignal>& removal);
 
 }  // namespace tavrin

@@ -87,13 +87,8 @@ class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& target)
         : path_(FolderOf(target) + "/." + ShortNameOf(target) + ".tavrin-XXXXXX") {
-        const SignalsHeld held;
-        fd_ = ::mkostemp(path_.data(), O_CLOEXEC);  // O_EXCL, mode 0600
-        if (fd_ < 0) {
-            path_.clear();
-            return;
-        }
-        removal_.emplace(path_);
+        fd_ = CreateRemovedOnSignal(path_, removal_);
+        if (fd_ < 0) path_.clear();
     }
     ~TemporaryFile() {
         if (fd_ >= 0) ::close(fd_);
