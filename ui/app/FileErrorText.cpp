@@ -12,6 +12,8 @@ namespace tavrin {
 
 namespace {
 
+QString FromNative(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
 QString SystemReason(int error) {
     switch (error) {
     case ENOENT: return QStringLiteral("ファイルまたはフォルダが見つかりません");
@@ -39,13 +41,17 @@ QString SystemReason(int error) {
 }
 
 QString WhatFailed(const FileError& error) {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(error.path));
+    const QString path = FromNative(error.path);
     switch (error.operation) {
     case FileOperation::Open: return QStringLiteral("ファイル「%1」を開けませんでした。").arg(path);
     case FileOperation::Read: return QStringLiteral("ファイル「%1」を読み込めませんでした。").arg(path);
     case FileOperation::Write: return QStringLiteral("ファイル「%1」に書き込めませんでした。").arg(path);
     case FileOperation::Replace:
         return QStringLiteral("ファイル「%1」を新しい内容に置き換えられませんでした。").arg(path);
+    case FileOperation::CreateTemporary:
+        return AppResources().String(IDS_TEMPORARY_NOT_MADE).arg(path, FromNative(error.folder));
+    case FileOperation::Backup:
+        return AppResources().String(IDS_OLD_COPY_NOT_MADE).arg(path, FromNative(error.folder));
     }
     return QStringLiteral("ファイル「%1」を扱えませんでした。").arg(path);
 }
@@ -57,6 +63,8 @@ QString FileErrorReasonText(const FileError& error) {
     case FileErrorReason::NotRegularFile:
         return QStringLiteral("通常のファイルではありません (フォルダ、デバイスなど)");
     case FileErrorReason::TooLarge: return QStringLiteral("ファイルが大きすぎてメモリに入りません");
+    case FileErrorReason::NotKept:
+        return AppResources().String(IDS_NOT_KEPT);
     case FileErrorReason::Cancelled: return AppResources().String(IDS_CANCELLED);
     case FileErrorReason::System: break;
     }
@@ -71,6 +79,8 @@ QString FileErrorMessage(const FileError& error, const QString& whatWasKept) {
 QString SaveFailedMessage(const FileError& error, bool fileExisted) {
     if (!fileExisted && !error.fileChanged)
         return FileErrorMessage(error, AppResources().String(IDS_SAVE_NOTHING_WRITTEN));
+    if (error.fileChanged && !error.keptCopy.empty())
+        return FileErrorMessage(error, AppResources().String(IDS_OLD_CONTENT_KEPT).arg(FromNative(error.keptCopy)));
     if (error.fileChanged)
         return FileErrorMessage(error, QStringLiteral("ファイルは途中まで書き換わっているおそれがあります。"
                                               "編集中の内容はそのまま残っているので、"

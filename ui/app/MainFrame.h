@@ -49,9 +49,12 @@ public:
 signals:
     // A recent-file item was chosen: index 0 is the most recent.
     void recentFileChosen(int index);
+    // The window has become the active one.
+    void activated();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
