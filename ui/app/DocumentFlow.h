@@ -5,6 +5,11 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+#include <string>
+
+#include "doc/FileStamp.h"
+
 namespace tavrin {
 
 class CRenumDoc;
@@ -35,9 +40,14 @@ public:
     // else asks. True when the caller may go on (saved, or the changes given up).
     bool SaveModified();
 
-    // The file named on the command line, opened without asking anything; on failure
-    // the error says that the program ends.
-    bool OpenCommandLineFile(const QString& path);
+    // The file named on the command line (its bytes as the system gave them), opened
+    // without asking anything; on failure the error says that the program ends.
+    bool OpenCommandLineFile(const std::string& path);
+
+    // The editor has come to the front again: where its file was changed by another
+    // program, asks whether to read it again (the document unmodified) or says so (the
+    // document has changes), once for each change.
+    void OnActivated();
 
 signals:
     // The title, the path or the modified flag may have changed.
@@ -46,13 +56,15 @@ signals:
 
 private:
     // Opens path; on failure shows the error, ending with whatWasKept.
-    bool Open(const QString& path, const QString& whatWasKept);
-    bool DoSave(const QString& path);
-    void NoteFile(const QString& path);
+    // Paths are the system's bytes from here on.
+    bool Open(const std::string& path, const QString& whatWasKept);
+    bool DoSave(const std::string& path);
+    void NoteFile(const std::string& path);
 
     CRenumDoc& m_doc;
     RecentFileList& m_recentFiles;
     UserPrompts& m_prompts;
+    std::optional<FileStamp> m_toldOf;  // the change on disk last asked or told about
 };
 
 }  // namespace tavrin

@@ -13,6 +13,7 @@ namespace tavrin {
 namespace {
 
 QString Text(int id) { return AppResources().String(id); }
+QString FromNative(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
 }  // namespace
 
@@ -23,13 +24,16 @@ QString FileErrorReasonText(const FileError& error) {
 }
 
 QString FileErrorMessage(const FileError& error, const QString& whatWasKept) {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(error.path));
-    return Text(WhatFailedStringId(error.operation)).arg(path) + QLatin1Char('\n') +
-           Text(IDS_REASON).arg(FileErrorReasonText(error)) + QLatin1Char('\n') + whatWasKept;
+    QString whatFailed = Text(WhatFailedStringId(error.operation)).arg(FromNative(error.path));
+    if (WhatFailedNamesFolder(error.operation)) whatFailed = whatFailed.arg(FromNative(error.folder));
+    return whatFailed + QLatin1Char('\n') + Text(IDS_REASON).arg(FileErrorReasonText(error)) + QLatin1Char('\n') +
+           whatWasKept;
 }
 
 QString SaveFailedMessage(const FileError& error, bool fileExisted) {
-    return FileErrorMessage(error, Text(KeptAfterSaveStringId(error, fileExisted)));
+    QString kept = Text(KeptAfterSaveStringId(error, fileExisted));
+    if (error.fileChanged && !error.keptCopy.empty()) kept = kept.arg(FromNative(error.keptCopy));
+    return FileErrorMessage(error, kept);
 }
 
 }  // namespace tavrin

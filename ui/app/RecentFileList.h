@@ -12,7 +12,8 @@ class RecentFileList {
 public:
     static constexpr int kMaxEntries = 9;
 
-    // The entries stored in settings; empty and repeated ones are passed over.
+    // The entries stored in settings; empty and repeated ones are passed over, and so
+    // are those longer than PATH_MAX or holding control characters.
     void Load(QSettings& settings);
     // Replaces the stored entries with this list.
     void Save(QSettings& settings) const;

@@ -7,14 +7,17 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
 
 #include "res/resource.h"
+#include "ui/app/ArgumentBytes.h"
 #include "ui/app/CommandLine.h"
 #include "ui/app/DocumentFlow.h"
 #include "ui/app/MainFrame.h"
+#include "ui/app/SettingsFile.h"
 #include "ui/app/UserPrompts.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/resources/ResourceScript.h"
@@ -58,8 +61,13 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
                                   .arg(error.Message()));
         return false;
     }
-    QSettings settings;
-    m_recentFiles.Load(settings);
+    // Settings that are not a regular file are left alone: the list lives in memory.
+    const QString unreadableSettings = UnreadableSettingsFile();
+    m_settingsUsable = unreadableSettings.isEmpty();
+    if (m_settingsUsable) {
+        QSettings settings;
+        m_recentFiles.Load(settings);
+    }
     m_pMainWnd->View()->SetDocument(&m_doc);
     m_pPrompts = std::make_unique<UserPrompts>(m_pMainWnd.get());
     m_pFlow = std::make_unique<DocumentFlow>(m_doc, m_recentFiles, *m_pPrompts);
@@ -68,11 +76,17 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
 
     if (line.file.isEmpty()) {
         m_pFlow->OnFileNew();
-    } else if (!m_pFlow->OpenCommandLineFile(line.file)) {
+    } else if (!m_pFlow->OpenCommandLineFile(ArgumentBytes(line.file))) {
         return false;
     }
     ShowDocumentState();
     m_pMainWnd->show();
+    if (!m_settingsUsable) {
+        // Once the window is there, so that the message stands over it.
+        QTimer::singleShot(0, this, [this, unreadableSettings] {
+            m_pPrompts->ShowNotice(AppResources().String(IDS_SETTINGS_NOT_A_FILE).arg(unreadableSettings));
+        });
+    }
     return true;
 }
 
@@ -98,6 +112,7 @@ void CRenumApp::ConnectCommands() {
     serve(ID_APP_EXIT, frame, [frame] { frame->close(); });
     serve(ID_APP_ABOUT, this, [this] { OnAppAbout(); });
     connect(frame, &CMainFrame::recentFileChosen, flow, &DocumentFlow::OnOpenRecentFile);
+    connect(frame, &CMainFrame::activated, flow, &DocumentFlow::OnActivated);
     frame->SetCloseGuard([flow] { return flow->SaveModified(); });
     connect(flow, &DocumentFlow::documentChanged, this, &CRenumApp::ShowDocumentState);
     connect(flow, &DocumentFlow::recentFilesChanged, this, &CRenumApp::StoreRecentFiles);
@@ -118,6 +133,8 @@ void CRenumApp::ShowDocumentState() {
 
 void CRenumApp::StoreRecentFiles() {
     m_pMainWnd->SetRecentFiles(m_recentFiles.Entries());
+    // Checked again: what stands at the settings' path may have changed since start-up.
+    if (!m_settingsUsable || !UnreadableSettingsFile().isEmpty()) return;
     QSettings settings;
     m_recentFiles.Save(settings);
 }

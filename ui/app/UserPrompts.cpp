@@ -65,4 +65,28 @@ void UserPrompts::ShowError(const QString& text) {
     box.exec();
 }
 
+void UserPrompts::ShowNotice(const QString& text) {
+    QMessageBox box(QMessageBox::Information, MessageCaption(), text, QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+bool UserPrompts::AskYesNo(const QString& text, QMessageBox::StandardButton preferred) {
+    QMessageBox box(QMessageBox::Warning, MessageCaption(), text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setDefaultButton(preferred);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool UserPrompts::AskOverwriteChanged(const QString& title) {
+    return AskYesNo(AppResources().String(IDS_CHANGED_ASK_OVERWRITE).arg(title), QMessageBox::No);
+}
+
+bool UserPrompts::AskReloadChanged(const QString& title) {
+    return AskYesNo(AppResources().String(IDS_CHANGED_ASK_RELOAD).arg(title), QMessageBox::Yes);
+}
+
+void UserPrompts::TellChangedWhileEdited(const QString& title) {
+    ShowNotice(AppResources().String(IDS_CHANGED_WHILE_EDITED).arg(title));
+}
+
 }  // namespace tavrin

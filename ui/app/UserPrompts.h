@@ -3,6 +3,7 @@
 // save changes, and the messages when a file could not be read or written. All are
 // modal over the main window.
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QString>
 
 #include <optional>
@@ -23,6 +24,14 @@ public:
     std::optional<QString> AskSavePath(const QString& suggestion);
     SaveAnswer AskSaveChanges(const QString& title);
     void ShowError(const QString& text);
+    void ShowNotice(const QString& text);
+
+    // The file changed on disk since it was opened or saved. Before a save: whether to
+    // save over it (No is the default). On coming back to the editor with the document
+    // unmodified: whether to read it again; with changes: says so.
+    bool AskOverwriteChanged(const QString& title);
+    bool AskReloadChanged(const QString& title);
+    void TellChangedWhileEdited(const QString& title);
 
     // The window the long work of opening and saving stays modal over: the main window
     // once it shows, none before.
@@ -33,6 +42,7 @@ public:
 
 private:
     std::optional<QString> RunFileDialog(QFileDialog& dialog);
+    bool AskYesNo(const QString& text, QMessageBox::StandardButton preferred);
 
     QWidget* m_parent;
     QFileDialog::Options m_fileDialogOptions;
