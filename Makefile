@@ -72,11 +72,13 @@ windows-dist: windows
 	@scripts/pack-windows $(WINDOWS_BUILD) $(WINDOWS_ZIP)
 
 # The benchmarks of the core, the document and the line view (built with the editor),
-# then tavrin-cli timed against perl and cp.
+# the editor itself timed under Xvfb on 10,000,000 lines, then tavrin-cli timed against
+# perl and cp.
 bench: build
 	$(BUILD)/bench/core_bench
 	$(BUILD)/bench/doc_bench
 	if [ -x $(BUILD)/bench/view_bench ]; then $(BUILD)/bench/view_bench; fi
+	if [ -x $(BUILD)/ui/app/tavrin ]; then bench/time-editor.py --editor $(BUILD)/ui/app/tavrin --data $(BUILD)/bench-data; fi
 	bench/compare-cli.sh $(BUILD)/cli/tavrin-cli $(BUILD)/bench-data
 
 clean:

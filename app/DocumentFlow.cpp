@@ -59,9 +59,10 @@ bool DocumentFlow::Open(const std::string& path, unsigned keptId) {
     const std::string absolute = shell_.AbsolutePath(path);
     CListCtrl fresh;
     CodePage used = CodePage::Cp932;
+    std::optional<FileStamp> stamp;
     std::optional<FileError> error;
     shell_.DoLongWork(FillIn(shell_.String(IDS_OPENING), {FileName(absolute)}), [&](const ProgressCallback& progress) {
-        error = doc_.ReadFile(absolute, std::nullopt, progress, fresh, used);
+        error = doc_.ReadFile(absolute, std::nullopt, progress, fresh, used, stamp);
     });
     if (error) {
         // A cancel was the user's own choice: the document simply stays.
@@ -69,7 +70,7 @@ bool DocumentFlow::Open(const std::string& path, unsigned keptId) {
             shell_.ShowError(FileErrorMessage(*error, shell_.String(keptId), shell_));
         return false;
     }
-    doc_.TakeFile(fresh, used, absolute);
+    doc_.TakeFile(fresh, used, absolute, stamp);
     NoteFile(absolute);
     return true;
 }
@@ -96,6 +97,13 @@ bool DocumentFlow::SaveModified() {
 }
 
 bool DocumentFlow::DoSave(const std::string& path) {
+    // What another program wrote there since is not overwritten without asking.
+    if (path == doc_.GetPathName()) {
+        if (const std::optional<FileStamp> change = doc_.ChangeOnDisk()) {
+            toldOf_ = change;
+            if (!shell_.AskYesNo(FillIn(shell_.String(IDS_CHANGED_ASK_OVERWRITE), {Title()}), false)) return false;
+        }
+    }
     std::error_code ignored;
     const bool existed = std::filesystem::exists(PathOf(path), ignored);
     std::optional<FileError> error;
@@ -113,9 +121,23 @@ bool DocumentFlow::DoSave(const std::string& path) {
 }
 
 void DocumentFlow::NoteFile(const std::string& path) {
-    recentFiles_.Add(path);
-    Tell(onRecentFilesChanged);
+    toldOf_.reset();
+    // A name that does not survive the settings' text would open another file later.
+    if (shell_.CanRemember(path)) {
+        recentFiles_.Add(path);
+        Tell(onRecentFilesChanged);
+    }
     Tell(onDocumentChanged);
+}
+
+void DocumentFlow::OnActivated() {
+    const std::optional<FileStamp> change = doc_.ChangeOnDisk();
+    // Once for each change: the question's own window takes the focus and gives it back.
+    if (!change || change == toldOf_) return;
+    toldOf_ = change;
+    if (doc_.IsModified()) return shell_.ShowNotice(FillIn(shell_.String(IDS_CHANGED_WHILE_EDITED), {Title()}));
+    if (shell_.AskYesNo(FillIn(shell_.String(IDS_CHANGED_ASK_RELOAD), {Title()}), true))
+        Open(doc_.GetPathName(), IDS_KEPT_DOCUMENT);
 }
 
 }  // namespace tavrin

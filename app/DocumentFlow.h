@@ -10,6 +10,7 @@
 
 #include "app/RecentFiles.h"
 #include "app/StringTable.h"
+#include "doc/FileStamp.h"
 #include "doc/Progress.h"
 
 namespace tavrin {
@@ -26,9 +27,14 @@ public:
     virtual std::optional<std::string> AskSavePath(const std::string& suggestion) = 0;
     // question is the whole text to show.
     virtual SaveAnswer AskSaveChanges(const std::string& question) = 0;
+    // Yes or No, with the one answer the default.
+    virtual bool AskYesNo(const std::string& question, bool yesIsDefault) = 0;
     virtual void ShowError(const std::string& message) = 0;
+    virtual void ShowNotice(const std::string& message) = 0;
     // path made absolute against the current folder.
     virtual std::string AbsolutePath(const std::string& path) const = 0;
+    // Whether path can go into the recent-file list and come back as the same bytes.
+    virtual bool CanRemember(const std::string& path) const = 0;
     // Runs work (an open or a save) and returns once it has ended; what says what is
     // being done. The shell may show the progress work reports and let the user cancel,
     // and may run it off its window's thread. work does not throw.
@@ -62,9 +68,14 @@ public:
     // else asks. True when the caller may go on (saved, or the changes given up).
     bool SaveModified();
 
-    // The file named on the command line, opened without asking anything; on failure
-    // the error says that the program ends.
+    // The file named on the command line (its bytes as the system gave them), opened
+    // without asking anything; on failure the error says that the program ends.
     bool OpenCommandLineFile(const std::string& path);
+
+    // The editor has come to the front again: where its file was changed by another
+    // program, asks whether to read it again (the document unmodified) or says so (the
+    // document has changes), once for each change.
+    void OnActivated();
 
 private:
     // Opens path; on failure shows the error, ending with the string keptId.
@@ -78,6 +89,7 @@ private:
     CRenumDoc& doc_;
     RecentFiles& recentFiles_;
     FlowShell& shell_;
+    std::optional<FileStamp> toldOf_;  // the change on disk last asked or told about
 };
 
 }  // namespace tavrin

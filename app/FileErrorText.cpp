@@ -13,7 +13,9 @@ std::string FileErrorReasonText(const FileError& error, const StringTable& strin
 }
 
 std::string FileErrorMessage(const FileError& error, std::string_view whatWasKept, const StringTable& strings) {
-    std::string message = FillIn(strings.String(WhatFailedStringId(error.operation)), {error.path});
+    std::string message = WhatFailedNamesFolder(error.operation)
+                              ? FillIn(strings.String(WhatFailedStringId(error.operation)), {error.path, error.folder})
+                              : FillIn(strings.String(WhatFailedStringId(error.operation)), {error.path});
     message += '\n';
     message += FillIn(strings.String(IDS_REASON), {FileErrorReasonText(error, strings)});
     message += '\n';
@@ -22,7 +24,9 @@ std::string FileErrorMessage(const FileError& error, std::string_view whatWasKep
 }
 
 std::string SaveFailedMessage(const FileError& error, const StringTable& strings, bool fileExisted) {
-    return FileErrorMessage(error, strings.String(KeptAfterSaveStringId(error, fileExisted)), strings);
+    std::string kept = strings.String(KeptAfterSaveStringId(error, fileExisted));
+    if (error.fileChanged && !error.keptCopy.empty()) kept = FillIn(kept, {error.keptCopy});
+    return FileErrorMessage(error, kept, strings);
 }
 
 }  // namespace tavrin

@@ -4,13 +4,30 @@
 
 namespace tavrin {
 
+namespace {
+
+// C0 controls, DEL, and the C1 controls U+0080..U+009F (UTF-8 C2 80..C2 9F).
+bool HasControl(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F) return true;
+        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
+            static_cast<unsigned char>(text[i + 1]) >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string RecentFiles::KeyName(int index) { return "File" + std::to_string(index + 1); }
 
 void RecentFiles::Load(const std::vector<std::string>& stored) {
     entries_.clear();
     for (const std::string& path : stored) {
         if (static_cast<int>(entries_.size()) == kMaxEntries) break;
-        if (!path.empty() && std::find(entries_.begin(), entries_.end(), path) == entries_.end())
+        if (path.empty() || path.size() > kLongestPath || HasControl(path)) continue;
+        if (std::find(entries_.begin(), entries_.end(), path) == entries_.end())
             entries_.push_back(path);
     }
 }

@@ -3,6 +3,7 @@
 // most recent first, no path twice. Each shell keeps it where its platform keeps such
 // settings (a settings file on Linux, the registry on Windows), in the section
 // kSection under the names KeyName(0), KeyName(1) and so on.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,17 @@ public:
     // "File1" for index 0.
     static std::string KeyName(int index);
 
-    // The stored entries in key order; empty and repeated ones are passed over.
+    // The longest path an entry may be, in bytes.
+#ifdef _WIN32
+    static constexpr std::size_t kLongestPath = 32767 * 3;  // UTF-16 units, as UTF-8
+#else
+    static constexpr std::size_t kLongestPath = 4096;  // PATH_MAX
+#endif
+
+    // The stored entries (UTF-8 text) in key order; empty and repeated ones are passed
+    // over, and so are those longer than kLongestPath or holding control characters:
+    // they cannot be a file's path, and would cost time and memory in every menu that
+    // shows them.
     void Load(const std::vector<std::string>& stored);
 
     // Puts path first, dropping an equal entry further down and the oldest when the

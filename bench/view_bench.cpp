@@ -1,20 +1,21 @@
-// The line view at scale: from a loaded list to the first painted view, and each
-// editing command together with the view's update up to the next paint, on 1,000,000
-// and 10,000,000 lines, with every line selected and with half of them selected in
-// runs; the undo and the redo of each command on 1,000,000 lines; and typing a letter
-// that starts no line, which searches every line. Counters:
-// the process's peak memory, and for the first paint the view's memory per line
-// beyond the list's own.
+// The line view at scale: from a loaded list to the first painted view; each editing
+// command together with the view's update up to the next paint, on 1,000,000,
+// 10,000,000 and 50,000,000 lines, with every line selected and with half of them
+// selected in runs; the undo and the redo of each command on 1,000,000 lines;
+// selecting keys (Shift+End over every line, and one key after it); and typing a
+// letter that starts no line, which searches every line. Counters: the process's peak
+// memory, and for the first paint the view's memory per line beyond the list's own.
 //
 //   view_bench [--benchmark_filter=...]      (runs on Qt's offscreen platform)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <chrono>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The most a command with its view update may take (ms), by line count; 0 for none.
+double CommandTargetMs(int count) { return count == 10'000'000 ? 200 : count == 50'000'000 ? 1000 : 0; }
 
 // Kilobytes from /proc/self/status: "VmRSS" now, "VmHWM" the peak.
 double StatusKb(const std::string& key) {
@@ -86,18 +90,26 @@ struct ShownView {
         watch.Wait();
     }
 
-    // Every line, or runs of runLength selected lines with as many unselected between.
+    // Every line, or runs of runLength selected lines with as many unselected between;
+    // the focus on the first line.
     void Select(int runLength) {
-        const int count = view.GetListCtrl().GetItemCount();
-        QItemSelection selection;
+        tavrin::CListCtrl& list = view.GetListCtrl();
+        const int count = list.GetItemCount();
         const int step = runLength > 0 ? 2 * runLength : count;
         const int length = runLength > 0 ? runLength : count;
-        for (int top = 0; top < count; top += step)
-            selection.append(QItemSelectionRange(view.model()->index(top, 0),
-                                                 view.model()->index(std::min(top + length, count) - 1, 0)));
-        view.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-        view.selectionModel()->setCurrentIndex(view.model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        {
+            tavrin::CListCtrl::UpdateBatch batch(list);
+            for (int top = 0; top < count; top += step)
+                list.SetItemStateRange(top, std::min(top + length, count) - 1, tavrin::LVIS_SELECTED,
+                                       tavrin::LVIS_SELECTED);
+        }
+        Key(Qt::Key_Home, Qt::ControlModifier);
         watch.Wait();
+    }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(&view, &press);
     }
 
     // What OnEditRenumber does once its dialog has closed with OK.
@@ -124,6 +136,7 @@ void FirstPaint(benchmark::State& state) {
         perLine = (StatusKb("VmRSS") - before) * 1024 / count;
     }
     state.counters["view_bytes_per_line"] = perLine;
+    state.counters["target_view_bytes_per_line"] = 1;
     state.counters["peak_MB"] = StatusKb("VmHWM") / 1024;
 }
 
@@ -155,6 +168,7 @@ void CommandWithUpdate(benchmark::State& state) {
         if (!shown.watch.Wait()) state.SkipWithError("no paint");
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
+    if (CommandTargetMs(count) > 0) state.counters["target_ms"] = CommandTargetMs(count);
     state.counters["peak_MB"] = StatusKb("VmHWM") / 1024;
 }
 
@@ -207,13 +221,52 @@ void Sizes(benchmark::internal::Benchmark* b, int iterations) {
 BENCHMARK(FirstPaint)->Arg(1'000'000)->Apply([](auto* b) { Sizes(b, 3); });
 BENCHMARK(FirstPaint)->Arg(10'000'000)->Apply([](auto* b) { Sizes(b, 1); });
 
-void CommandArgs(benchmark::internal::Benchmark* b, int count, int iterations) {
+void CommandArgs(benchmark::internal::Benchmark* b, int count, int iterations, std::initializer_list<int> runs) {
     for (const int command : {kMoveUp, kMoveDown, kDelete, kRenumber})
-        for (const int runLength : {0, 100, 1}) b->Args({count, command, runLength});
+        for (const int runLength : runs) b->Args({count, command, runLength});
     Sizes(b, iterations);
 }
-BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 1'000'000, 3); });
-BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 10'000'000, 1); });
+BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 1'000'000, 3, {0, 100, 1}); });
+BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 10'000'000, 1, {0, 100, 1}); });
+BENCHMARK(CommandWithUpdate)->Apply([](auto* b) { CommandArgs(b, 50'000'000, 1, {0}); });
+
+enum Gesture : int { kShiftEnd, kShiftUp, kDown };
+
+// A key from the first line with its update up to the next paint. Arguments: line
+// count, gesture: Shift+End after a click on the first line (selects every line); one
+// Shift+Up or a plain Down after that (unselects one line, or all but one).
+void GestureWithUpdate(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const auto gesture = static_cast<Gesture>(state.range(1));
+    static const char* const kNames[] = {"Shift+End from the first line", "Shift+Up after it", "Down after it"};
+    state.SetLabel(kNames[gesture]);
+    ShownView shown;
+    shown.Load(MakeList(count));
+    for (auto _ : state) {
+        shown.Key(Qt::Key_Home, Qt::NoModifier);
+        if (gesture != kShiftEnd) shown.Key(Qt::Key_End, Qt::ShiftModifier);
+        shown.watch.Wait();
+        const auto start = Clock::now();
+        switch (gesture) {
+        case kShiftEnd: shown.Key(Qt::Key_End, Qt::ShiftModifier); break;
+        case kShiftUp: shown.Key(Qt::Key_Up, Qt::ShiftModifier); break;
+        case kDown: shown.Key(Qt::Key_Down, Qt::NoModifier); break;
+        }
+        if (!shown.watch.Wait()) state.SkipWithError("no paint");
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    const int expected = gesture == kShiftEnd ? count : gesture == kShiftUp ? count - 1 : 1;
+    if (shown.view.GetListCtrl().GetSelectedCount() != expected) state.SkipWithError("a wrong selection");
+    // Selecting every line: at most 0.05 s at 10,000,000 lines and 0.2 s at 50,000,000.
+    if (gesture == kShiftEnd) state.counters["target_ms"] = count == 10'000'000 ? 50 : 200;
+    state.counters["peak_MB"] = StatusKb("VmHWM") / 1024;
+}
+void GestureArgs(benchmark::internal::Benchmark* b, int count, int iterations) {
+    for (const int gesture : {kShiftEnd, kShiftUp, kDown}) b->Args({count, gesture});
+    Sizes(b, iterations);
+}
+BENCHMARK(GestureWithUpdate)->Apply([](auto* b) { GestureArgs(b, 10'000'000, 3); });
+BENCHMARK(GestureWithUpdate)->Apply([](auto* b) { GestureArgs(b, 50'000'000, 2); });
 
 BENCHMARK(UndoRedoWithUpdate)->Apply([](auto* b) {
     for (const int command : {kMoveUp, kMoveDown, kDelete, kRenumber})
@@ -227,13 +280,13 @@ BENCHMARK(UndoRedoWithUpdate)->Apply([](auto* b) {
 void TypeAhead(benchmark::State& state) {
     ShownView shown;
     shown.Load(MakeList(static_cast<int>(state.range(0))));
-    shown.view.selectionModel()->setCurrentIndex(shown.view.model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    shown.Key(Qt::Key_Home, Qt::ControlModifier);
     for (auto _ : state) {
         const auto start = Clock::now();
-        shown.view.keyboardSearch(QStringLiteral("z"));
+        shown.Key(Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    if (shown.view.currentIndex().row() != 0) state.SkipWithError("a line was found");
+    if (shown.view.FocusRow() != 0) state.SkipWithError("a line was found");
 }
 BENCHMARK(TypeAhead)->Arg(1'000'000)->Apply([](auto* b) { Sizes(b, 3); });
 BENCHMARK(TypeAhead)->Arg(10'000'000)->Apply([](auto* b) { Sizes(b, 1); });

@@ -6,6 +6,7 @@
 
 #include "cli/Decimal.h"
 #include "cli/UsageError.h"
+#include "doc/FileError.h"
 
 namespace tavrin::cli {
 
@@ -16,7 +17,7 @@ constexpr std::uint64_t kMaxUint32 = std::numeric_limits<std::uint32_t>::max();
 std::uint32_t Number32(const std::string& option, const std::string& value, std::uint64_t min) {
     const std::optional<std::uint64_t> number = ParseDecimal(value, kMaxUint32);
     if (!number || *number < min)
-        throw UsageError("bad number '" + value + "' in --" + option + " (expected " + std::to_string(min) +
+        throw UsageError("bad number " + QuoteName(value) + " in --" + option + " (expected " + std::to_string(min) +
                          " to 4294967295)");
     return static_cast<std::uint32_t>(*number);
 }
@@ -24,7 +25,7 @@ std::uint32_t Number32(const std::string& option, const std::string& value, std:
 std::optional<CodePage> CodePageOption(const std::string& value) {
     if (value == "auto") return std::nullopt;
     if (const std::optional<CodePage> cp = ParseCodePage(value)) return cp;
-    throw UsageError("bad code page '" + value + "' in --codepage (expected auto, 932 or 65001)");
+    throw UsageError("bad code page " + QuoteName(value) + " in --codepage (expected auto, 932 or 65001)");
 }
 
 class Parser {
@@ -45,7 +46,7 @@ public:
 
 private:
     void File(const std::string& argument) {
-        if (haveFile_) throw UsageError("more than one FILE: '" + line_.file + "' and '" + argument + "'");
+        if (haveFile_) throw UsageError("more than one FILE: " + QuoteName(line_.file) + " and " + QuoteName(argument));
         line_.file = argument;
         haveFile_ = true;
     }
@@ -102,7 +103,7 @@ private:
             line_.request = name == "--help" ? CommandLine::Help : CommandLine::Version;
             return false;
         } else {
-            throw UsageError("unknown option '" + argument + "' (try --help)");
+            throw UsageError("unknown option " + QuoteName(argument) + " (try --help)");
         }
         return true;
     }

@@ -7,6 +7,7 @@
 
 #include "cli/Decimal.h"
 #include "cli/UsageError.h"
+#include "doc/FileError.h"
 
 namespace tavrin::cli {
 
@@ -17,7 +18,7 @@ constexpr std::uint64_t kToTheEnd = std::numeric_limits<std::uint64_t>::max();
 std::uint64_t LineNumber(std::string_view digits, std::string_view whole) {
     const std::optional<std::uint64_t> number = ParseDecimal(digits, kToTheEnd - 1);
     if (!number || *number == 0)
-        throw UsageError("bad line range '" + std::string(whole) + "' in --select (lines count from 1)");
+        throw UsageError("bad line range " + QuoteName(std::string(whole)) + " in --select (lines count from 1)");
     return *number;
 }
 
@@ -30,10 +31,10 @@ LineRange ParseRange(std::string_view item, std::string_view whole) {
     const std::string_view from = item.substr(0, dash);
     const std::string_view to = item.substr(dash + 1);
     if (from.empty() && to.empty())
-        throw UsageError("bad line range '" + std::string(whole) + "' in --select");
+        throw UsageError("bad line range " + QuoteName(std::string(whole)) + " in --select");
     const LineRange range{from.empty() ? 1 : LineNumber(from, whole), to.empty() ? kToTheEnd : LineNumber(to, whole)};
     if (range.first > range.last)
-        throw UsageError("bad line range '" + std::string(item) + "' in --select: it ends before it begins");
+        throw UsageError("bad line range " + QuoteName(std::string(item)) + " in --select: it ends before it begins");
     return range;
 }
 

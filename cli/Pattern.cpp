@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cli/UsageError.h"
+#include "doc/FileError.h"
 #include "core/CodePage.h"
 #include "core/ListConstants.h"
 
@@ -188,7 +189,7 @@ Pattern::Pattern(const std::string& pattern, Engine preferred) {
     if (error != 0) {
         char reason[256];
         regerror(error, &glibc_, reason, sizeof reason);
-        throw UsageError("bad regular expression '" + pattern + "' in --match: " + reason);
+        throw UsageError("bad regular expression " + QuoteName(pattern) + " in --match: " + reason);
     }
     if (preferred == Engine::Glibc) return;
     RequiredText required = RequiredTextOf(pattern);

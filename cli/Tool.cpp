@@ -8,6 +8,7 @@
 
 #include "cli/LineStream.h"
 #include "cli/ListCommands.h"
+#include "cli/StandardStreams.h"
 #include "doc/ByteStream.h"
 #include "doc/RenumDoc.h"
 #include "doc/RereadableStream.h"
@@ -19,11 +20,12 @@ namespace {
 
 const std::string& Target(const CommandLine& line) { return line.inPlace ? line.file : line.output; }
 
-// /dev/stdout is the descriptor the shell gave us, even when that is a regular file:
-// replacing the file it names would undo a redirection that appends.
-bool ToStandardOutput(const CommandLine& line) {
-    return !line.inPlace && (line.output == "-" || line.output == "/dev/stdout");
+// Standard output or error (1 or 2) where the result goes to it under any of its names.
+std::optional<int> StandardTarget(const CommandLine& line) {
+    return line.inPlace ? std::nullopt : StandardStreamFor(line.output);
 }
+
+const char* StandardName(int fd) { return fd == 1 ? "standard output" : "standard error"; }
 
 NonRegularTarget NonRegular(const CommandLine& line) {
     return line.inPlace ? NonRegularTarget::Refuse : NonRegularTarget::WriteInto;
@@ -45,9 +47,9 @@ std::optional<FileError> WriteThroughTemporaryFile(const CommandLine& line,
     if (std::optional<FileError> error = FileErrorOf(FileOperation::Write, folder, [&] { write(temporary); }))
         return error;
     const auto copy = [&](ByteStream& out) { CopyAll(temporary, out); };
-    if (ToStandardOutput(line)) {
-        return FileErrorOf(FileOperation::Write, "standard output", [&] {
-            FdStream out(1, "standard output");
+    if (const std::optional<int> standard = StandardTarget(line)) {
+        return FileErrorOf(FileOperation::Write, StandardName(*standard), [&] {
+            FdStream out(*standard, StandardName(*standard));
             copy(out);
         });
     }
@@ -83,8 +85,9 @@ std::optional<FileError> Stream(const CommandLine& line, int fd, const std::stri
         return error;
     }
     const auto write = [&](ByteStream& out) { StreamLines(line.commands, *input, given, out); };
-    if (ToStandardOutput(line) && RegularFileApart(1, fd)) return StreamIntoFile(1, "standard output", write);
-    if (!ToStandardOutput(line) && ReplacedThroughTemporaryFile(Target(line)))
+    const std::optional<int> standard = StandardTarget(line);
+    if (standard && RegularFileApart(*standard, fd)) return StreamIntoFile(*standard, StandardName(*standard), write);
+    if (!standard && ReplacedThroughTemporaryFile(Target(line)))
         return SaveFileSafelyByReplacing(Target(line), write);
     return WriteThroughTemporaryFile(line, write);
 }
@@ -95,8 +98,9 @@ std::optional<FileError> List(const CommandLine& line, int fd, const std::string
     doc.SetListCtrl(&list);
     if (std::optional<FileError> error = doc.OpenStream(fd, name, line.codePage)) return error;
     RunListCommands(line.commands, list, doc.GetCodePage());
-    return ToStandardOutput(line) ? doc.WriteToStream(1, "standard output")
-                                  : doc.SaveFile(Target(line), NonRegular(line));
+    const std::optional<int> standard = StandardTarget(line);
+    return standard ? doc.WriteToStream(*standard, StandardName(*standard))
+                    : doc.SaveFile(Target(line), NonRegular(line));
 }
 
 }  // namespace

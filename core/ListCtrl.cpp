@@ -109,7 +109,9 @@ bool CListCtrl::EditItemTail(int nItem, const TailEdit& edit) {
 bool CListCtrl::SetItemState(int nItem, std::uint32_t nState, std::uint32_t nStateMask) {
     if (!Valid(nItem)) return false;
     std::uint32_t& state = items_[nItem].state;
+    const std::uint32_t old = state;
     state = (state & ~nStateMask) | (nState & nStateMask);
+    selected_ += static_cast<int>((state & LVIS_SELECTED) != 0) - static_cast<int>((old & LVIS_SELECTED) != 0);
     NoteChanged(nItem, nItem);
     return true;
 }
@@ -119,8 +121,14 @@ void CListCtrl::SetItemStateRange(int first, int last, std::uint32_t nState,
     first = std::max(first, 0);
     last = std::min(last, GetItemCount() - 1);
     if (first > last) return;
-    for (int i = first; i <= last; ++i)
-        items_[i].state = (items_[i].state & ~nStateMask) | (nState & nStateMask);
+    int was = 0, now = 0;
+    for (int i = first; i <= last; ++i) {
+        std::uint32_t& state = items_[i].state;
+        was += (state & LVIS_SELECTED) != 0;
+        state = (state & ~nStateMask) | (nState & nStateMask);
+        now += (state & LVIS_SELECTED) != 0;
+    }
+    selected_ += now - was;
     NoteChanged(first, last);
 }
 
@@ -159,6 +167,7 @@ void CListCtrl::MakeRoomForOneMore() {
 
 bool CListCtrl::DeleteItem(int nItem) {
     if (!Valid(nItem)) return false;
+    if (items_[nItem].state & LVIS_SELECTED) --selected_;
     items_.erase(items_.begin() + nItem);
     NoteStructure();
     return true;
@@ -168,6 +177,7 @@ bool CListCtrl::DeleteAllItems() {
     items_.clear();
     items_.shrink_to_fit();
     arena_.Clear();
+    selected_ = 0;
     NoteStructure();
     return true;
 }
@@ -177,17 +187,21 @@ int CListCtrl::DeleteItemsWithState(std::uint32_t nMask, std::vector<RemovedItem
     if (removed != nullptr)
         removed->reserve(removed->size() + static_cast<std::size_t>(std::count_if(items_.begin(), items_.end(), goes)));
     std::size_t kept = 0;
+    int selectedGone = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
         if (!goes(item)) {
             items_[kept++] = item;
-        } else if (removed != nullptr) {
+            continue;
+        }
+        selectedGone += (item.state & LVIS_SELECTED) != 0;
+        if (removed != nullptr)
             removed->push_back({item.text, static_cast<std::uint32_t>(i), item.length,
                                 static_cast<std::uint16_t>(item.state)});
-        }
     }
     const int gone = static_cast<int>(items_.size() - kept);
     if (gone == 0) return 0;
+    selected_ -= selectedGone;
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
     NoteStructure();
     return gone;
@@ -205,6 +219,7 @@ void CListCtrl::RestoreItems(const std::vector<RemovedItem>& removed) {
     for (std::size_t to = total; to-- > 0;) {
         if (back != removed.rend() && back->index == to) {
             items_[to] = Item{back->text, back->length, back->length, back->state};
+            selected_ += (back->state & LVIS_SELECTED) != 0;
             ++back;
         } else {
             items_[to] = items_[--from];
@@ -234,6 +249,7 @@ void CListCtrl::ReplaceAll(CListCtrl&& other) {
     if (&other == this) return;
     items_ = std::move(other.items_);
     arena_ = std::move(other.arena_);
+    selected_ = std::exchange(other.selected_, 0);
     other.items_.clear();
     other.arena_.Clear();
     NoteStructure();

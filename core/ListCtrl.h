@@ -30,6 +30,8 @@ public:
 
     // LVM_GETITEMCOUNT
     int GetItemCount() const { return static_cast<int>(items_.size()); }
+    // LVM_GETSELECTEDCOUNT: kept up to date by every change, so asking costs nothing.
+    int GetSelectedCount() const { return selected_; }
 
     // LVM_GETNEXTITEM. With LVNI_ABOVE the search goes towards index 0, otherwise
     // (LVNI_BELOW or neither) towards the end. With LVNI_SELECTED only selected items
@@ -185,6 +187,7 @@ private:
     ListObserver* observer_ = nullptr;
     ListChange pending_;
     int batchDepth_ = 0;
+    int selected_ = 0;  // items with LVIS_SELECTED
 };
 
 }  // namespace tavrin

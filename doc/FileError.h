@@ -9,16 +9,20 @@
 namespace tavrin {
 
 enum class FileOperation {
-    Open,     // opening a file to read it
-    Read,     // reading an opened file
-    Write,    // creating, writing or syncing the new content
-    Replace,  // putting the new content in the file's place
+    Open,             // opening a file to read it
+    Read,             // reading an opened file
+    Write,            // creating, writing or syncing the new content
+    Replace,          // putting the new content in the file's place
+    CreateTemporary,  // making the temporary file in folder that the new content goes into
+    Backup,           // keeping a copy of the old content, in folder, before writing in place
 };
 
 enum class FileErrorReason {
     System,          // the system refused: see error (an errno value)
     NotRegularFile,  // a device, a pipe, a socket: only regular files are read or replaced
     TooLarge,        // the file does not fit in memory
+    NotKept,         // its owner, group, access list or extended attributes cannot be given
+                     // to a new file, and the file cannot be written in place instead
     Cancelled,       // the user stopped the open or save (see Progress.h)
 };
 
@@ -30,6 +34,11 @@ struct FileError {
     // Only a failed in-place write (a file with several hard links, or in a folder we may
     // not write) can leave the file changed; every other failure leaves it as it was.
     bool fileChanged = false;
+    // Where the temporary file or the copy of the old content was to be made, for
+    // CreateTemporary and Backup.
+    std::string folder = {};
+    // Where the old content of a file left changed is kept; empty when nowhere.
+    std::string keptCopy = {};
 };
 
 // What the system's error code means, in terms both systems share: each platform maps
@@ -59,8 +68,14 @@ SystemFault ClassifySystemError(int error);
 std::string SystemErrorText(int error);
 
 // One English sentence, without a final full stop, e.g.
-// "cannot read 'a.txt': not a regular file".
+// "cannot read 'a.txt': not a regular file". Names are quoted by QuoteName.
 std::string DescribeFileError(const FileError& error);
+
+// A file name between single quotes, for a one-line message on a terminal: control
+// characters and bytes that are not UTF-8 are written as the shell's $'\n' escapes, and
+// a quote as '\'' , so that the name can neither split the line nor reach the terminal
+// as an escape sequence, and can be pasted back into a shell.
+std::string QuoteName(const std::string& name);
 
 // How the byte streams and the archive report a failure.
 class FileException : public std::runtime_error {

@@ -10,8 +10,14 @@ int WhatFailedStringId(FileOperation operation) {
     case FileOperation::Read: return IDS_READ_FAILED;
     case FileOperation::Write: return IDS_WRITE_FAILED;
     case FileOperation::Replace: return IDS_REPLACE_FAILED;
+    case FileOperation::CreateTemporary: return IDS_TEMPORARY_NOT_MADE;
+    case FileOperation::Backup: return IDS_OLD_COPY_NOT_MADE;
     }
     return IDS_OPEN_FAILED;
+}
+
+bool WhatFailedNamesFolder(FileOperation operation) {
+    return operation == FileOperation::CreateTemporary || operation == FileOperation::Backup;
 }
 
 namespace {
@@ -45,6 +51,7 @@ int ReasonStringId(const FileError& error) {
     switch (error.reason) {
     case FileErrorReason::NotRegularFile: return IDS_REASON_NOT_REGULAR;
     case FileErrorReason::TooLarge: return IDS_REASON_TOO_LARGE;
+    case FileErrorReason::NotKept: return IDS_NOT_KEPT;
     case FileErrorReason::Cancelled: return IDS_CANCELLED;
     case FileErrorReason::System: break;
     }
@@ -52,7 +59,7 @@ int ReasonStringId(const FileError& error) {
 }
 
 int KeptAfterSaveStringId(const FileError& error, bool fileExisted) {
-    if (error.fileChanged) return IDS_KEPT_FILE_CHANGED;
+    if (error.fileChanged) return error.keptCopy.empty() ? IDS_KEPT_FILE_CHANGED : IDS_OLD_CONTENT_KEPT;
     return fileExisted ? IDS_KEPT_FILE : IDS_SAVE_NOTHING_WRITTEN;
 }
 

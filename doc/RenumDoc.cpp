@@ -48,6 +48,7 @@ void CRenumDoc::Serialize(CArchive& ar) {
 
 bool CRenumDoc::OnNewDocument() {
     path_.clear();
+    diskStamp_.reset();
     modified_ = false;
     history_.Clear();
     return true;
@@ -68,8 +69,9 @@ void CRenumDoc::Redo() {
 std::optional<FileError> CRenumDoc::OpenFile(const std::string& path, std::optional<CodePage> codePage) {
     CListCtrl fresh;
     CodePage used = CodePage::Cp932;
-    if (std::optional<FileError> error = ReadFile(path, codePage, {}, fresh, used)) return error;
-    TakeFile(fresh, used, path);
+    std::optional<FileStamp> stamp;
+    if (std::optional<FileError> error = ReadFile(path, codePage, {}, fresh, used, stamp)) return error;
+    TakeFile(fresh, used, path, stamp);
     return std::nullopt;
 }
 
@@ -77,19 +79,21 @@ std::optional<FileError> CRenumDoc::OpenStream(int fd, const std::string& name, 
     CListCtrl fresh;
     CodePage used = CodePage::Cp932;
     if (std::optional<FileError> error = ReadStream(fd, name, codePage, {}, fresh, used)) return error;
-    TakeFile(fresh, used, name);
+    TakeFile(fresh, used, name, std::nullopt);
     return std::nullopt;
 }
 
 std::optional<FileError> CRenumDoc::ReadFile(const std::string& path, std::optional<CodePage> codePage,
-                                             const ProgressCallback& progress, CListCtrl& fresh,
-                                             CodePage& used) const {
+                                             const ProgressCallback& progress, CListCtrl& fresh, CodePage& used,
+                                             std::optional<FileStamp>& stamp) const {
     int fd = -1;
     if (std::optional<FileError> error =
             FileErrorOf(FileOperation::Open, path, [&] { fd = OpenRegularFileForReading(path); })) {
         return error;
     }
     FdCloser closer(fd);
+    // Taken before reading: a change made while the file is read is a change since.
+    stamp = StampOf(fd);
     return ReadStream(fd, path, codePage, progress, fresh, used);
 }
 
@@ -109,11 +113,13 @@ std::optional<FileError> CRenumDoc::ReadStream(int fd, const std::string& name, 
     });
 }
 
-void CRenumDoc::TakeFile(CListCtrl& fresh, CodePage used, const std::string& path) {
+void CRenumDoc::TakeFile(CListCtrl& fresh, CodePage used, const std::string& path,
+                         const std::optional<FileStamp>& stamp) {
     if (list_ != nullptr) list_->ReplaceAll(std::move(fresh));
     history_.Clear();
     codePage_ = used;
     path_ = path;
+    diskStamp_ = stamp;
     modified_ = false;
 }
 
@@ -137,8 +143,15 @@ std::optional<FileError> CRenumDoc::WriteFile(const std::string& path, NonRegula
 
 void CRenumDoc::NoteSaved(const std::string& path) {
     path_ = path;
+    diskStamp_ = StampOf(path);
     modified_ = false;
     history_.MarkSaved();
+}
+
+std::optional<FileStamp> CRenumDoc::ChangeOnDisk() const {
+    if (!diskStamp_) return std::nullopt;
+    std::optional<FileStamp> now = StampOf(path_);
+    return now && *now != *diskStamp_ ? now : std::nullopt;
 }
 
 std::optional<FileError> CRenumDoc::WriteToStream(int fd, const std::string& name) const {

@@ -9,6 +9,7 @@
 #include "core/ListCtrl.h"
 #include "doc/Archive.h"
 #include "doc/FileError.h"
+#include "doc/FileStamp.h"
 #include "doc/Progress.h"
 #include "doc/SafeSave.h"
 
@@ -77,13 +78,16 @@ public:
     // Opening and saving in halves, for a caller that reads or writes off its window's
     // thread while it shows the progress and offers to cancel. ReadFile reads path into
     // fresh (the caller's list) and touches nothing of the document; TakeFile then makes
-    // what was read the document, as OpenFile does. WriteFile only reads the lines;
-    // NoteSaved then marks the document saved as path, as SaveFile does. A cancel
+    // what was read the document, as OpenFile does, with the stamp ReadFile took of the
+    // file before it read it. WriteFile only reads the lines; NoteSaved then marks the
+    // document saved as path, as SaveFile does. A cancel
     // (progress returning false) ends either with the reason Cancelled; a save that can
     // only write the file in place is not cancelled.
     std::optional<FileError> ReadFile(const std::string& path, std::optional<CodePage> codePage,
-                                      const ProgressCallback& progress, CListCtrl& fresh, CodePage& used) const;
-    void TakeFile(CListCtrl& fresh, CodePage used, const std::string& path);
+                                      const ProgressCallback& progress, CListCtrl& fresh, CodePage& used,
+                                      std::optional<FileStamp>& stamp) const;
+    void TakeFile(CListCtrl& fresh, CodePage used, const std::string& path,
+                  const std::optional<FileStamp>& stamp);
     std::optional<FileError> WriteFile(const std::string& path, NonRegularTarget nonRegular,
                                        const ProgressCallback& progress) const;
     void NoteSaved(const std::string& path);
@@ -93,6 +97,12 @@ public:
     // The number of bytes a save writes.
     std::uint64_t SavedSize() const;
 
+    // Where the file at the document's path is no longer as it was opened or last saved
+    // (another program wrote it, or put another file in its place): its stamp now.
+    // Nothing where it is unchanged, where no regular file is there now, or where the
+    // document came from no file of its own.
+    std::optional<FileStamp> ChangeOnDisk() const;
+
 private:
     std::optional<FileError> ReadStream(int fd, const std::string& name, std::optional<CodePage> codePage,
                                         const ProgressCallback& progress, CListCtrl& fresh, CodePage& used) const;
@@ -101,6 +111,7 @@ private:
     bool modified_ = false;
     EditHistory history_;
     std::string path_;
+    std::optional<FileStamp> diskStamp_;  // of the file at path_ when opened or saved
     CodePage codePage_ = CodePageFromEnvironment().value_or(CodePage::Cp932);
 };
 

@@ -4,11 +4,16 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
-#include <filesystem>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+#include "doc/BackupCopy.h"
+#include "doc/FileAttributes.h"
+#include "doc/Folders.h"
+#include "doc/RemovedOnSignal.h"
+#include "doc/Reservation.h"
 
 namespace tavrin {
 
@@ -17,11 +22,6 @@ namespace {
 [[noreturn]] void Fail(FileOperation operation, const std::string& path, int error,
                        bool fileChanged = false) {
     throw FileException(FileError{operation, path, FileErrorReason::System, error, fileChanged});
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    return folder.empty() ? "." : folder.string();
 }
 
 // The file a save writes: path itself or, where path is a symbolic link, the file at
@@ -49,14 +49,6 @@ mode_t CurrentUmask() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;
-}
-
-void SyncFolder(const std::string& folder) {
-    // The rename is done; syncing its folder only hastens it to the disk.
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 // The stream of a file that is synced when complete: every few megabytes written, the
@@ -88,19 +80,19 @@ private:
     std::uint64_t started_ = 0;
 };
 
-// A temporary file beside the target, removed unless it was renamed into place.
+// A temporary file beside the target, removed unless it was renamed into place, also
+// when a signal ends the process while it is there.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const std::string& target) {
-        const std::string name = std::filesystem::path(target).filename().string();
-        // Room in the name for the suffix, even beside a file whose name is as long as may be.
-        path_ = FolderOf(target) + "/." + name.substr(0, 200) + ".tavrin-XXXXXX";
-        fd_ = ::mkostemp(path_.data(), O_CLOEXEC);  // O_EXCL, mode 0600
+    explicit TemporaryFile(const std::string& target)
+        : path_(FolderOf(target) + "/." + ShortNameOf(target) + ".tavrin-XXXXXX") {
+        fd_ = CreateRemovedOnSignal(path_, removal_);
         if (fd_ < 0) path_.clear();
     }
     ~TemporaryFile() {
         if (fd_ >= 0) ::close(fd_);
         if (!path_.empty()) ::unlink(path_.c_str());
+        removal_.reset();
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -113,11 +105,15 @@ public:
         fd_ = -1;
         return result;
     }
-    void Renamed() { path_.clear(); }
+    void Renamed() {
+        removal_.reset();
+        path_.clear();
+    }
 
 private:
     std::string path_;
     int fd_ = -1;
+    std::optional<RemovedOnSignal> removal_;
 };
 
 void WriteStraight(const std::string& path, const std::function<void(ByteStream&)>& write) {
@@ -129,8 +125,9 @@ void WriteStraight(const std::string& path, const std::function<void(ByteStream&
     if (::close(closer.Release()) != 0) Fail(FileOperation::Write, path, errno);
 }
 
-// Keeps the inode and with it every hard link; the room is reserved first so that a
-// full disk is found before a byte of the file has changed.
+// Keeps the inode and with it every hard link, the owner, the ACL and the attributes.
+// The old content is copied aside first and the room reserved, so that a full disk is
+// found before a byte of the file has changed and a write cut short can be undone.
 void WriteInPlace(const std::string& path, const std::string& target, std::uint64_t size,
                   const std::function<void(ByteStream&)>& write) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
@@ -138,47 +135,68 @@ void WriteInPlace(const std::string& path, const std::string& target, std::uint6
     FdCloser closer(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0) Fail(FileOperation::Write, path, errno);
-    if (size > 0) {
-        const int error = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
-        if (error != 0) {
-            // A failed reservation may still have lengthened the file.
-            if (::ftruncate(fd, st.st_size) != 0) Fail(FileOperation::Write, path, error, true);
-            Fail(FileOperation::Write, path, error);
-        }
+    BackupCopy backup(target, path);
+    if (const int error = ReserveRoom(fd, size); error != 0) {
+        // A failed reservation may still have lengthened the file.
+        if (::ftruncate(fd, st.st_size) != 0) Fail(FileOperation::Write, path, error, true);
+        Fail(FileOperation::Write, path, error);
     }
+    // The descriptor's offset tells where the new content ends.
+    const auto failed = [&](FileError error) {
+        error.fileChanged = !backup.Restore(fd);
+        if (error.fileChanged) error.keptCopy = backup.Path();
+        throw FileException(error);
+    };
     try {
-        // Written in order: the descriptor's offset tells where the new content ends.
         WritebackStream stream(fd, path);
         write(stream);
     } catch (const FileException& e) {
-        FileError error = e.error();
-        error.fileChanged = true;
-        throw FileException(error);
+        failed(e.error());
+    } catch (const std::bad_alloc&) {
+        failed(FileError{FileOperation::Write, path, FileErrorReason::TooLarge, 0});
     }
     // What was written ends the file, whatever size promised.
     const off_t written = ::lseek(fd, 0, SEEK_CUR);
-    if (written < 0 || ::ftruncate(fd, written) != 0 || ::fsync(fd) != 0 || ::close(closer.Release()) != 0) {
-        Fail(FileOperation::Write, path, errno, true);
-    }
+    if (written < 0 || ::ftruncate(fd, written) != 0 || ::fsync(fd) != 0)
+        failed(FileError{FileOperation::Write, path, FileErrorReason::System, errno});
+    if (::close(closer.Release()) != 0) Fail(FileOperation::Write, path, errno);
 }
 
-void WriteAndRename(const std::string& path, const std::string& target, TemporaryFile& temp,
-                    const struct stat* original, const std::function<void(ByteStream&)>& write) {
+// A save that has to keep the file's inode: written in place where its size is known,
+// else refused with why.
+void SaveInPlace(const std::string& path, const std::string& target, std::optional<std::uint64_t> size,
+                 const std::function<void(ByteStream&)>& write, const FileError& whyNotReplaced) {
+    if (!size) throw FileException(whyNotReplaced);
+    WriteInPlace(path, target, *size, write);
+}
+
+// Writes the temporary file, gives it what the original has besides its content, and
+// renames it over target. False, with target untouched, where the original's owner,
+// group, ACL or attributes cannot be given to it.
+bool Replace(const std::string& path, const std::string& target, TemporaryFile& temp, const struct stat* original,
+             const std::function<void(ByteStream&)>& write) {
+    if (original != nullptr && !GiveOwnerAndAttributes(temp.fd(), target, *original)) return false;
     WritebackStream stream(temp.fd(), path);
     write(stream);
-    mode_t mode = 0666 & ~CurrentUmask();
-    if (original != nullptr) {
-        // The owner where we may set it; the group alone where only that is allowed.
-        if (::fchown(temp.fd(), original->st_uid, original->st_gid) != 0)
-            (void)::fchown(temp.fd(), static_cast<uid_t>(-1), original->st_gid);
-        mode = original->st_mode & 07777;
+    if (original == nullptr) {
+        if (::fchmod(temp.fd(), 0666 & ~CurrentUmask()) != 0) Fail(FileOperation::Write, path, errno);
+    } else if (!GiveAccess(temp.fd(), target, *original)) {
+        return false;
     }
-    if (::fchmod(temp.fd(), mode) != 0 || ::fsync(temp.fd()) != 0 || temp.Close() != 0)
-        Fail(FileOperation::Write, path, errno);
+    if (::fsync(temp.fd()) != 0 || temp.Close() != 0) Fail(FileOperation::Write, path, errno);
     BeforeReplace(temp.path());
     if (::rename(temp.path().c_str(), target.c_str()) != 0) Fail(FileOperation::Replace, path, errno);
     temp.Renamed();
     SyncFolder(FolderOf(target));
+    return true;
+}
+
+FileError SystemError(FileOperation operation, const std::string& path, int error) {
+    return FileError{operation, path, FileErrorReason::System, error};
+}
+
+FileError NotKept(const std::string& path) {
+    return FileError{FileOperation::Replace, path, FileErrorReason::NotKept, 0};
 }
 
 }  // namespace
@@ -198,22 +216,28 @@ void SaveOnThisSystem(const std::string& path, std::optional<std::uint64_t> size
     if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
         Fail(FileOperation::Write, path, errno);
     const std::string target = FollowLinks(path);
-    if (exists && st.st_nlink > 1) {
-        if (!size) Fail(FileOperation::Write, path, EMLINK);
-        return WriteInPlace(path, target, *size, write);
+    if (exists && st.st_nlink > 1)
+        return SaveInPlace(path, target, size, write, SystemError(FileOperation::Write, path, EMLINK));
+    // A new file would be the saver's: the file of someone else stays theirs.
+    if (exists && !CanGiveOwner(st)) return SaveInPlace(path, target, size, write, NotKept(path));
+    std::optional<TemporaryFile> temp(std::in_place, target);
+    if (!temp->created()) {
+        const int error = errno;
+        if (exists && (error == EACCES || error == EPERM))
+            return SaveInPlace(path, target, size, write, SystemError(FileOperation::Write, path, error));
+        FileError failure = SystemError(FileOperation::CreateTemporary, path, error);
+        failure.folder = FolderOf(target);
+        throw FileException(failure);
     }
-    TemporaryFile temp(target);
-    if (!temp.created()) {
-        if (exists && size && (errno == EACCES || errno == EPERM)) return WriteInPlace(path, target, *size, write);
-        Fail(FileOperation::Write, path, errno);
-    }
-    WriteAndRename(path, target, temp, exists ? &st : nullptr, write);
+    if (Replace(path, target, *temp, exists ? &st : nullptr, write)) return;
+    temp.reset();
+    SaveInPlace(path, target, size, write, NotKept(path));
 }
 
 bool ReplacedThroughTemporaryFile(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode) || st.st_nlink != 1) return false;
+        if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || !CanGiveOwner(st)) return false;
     } else if (errno != ENOENT) {
         return false;
     }

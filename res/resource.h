@@ -79,6 +79,7 @@
 #define ID_EDIT_REDO            0xE12C
 #define ID_APP_ABOUT            0xE140
 #define ID_APP_EXIT             0xE141
+#define ID_INDICATOR_LINES      0xE710
 #define ID_VIEW_TOOLBAR         0xE800
 #define ID_VIEW_STATUS_BAR      0xE801
 
@@ -106,3 +107,13 @@
 #define IDS_OPENING             40008
 #define IDS_SAVING              40009
 #define IDS_PROGRESS_BYTES      40010
+
+// The editor's messages about files changed by other programs and about its settings.
+#define IDS_CHANGED_ASK_OVERWRITE   40101
+#define IDS_CHANGED_ASK_RELOAD      40102
+#define IDS_CHANGED_WHILE_EDITED    40103
+#define IDS_SETTINGS_NOT_A_FILE     40104
+#define IDS_TEMPORARY_NOT_MADE      40105
+#define IDS_OLD_COPY_NOT_MADE       40106
+#define IDS_NOT_KEPT                40107
+#define IDS_OLD_CONTENT_KEPT        40108

@@ -12,6 +12,7 @@ namespace {
 
 const wchar_t kClassName[] = L"TavrinMainFrame";
 constexpr UINT kViewId = 59648;  // AFX_IDW_PANE_FIRST: the one view in the client area
+constexpr UINT kActivatedMessage = WM_APP + 1;
 // The bars' child window ids are the ids of the View commands that show and hide them.
 constexpr UINT kToolBarId = ID_VIEW_TOOLBAR;
 constexpr UINT kStatusBarId = ID_VIEW_STATUS_BAR;
@@ -211,6 +212,11 @@ LRESULT CMainFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE: return OnCreate() ? 0 : -1;
     case WM_SIZE: RecalcLayout(); return 0;
     case WM_SETFOCUS: SetFocus(m_wndView.GetSafeHwnd()); return 0;
+    case WM_ACTIVATEAPP:
+        // Posted: a question it may ask is not to stand inside the activation.
+        if (wParam) PostMessageW(m_hWnd, kActivatedMessage, 0, 0);
+        return 0;
+    case kActivatedMessage: m_target.OnActivated(); return 0;
     case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
     case WM_INITMENUPOPUP: OnInitMenuPopup(reinterpret_cast<HMENU>(wParam)); return 0;

@@ -24,6 +24,8 @@ public:
     virtual bool CanClose() = 0;
     // Whether the menu offers the command now.
     virtual bool CommandEnabled(UINT id) = 0;
+    // The program has come to the front again.
+    virtual void OnActivated() = 0;
 };
 
 class CMainFrame {

@@ -113,6 +113,8 @@ bool CRenumApp::OnCommand(UINT id) {
 
 bool CRenumApp::CanClose() { return m_pFlow->SaveModified(); }
 
+void CRenumApp::OnActivated() { m_pFlow->OnActivated(); }
+
 bool CRenumApp::CommandEnabled(UINT id) {
     if (id == ID_EDIT_UNDO) return m_doc.History().CanUndo();
     if (id == ID_EDIT_REDO) return m_doc.History().CanRedo();
@@ -186,6 +188,15 @@ SaveAnswer CRenumApp::AskSaveChanges(const std::string& question) {
     case IDNO: return SaveAnswer::No;
     default: return SaveAnswer::Cancel;
     }
+}
+
+bool CRenumApp::AskYesNo(const std::string& question, bool yesIsDefault) {
+    return MessageBoxW(Owner(), WidePath(question).c_str(), ResourceString(AFX_IDS_APP_TITLE).c_str(),
+                       MB_YESNO | MB_ICONWARNING | (yesIsDefault ? MB_DEFBUTTON1 : MB_DEFBUTTON2)) == IDYES;
+}
+
+void CRenumApp::ShowNotice(const std::string& message) {
+    MessageBoxW(Owner(), WidePath(message).c_str(), ResourceString(AFX_IDS_APP_TITLE).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 void CRenumApp::ShowError(const std::string& message) {

@@ -44,8 +44,12 @@ public:
     std::optional<std::string> AskOpenPath() override;
     std::optional<std::string> AskSavePath(const std::string& suggestion) override;
     SaveAnswer AskSaveChanges(const std::string& question) override;
+    bool AskYesNo(const std::string& question, bool yesIsDefault) override;
     void ShowError(const std::string& message) override;
+    void ShowNotice(const std::string& message) override;
     std::string AbsolutePath(const std::string& path) const override;
+    // The registry keeps UTF-16: every UTF-8 path comes back as it was.
+    bool CanRemember(const std::string&) const override { return true; }
     std::string String(unsigned id) const override;
     // On the window's thread, with the wait cursor and what in the status bar.
     void DoLongWork(const std::string& what, const std::function<void(const ProgressCallback&)>& work) override;
@@ -54,6 +58,7 @@ public:
     bool OnCommand(UINT id) override;
     bool CanClose() override;
     bool CommandEnabled(UINT id) override;
+    void OnActivated() override;
 
 private:
     // The caption with the modified mark, and a word in the status bar when old steps

@@ -29,6 +29,11 @@ TEST(RecentFiles, LoadPassesOverGapsAndRepeatsAndStopsAtTheLimit) {
     list.Load({PathOf(1), "", PathOf(3), PathOf(1)});
     EXPECT_EQ(list.Entries(), (Paths{PathOf(1), PathOf(3)}));
 
+    // What cannot be a path at all: too long, or with a control character in it.
+    list.Load({std::string(RecentFiles::kLongestPath + 1, 'a'), "/a\nb", "/a\x7f", "/a\xc2\x85", PathOf(2),
+               "/\xc2\xa0ok"});
+    EXPECT_EQ(list.Entries(), (Paths{PathOf(2), "/\xc2\xa0ok"}));
+
     Paths many;
     for (int n = 1; n <= 12; ++n) many.push_back(PathOf(n));
     list.Load(many);

@@ -287,15 +287,27 @@ TEST_F(CliTest, AnOutputWithTwoNamesIsWrittenInPlace) {
     EXPECT_EQ(test::StatOf(output).st_ino, test::StatOf(other).st_ino);
 }
 
-TEST_F(CliTest, DevStdoutIsTheDescriptorTheShellGave) {
-    // Appending to a file through /dev/stdout keeps what the file held.
+TEST_F(CliTest, NamesOfStandardOutputAndErrorAreTheDescriptorsTheShellGave) {
+    // Appending to a log through any name of the descriptor keeps what the log held.
     WriteBytes(file_, "a1\n");
     const std::string log = folder_ / "log.txt";
-    WriteBytes(log, "before\r\n");
-    const std::string command = std::string(TAVRIN_CLI_PATH) + " --renumber=5 --output=/dev/stdout '" + file_ +
-                                "' >> '" + log + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(ReadBytes(log), "before\r\na5\r\n");
+    const struct {
+        const char* target;
+        const char* redirection;
+    } cases[] = {
+        {"/dev/stdout", ">>"}, {"/dev/fd/1", ">>"}, {"/proc/self/fd/1", ">>"},
+        {"/dev/stderr", "2>>"}, {"/dev/fd/2", "2>>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        WriteBytes(log, "before\r\n");
+        const ino_t inode = test::StatOf(log).st_ino;
+        const std::string command = std::string(TAVRIN_CLI_PATH) + " --renumber=5 --output=" + c.target + " '" +
+                                    file_ + "' " + c.redirection + " '" + log + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        EXPECT_EQ(ReadBytes(log), "before\r\na5\r\n");
+        EXPECT_EQ(test::StatOf(log).st_ino, inode);
+    }
 }
 
 // Standard output that is a regular file is written straight into, from its end where
@@ -335,7 +347,13 @@ TEST_F(CliTest, FilesThatCannotBeReadOrWrittenEndWithStatusOne) {
     const std::string folder = folder_ / "a-folder";
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
     ExpectOneErrorLine(Run({"--output=" + folder, file_}), 1, "cannot write '" + folder + "'");
-    ExpectOneErrorLine(Run({"--output=" + folder_ / "no/such/folder", file_}), 1, "cannot write");
+    // The step that failed is named, and where: the temporary file's folder.
+    ExpectOneErrorLine(Run({"--output=" + folder_ / "no/such/folder", file_}), 1,
+                       "cannot create a temporary file in '" + folder_ / "no/such" + "' to save '" +
+                           folder_ / "no/such/folder" + "': No such file or directory");
+    // A name that holds a line end stays on the one line, quoted as a shell would.
+    ExpectOneErrorLine(Run({folder_ / "a\nb"}), 1,
+                       "cannot open '" + folder_ / "a'$'\\n''b" + "': No such file or directory");
     ExpectOneErrorLine(Run({file_, "--output=/dev/full"}), 1, "cannot write '/dev/full': No space left on device");
     EXPECT_EQ(ReadBytes(file_), "a1\n");
 }

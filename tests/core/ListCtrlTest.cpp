@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 
 #include "ListHelpers.h"
@@ -231,6 +232,53 @@ TEST(ListCtrlBulk, DeleteItemsWithStateEqualsDeletingOneByOne) {
     for (int i = 0; i < swept.GetItemCount(); ++i) {
         EXPECT_EQ(swept.GetItemText(i), oneByOne.GetItemText(i));
         EXPECT_EQ(swept.GetItemState(i, LVIS_ALL), oneByOne.GetItemState(i, LVIS_ALL));
+    }
+}
+
+
+// The selected count follows every change of a state word, the range form, deletions
+// and the bulk operations included.
+TEST(ListCtrlSelectedCount, FollowsEveryChange) {
+    CListCtrl list;
+    FillLetters(list, "ABCDEFGH");
+    const auto counted = [&] {
+        int n = 0;
+        for (int i = 0; i < list.GetItemCount(); ++i) n += list.GetItemState(i, LVIS_SELECTED) != 0;
+        return n;
+    };
+    std::vector<CListCtrl::RemovedItem> removed;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"select one", [&] { list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED); }},
+        {"select it again", [&] { list.SetItemState(2, LVIS_ALL, LVIS_ALL); }},
+        {"other bits only", [&] { list.SetItemState(2, 0, LVIS_FOCUSED); }},
+        {"range over it", [&] { list.SetItemStateRange(1, 5, LVIS_SELECTED, LVIS_SELECTED); }},
+        {"range cut to the list", [&] { list.SetItemStateRange(4, 99, 0, LVIS_SELECTED); }},
+        {"state form of SetItem", [&] { list.SetItem(7, 0, LVIF_STATE, nullptr, 0, LVIS_SELECTED, LVIS_ALL); }},
+        {"move", [&] { list.MoveItem(1, 6); }},
+        {"insert", [&] { list.InsertItem(0, "new"); }},
+        {"delete a selected one", [&] { list.DeleteItem(list.GetNextItem(-1, kSel)); }},
+        {"delete an unselected one", [&] { list.DeleteItem(0); }},
+        {"sweep kept for an undo", [&] {
+             list.SetItemStateRange(0, 2, LVIS_SELECTED, LVIS_SELECTED);
+             list.DeleteItemsWithState(LVIS_SELECTED, &removed);
+         }},
+        {"put back", [&] { list.RestoreItems(removed); }},
+        {"sweep", [&] { list.DeleteItemsWithState(LVIS_SELECTED); }},
+        {"replace all", [&] {
+             CListCtrl fresh;
+             FillLetters(fresh, "XYZ");
+             fresh.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+             list.ReplaceAll(std::move(fresh));
+         }},
+        {"delete all", [&] { list.DeleteAllItems(); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(list.GetSelectedCount(), counted());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "doc/RenumDoc.h"
 #include "tests/doc/FileTestSupport.h"
@@ -200,7 +201,8 @@ TEST_F(RenumDocTest, ACancelledReadOrSaveChangesNothingButASaveInPlaceIsNotCance
     };
     CListCtrl fresh;
     CodePage used = CodePage::Cp932;
-    const std::optional<FileError> read = doc_.ReadFile(path, std::nullopt, cancelAtTheSecond, fresh, used);
+    std::optional<FileStamp> stamp;
+    const std::optional<FileError> read = doc_.ReadFile(path, std::nullopt, cancelAtTheSecond, fresh, used, stamp);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->reason, FileErrorReason::Cancelled);
     EXPECT_EQ(reports, 2);
@@ -276,8 +278,55 @@ TEST(FileErrorWording, NamesWhatFailedTheFileAndWhy) {
               "cannot replace 'b': Invalid cross-device link");
     EXPECT_EQ(DescribeFileError({FileOperation::Write, "c", FileErrorReason::System, EIO, true}),
               "cannot write 'c': Input/output error; the file may be incomplete");
+
+    // The step that failed, and where; the copy of a file left changed; names quoted.
+    FileError temporary{FileOperation::CreateTemporary, "/proc/self/status", FileErrorReason::System, ENOENT};
+    temporary.folder = "/proc/self";
+    EXPECT_EQ(DescribeFileError(temporary),
+              "cannot create a temporary file in '/proc/self' to save '/proc/self/status': No such file or directory");
+    FileError cut{FileOperation::Write, "a\nb", FileErrorReason::System, EIO, true};
+    cut.keptCopy = "/c/.a.tavrin-old-1";
+    EXPECT_EQ(DescribeFileError(cut), "cannot write 'a'$'\\n''b': Input/output error; the file may be incomplete, "
+                                      "its old content is kept in '/c/.a.tavrin-old-1'");
+    EXPECT_EQ(DescribeFileError({FileOperation::Replace, "d", FileErrorReason::NotKept, 0}),
+              "cannot replace 'd': its owner, group, access list or extended attributes cannot be given to a new file");
 #endif
 }
+
+#ifndef _WIN32  // the changes are made with POSIX's calls
+TEST_F(RenumDocTest, TellsAChangeOnDiskSinceTheFileWasOpenedOrSaved) {
+    const std::string path = folder_ / "watched.txt";
+    const std::string other = folder_ / "other.txt";
+    WriteBytes(path, "a 1\r\n");
+    ASSERT_FALSE(doc_.OpenFile(path));
+    EXPECT_FALSE(doc_.ChangeOnDisk());
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool told;
+    } cases[] = {
+        {"another program appends", [&] { WriteBytes(path, "a 1\r\nb 2\r\n"); }, true},
+        {"it is written with the same size, its time set back",
+         [&] {
+             WriteBytes(path, "x 1\r\n");
+             const timespec times[2] = {{946684800, 0}, {946684800, 0}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+         },
+         true},
+        {"another file is renamed over it",
+         [&] { WriteBytes(other, "a 1\r\n"); ASSERT_EQ(std::rename(other.c_str(), path.c_str()), 0); }, true},
+        {"it is removed", [&] { ASSERT_EQ(::unlink(path.c_str()), 0); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(doc_.SaveFile(path));  // a save of its own is no change
+        EXPECT_FALSE(doc_.ChangeOnDisk());
+        c.change();
+        EXPECT_EQ(doc_.ChangeOnDisk() == StampOf(path), true);
+        EXPECT_EQ(doc_.ChangeOnDisk().has_value(), c.told);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace tavrin

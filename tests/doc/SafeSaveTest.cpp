@@ -9,7 +9,12 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
+#include <sys/acl.h>
+#include <sys/xattr.h>
+
+#include "doc/Reservation.h"
 #include "doc/SafeSave.h"
 #include "tests/doc/FileTestSupport.h"
 
@@ -121,8 +126,13 @@ TEST_F(SafeSaveTest, AFolderWeMayNotWriteGetsTheFileWrittenInPlace) {
     } else {
         ASSERT_EQ(::chmod(readOnly.c_str(), 0555), 0);
     }
+    // The old content is kept in the user's cache folder while the file is written.
+    const std::string cache = folder_ / "cache";
+    ASSERT_EQ(::mkdir(cache.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(cache.c_str(), 0777), 0);
     const int status = test::RunInChild([&] {
         if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) return 3;
+        ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
         return Save(file, kNew) ? 1 : 0;
     });
     ::chmod(readOnly.c_str(), 0755);
@@ -130,6 +140,7 @@ TEST_F(SafeSaveTest, AFolderWeMayNotWriteGetsTheFileWrittenInPlace) {
     EXPECT_EQ(ReadBytes(file), kNew);
     EXPECT_EQ(StatOf(file).st_ino, before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(readOnly), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache + "/tavrin"), {}), 0);  // removed when done
 }
 
 TEST_F(SafeSaveTest, AFailingWriteLeavesTheOriginal) {
@@ -137,11 +148,20 @@ TEST_F(SafeSaveTest, AFailingWriteLeavesTheOriginal) {
         stream.Write(kNew.data(), 5);
         throw FileException(FileError{FileOperation::Write, file_, FileErrorReason::System, ENOSPC});
     };
-    const std::optional<FileError> error = SaveFileSafely(file_, kNew.size(), failHalfway);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->error, ENOSPC);
-    EXPECT_FALSE(error->fileChanged);
-    ExpectOriginalAlone();
+    const std::string other = folder_ / "hard-link.txt";
+    for (const bool hardLinked : {false, true}) {
+        // In place, the old content is put back from the copy kept while writing.
+        SCOPED_TRACE(hardLinked ? "in place" : "through a temporary file");
+        if (hardLinked) {
+            ASSERT_EQ(::link(file_.c_str(), other.c_str()), 0);
+        }
+        const std::optional<FileError> error = SaveFileSafely(file_, kNew.size(), failHalfway);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->error, ENOSPC);
+        EXPECT_FALSE(error->fileChanged);
+        EXPECT_EQ(ReadBytes(file_), kOriginal);
+    }
+    EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"hard-link.txt", "lines.txt"}));
 }
 
 TEST_F(SafeSaveTest, AFileSizeLimitLeavesTheOriginal) {
@@ -264,6 +284,128 @@ TEST_F(SafeSaveTest, TellsWhetherASaveGoesThroughATemporaryFile) {
     EXPECT_FALSE(ReplacedThroughTemporaryFile(folder_ / "no/such/folder.txt"));
     ASSERT_EQ(::link(file_.c_str(), other.c_str()), 0);
     EXPECT_FALSE(ReplacedThroughTemporaryFile(file_));
+}
+
+// The access ACL in its long text form; empty where the file system keeps none.
+std::string AclText(const std::string& path) {
+    const acl_t acl = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    if (acl == nullptr) return {};
+    char* text = acl_to_text(acl, nullptr);
+    std::string result = text != nullptr ? text : "";
+    acl_free(text);
+    acl_free(acl);
+    return result;
+}
+
+TEST_F(SafeSaveTest, TheAccessListAndExtendedAttributesAreKept) {
+    // group::r-- with a mask of rw-: the mode's group bits are the mask, not the group's rights.
+    ASSERT_EQ(::chmod(file_.c_str(), 0640), 0);
+    const acl_t acl = acl_from_text("u::rw-,u:daemon:rw-,g::r--,m::rw-,o::---");
+    ASSERT_NE(acl, nullptr);
+    const int aclSet = acl_set_file(file_.c_str(), ACL_TYPE_ACCESS, acl);
+    acl_free(acl);
+    if (aclSet != 0) GTEST_SKIP() << "this file system keeps no ACLs: " << std::strerror(errno);
+    if (::setxattr(file_.c_str(), "user.origin", "keep", 4, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no user attributes: " << std::strerror(errno);
+    const std::string before = AclText(file_);
+    const ino_t inode = StatOf(file_).st_ino;
+
+    ASSERT_FALSE(Save(file_, kNew));
+    EXPECT_EQ(ReadBytes(file_), kNew);
+    EXPECT_NE(StatOf(file_).st_ino, inode);  // replaced, not written in place
+    EXPECT_EQ(AclText(file_), before);
+    EXPECT_EQ(StatOf(file_).st_mode & 07777, 0660u);
+    char value[16] = {};
+    EXPECT_EQ(::getxattr(file_.c_str(), "user.origin", value, sizeof value), 4);
+    EXPECT_STREQ(value, "keep");
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"lines.txt"});
+}
+
+TEST_F(SafeSaveTest, WhereTheFileSystemCannotReserveItsFreeSpaceIsAsked) {
+    // Reserving fails as on ext2; the free space is asked instead. Failing outright, it
+    // refuses before a byte has changed.
+    const std::string other = folder_ / "hard-link.txt";
+    ASSERT_EQ(::link(file_.c_str(), other.c_str()), 0);
+    static int reserveError;
+    SetReserveCallForTesting([](int, off_t) {
+        errno = reserveError;
+        return -1;
+    });
+    const struct {
+        int reserveError;
+        std::uint64_t size;
+        int saveError;
+    } cases[] = {
+        {EOPNOTSUPP, kNew.size(), 0},
+        {EOPNOTSUPP, std::uint64_t{1} << 62, ENOSPC},  // more than any disk holds
+        {ENOSPC, kNew.size(), ENOSPC},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::strerror(c.reserveError) + std::string(" for ") + std::to_string(c.size));
+        WriteBytes(file_, kOriginal);
+        reserveError = c.reserveError;
+        const std::optional<FileError> error = SaveFileSafely(file_, c.size, Writer(kNew));
+        EXPECT_EQ(error ? error->error : 0, c.saveError);
+        EXPECT_EQ(ReadBytes(other), c.saveError == 0 ? kNew : kOriginal);
+        EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"hard-link.txt", "lines.txt"}));
+    }
+    SetReserveCallForTesting(nullptr);
+}
+
+TEST_F(SafeSaveTest, ASignalDuringTheSaveLeavesNoTemporaryFile) {
+    // The writer is stopped by a signal halfway; the process ends as the signal asks,
+    // the temporary file removed. An ignored signal stays ignored and the save goes on.
+    const struct {
+        int signal;
+        bool ignored;
+    } cases[] = {
+        {SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGQUIT, false}, {SIGHUP, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.ignored ? ", ignored" : ""));
+        const int status = test::RunInChild([&] {
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            if (c.ignored) std::signal(c.signal, SIG_IGN);
+            const std::string half(1 << 20, 'x');
+            const auto write = [&](ByteStream& stream) {
+                stream.Write(half.data(), half.size());
+                ::raise(c.signal);
+                stream.Write(half.data(), half.size());
+            };
+            return SaveFileSafely(file_, 2 * half.size(), write) ? 1 : 0;
+        });
+        EXPECT_EQ(status, c.ignored ? 0 : 128 + c.signal);
+        EXPECT_EQ(folder_.Names(), std::vector<std::string>{"lines.txt"});
+        EXPECT_EQ(ReadBytes(file_).size(), c.ignored ? std::size_t{2} << 20 : std::string(kOriginal).size());
+        WriteBytes(file_, kOriginal);
+    }
+}
+
+TEST_F(SafeSaveTest, AnInPlaceWriteCutShortLeavesTheOldContentBesideIt) {
+    // Nothing can finish or undo a write the process is killed in: the copy of the old
+    // content that was kept while writing stays beside the file.
+    const std::string other = folder_ / "hard-link.txt";
+    ASSERT_EQ(::link(file_.c_str(), other.c_str()), 0);
+    for (const int signal : {SIGKILL, SIGTERM}) {
+        SCOPED_TRACE(strsignal(signal));
+        const int status = test::RunInChild([&] {
+            const auto write = [&](ByteStream& stream) {
+                stream.Write(kNew.data(), 5);
+                ::raise(signal);
+            };
+            return SaveFileSafely(file_, kNew.size(), write) ? 1 : 0;
+        });
+        EXPECT_EQ(status, 128 + signal);
+        std::vector<std::string> names = folder_.Names();
+        ASSERT_EQ(names.size(), 3u);
+        const std::string copy = names[0];
+        EXPECT_EQ(copy.rfind(".lines.txt.tavrin-old-", 0), 0u) << copy;
+        EXPECT_EQ(ReadBytes(folder_ / copy), kOriginal);
+        EXPECT_NE(ReadBytes(file_), kOriginal);  // part new: what the copy is there for
+        ASSERT_EQ(::unlink((folder_ / copy).c_str()), 0);
+        WriteBytes(file_, kOriginal);
+    }
 }
 
 }  // namespace

@@ -47,13 +47,18 @@ TEST_F(CliRefusalsTest, EveryMalformedArgumentIsAUsageErrorOnOneLine) {
         "--match=[[:foo:]]", "--match=[b-a]",
         // options
         "--frobnicate", "--renumber", "--select", "--match", "--output", "--output=", "-x", "--keep-width=1",
-        "--up=2", "--in-place=yes"};
+        "--up=2", "--in-place=yes",
+        // what the user typed, with line ends and escape sequences in it
+        "--frob\nnicate", "--select=1\n2", "--renumber=1\x1b[2J", "--match=(\n", "--codepage=\r932"};
     for (const std::string& option : cases) {
         SCOPED_TRACE(option);
         const ProgramRun run = Run({option});
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err.rfind("tavrin-cli: ", 0), 0u) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(std::count_if(run.err.begin(), run.err.end(), [](unsigned char c) { return c < 0x20 && c != '\n'; }),
+                  0)
+            << run.err;
         EXPECT_EQ(run.err.back(), '\n');
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(ReadBytes(file_), kContent);
@@ -70,7 +75,8 @@ TEST_F(CliRefusalsTest, AnErrorAfterGoodOptionsStillWritesNothing) {
 TEST_F(CliRefusalsTest, MissingOrExtraFileIsAUsageError) {
     for (const std::vector<std::string>& argv :
          {std::vector<std::string>{TAVRIN_CLI_PATH}, {TAVRIN_CLI_PATH, "--up"},
-          {TAVRIN_CLI_PATH, file_.string(), file_.string()}, {TAVRIN_CLI_PATH, "--in-place", "-"}}) {
+          {TAVRIN_CLI_PATH, file_.string(), file_.string()}, {TAVRIN_CLI_PATH, "--in-place", "-"},
+          {TAVRIN_CLI_PATH, file_.string(), "second\nname"}}) {
         SCOPED_TRACE(argv.size());
         const ProgramRun run = RunProgram(argv);
         EXPECT_EQ(run.status, 2);

@@ -3,6 +3,7 @@
 // and no temporary file is left behind. Links, permissions and owner survive a save.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -175,13 +176,20 @@ TEST_F(SaveFaultsTest, FolderWeMayNotWriteTakesTheSaveInPlace) {
     FillLines(50);
     const auto inode = [&] { struct stat st{}; stat(target_.c_str(), &st); return st.st_ino; };
     const ino_t before = inode();
+    // The copy of the old content, kept while the file is written, goes to the user's
+    // cache folder and is removed once the new content is synced.
+    OpenTempFolder cache;
+    fs::permissions(cache.Path(), fs::perms(0777));
     const int status = RunInChild([&] {
         if (!DropRootPrivileges()) return int{kNoPrivilegesToDrop};
+        ::setenv("XDG_CACHE_HOME", cache.Path().c_str(), 1);
         return doc_.SaveFile(target_.string()) ? 1 : 0;
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(ReadBytes(target_), newContent_);
     EXPECT_EQ(inode(), before);
+    EXPECT_EQ(cache.Names(), std::vector<std::string>{"tavrin"});
+    EXPECT_TRUE(fs::is_empty(cache.Path() / "tavrin"));
     EXPECT_EQ(fs::status(target_).permissions(), fs::perms(0666));
     ExpectNoTemporaryLeft({"lines.txt"});
 }
@@ -274,6 +282,99 @@ TEST_F(SaveFaultsTest, LinksPermissionsAndOwnerAreKept) {
         EXPECT_EQ(st.st_gid, nobody->pw_gid);
     }
     ExpectNoTemporaryLeft({"lines.txt", "link.txt", "plain.txt", "second-name.txt"});
+}
+
+TEST_F(SaveFaultsTest, AFileOfAnotherUserStaysTheirs) {
+    // A file of daemon's, in a folder that the group users may write, saved by nobody
+    // as a member of users: a new file would be nobody's, so it is written in place.
+    // getpwnam's answers share one buffer: the ids are copied out at once.
+    const passwd* daemon = getpwnam("daemon");
+    const std::optional<uid_t> owner = daemon ? std::optional<uid_t>(daemon->pw_uid) : std::nullopt;
+    const passwd* nobody = getpwnam("nobody");
+    const std::optional<std::pair<uid_t, gid_t>> saver =
+        nobody ? std::optional(std::pair(nobody->pw_uid, nobody->pw_gid)) : std::nullopt;
+    const group* usersGroup = getgrnam("users");
+    const std::optional<gid_t> users = usersGroup ? std::optional<gid_t>(usersGroup->gr_gid) : std::nullopt;
+    if (geteuid() != 0 || !owner || !saver || !users) GTEST_SKIP() << "needs root and the users daemon and nobody";
+    ASSERT_EQ(chown(folder_.Path().c_str(), 0, *users), 0);
+    fs::permissions(folder_.Path(), fs::perms(0775));
+    ASSERT_EQ(chown(target_.c_str(), *owner, *users), 0);
+    fs::permissions(target_, fs::perms(0664));
+    const ino_t before = test::StatOf(target_).st_ino;
+    FillLines(50);
+    const int status = RunInChild([&] {
+        const gid_t groups[] = {*users};
+        if (setgroups(1, groups) != 0 || setgid(saver->second) != 0 || setuid(saver->first) != 0) return 3;
+        return doc_.SaveFile(target_.string()) ? 1 : 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadBytes(target_), newContent_);
+    const struct stat after = test::StatOf(target_);
+    EXPECT_EQ(after.st_uid, *owner);
+    EXPECT_EQ(after.st_gid, *users);
+    EXPECT_EQ(after.st_ino, before);
+    EXPECT_EQ(after.st_mode & 07777, 0664u);
+    ExpectNoTemporaryLeft({"lines.txt"});  // nor the copy of the old content
+}
+
+// A small ext2 file system on a loop device: it cannot reserve blocks (fallocate fails
+// with EOPNOTSUPP, and glibc's posix_fallocate then fails on a write-only descriptor).
+class Ext2Mount {
+public:
+    explicit Ext2Mount(const TempFolder& folder) : image_(folder / "ext2.img"), point_(folder / "mnt") {
+        if (geteuid() != 0) {
+            why_ = "mounting needs root";
+            return;
+        }
+        fs::create_directory(point_);
+        const std::string make = "truncate -s 2M '" + image_ + "' && mkfs.ext2 -q -F '" + image_ + "' >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0) {
+            why_ = "mkfs.ext2 failed";
+            return;
+        }
+        const std::string mount = "mount -o loop '" + image_ + "' '" + point_ + "' 2>/dev/null";
+        mounted_ = std::system(mount.c_str()) == 0;
+        if (!mounted_) why_ = "no loop device to mount an ext2 image on";
+    }
+    ~Ext2Mount() {
+        if (mounted_) (void)std::system(("umount '" + point_ + "'").c_str());
+    }
+    bool Mounted() const { return mounted_; }
+    const std::string& WhyNot() const { return why_; }
+    std::string operator/(const std::string& name) const { return point_ + "/" + name; }
+
+private:
+    std::string image_;
+    std::string point_;
+    bool mounted_ = false;
+    std::string why_;
+};
+
+TEST_F(SaveFaultsTest, AFileSystemThatCannotReserveStillTakesInPlaceWrites) {
+    const Ext2Mount ext2(folder_);
+    if (!ext2.Mounted()) GTEST_SKIP() << ext2.WhyNot();
+    const std::string file = ext2 / "lines.txt";
+    const std::string other = ext2 / "other-name.txt";
+    const std::string original(50000, 'o');  // blocks that posix_fallocate would read
+    WriteBytes(file, original);
+    ASSERT_EQ(link(file.c_str(), other.c_str()), 0);
+
+    FillLines(5000);
+    ASSERT_FALSE(doc_.SaveFile(file));
+    EXPECT_EQ(ReadBytes(other), newContent_);
+
+    // More than the file system holds: refused before a byte changed.
+    WriteBytes(file, original);
+    FillLines(150000);
+    const std::optional<FileError> error = doc_.SaveFile(file);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->error, ENOSPC);
+    EXPECT_FALSE(error->fileChanged);
+    EXPECT_EQ(ReadBytes(other), original);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(ext2 / "")) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"lines.txt", "lost+found", "other-name.txt"}));
 }
 
 }  // namespace

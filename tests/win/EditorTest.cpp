@@ -229,6 +229,46 @@ TEST_F(EditorTest, ClosingAModifiedDocumentAsksFirst) {
     EXPECT_EQ(ReadFile(m_dir / L"a.txt"), kA + "\r\n" + kI + "\r\n");
 }
 
+TEST_F(EditorTest, AFileChangedOnDiskIsReadAgainOrNotOverwrittenUnasked) {
+    const std::filesystem::path path = WriteFile(L"a.txt", kA + "\r\n");
+    ASSERT_TRUE(Start({path.wstring()}));
+    const auto comeBack = [&] {
+        SendMessageW(Frame().GetSafeHwnd(), WM_ACTIVATEAPP, TRUE, 0);
+        Pump();
+    };
+    comeBack();  // nothing changed: nothing asked
+    EXPECT_EQ(Lines(), std::vector<std::string>{kA});
+
+    // Unmodified: Yes reads the file again.
+    WriteFile(L"a.txt", kI + "\r\n" + kU + "\r\n");
+    std::wstring question;
+    WhenModal([&](HWND box) {
+        question = MessageOf(box);
+        PostMessageW(box, WM_COMMAND, IDYES, 0);
+    });
+    comeBack();
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(question, WidePath(FillIn(App().String(IDS_CHANGED_ASK_RELOAD), {"a.txt"})));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{kI, kU}));
+
+    // Modified: told once; a save then asks first, and No leaves the file as it is.
+    Click(0);
+    Key('D', true);
+    WriteFile(L"a.txt", kE + "\r\n");
+    WhenModal([&](HWND box) { PostMessageW(box, WM_COMMAND, IDOK, 0); });
+    comeBack();
+    EXPECT_TRUE(Answered());
+    WhenModal([&](HWND box) {
+        question = MessageOf(box);
+        PostMessageW(box, WM_COMMAND, IDNO, 0);
+    });
+    Key('S', true);
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(question, WidePath(FillIn(App().String(IDS_CHANGED_ASK_OVERWRITE), {"a.txt"})));
+    EXPECT_EQ(ReadFile(path), kE + "\r\n");
+    EXPECT_EQ(Caption(), L"a.txt* - Tavrin");
+}
+
 TEST_F(EditorTest, AboutBoxChangesNothing) {
     ASSERT_TRUE(Start({WriteFile(L"a.txt", kA + "\r\n").wstring()}));
     Click(0);

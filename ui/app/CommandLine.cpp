@@ -1,15 +1,14 @@
 #include "ui/app/CommandLine.h"
 
-#include <QFile>
-
 #include "res/resource.h"
+#include "ui/app/ArgumentBytes.h"
 #include "ui/resources/ResourceScript.h"
 
 namespace tavrin {
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
     std::vector<std::string> native;
-    for (const QString& argument : arguments) native.push_back(QFile::encodeName(argument).toStdString());
+    for (const QString& argument : arguments) native.push_back(ArgumentBytes(argument));
     return ParseEditorCommandLine(native);
 }
 

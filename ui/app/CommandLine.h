@@ -10,8 +10,8 @@ namespace tavrin {
 
 using CommandLine = EditorCommandLine;
 
-// arguments: the command line after the program's name; the file is in the file
-// system's bytes, as doc/ opens it.
+// arguments: the command line after the program's name; the file is in the bytes the
+// system gave (ArgumentBytes), as doc/ opens it.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 // The texts the program prints for them, from the resources.

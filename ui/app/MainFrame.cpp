@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -42,6 +44,8 @@ CMainFrame::CMainFrame(const ResourceScript& resources, QWidget* parent)
     : QMainWindow(parent), m_frameTitle(FrameTitle(resources)) {
     m_pView = new CRenumView(this);
     setCentralWidget(m_pView);
+    // Keys go to the lines as soon as the window is active, as the active view has them.
+    m_pView->setFocus();
     BuildMenuBar(resources);
     BuildToolBar(resources);
     BuildAccelerators(resources);
@@ -161,6 +165,19 @@ void CMainFrame::BuildStatusBar(const ResourceScript& resources) {
         if (text.isEmpty()) m_wndStatusBar->showMessage(idle);
     });
     m_wndStatusBar->showMessage(idle);
+    // Both counts are the list's own: a keystroke costs the same at any number of lines.
+    m_linesPattern = resources.String(ID_INDICATOR_LINES);
+    m_wndLinesPane = new QLabel(m_wndStatusBar);
+    m_wndStatusBar->addPermanentWidget(m_wndLinesPane);
+    connect(m_pView, &CRenumView::listChanged, this, &CMainFrame::ShowLineCounts);
+    ShowLineCounts();
+}
+
+void CMainFrame::ShowLineCounts() {
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    const CListCtrl& list = m_pView->GetListCtrl();
+    m_wndLinesPane->setText(
+        m_linesPattern.arg(japanese.toString(list.GetSelectedCount()), japanese.toString(list.GetItemCount())));
 }
 
 void CMainFrame::BuildViewToggles() {
@@ -199,6 +216,11 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) emit activated();
 }
 
 }  // namespace tavrin

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QStatusBar;
 class QToolBar;
@@ -29,6 +30,8 @@ public:
     CRenumView* View() const { return m_pView; }
     QToolBar* ToolBar() const { return m_wndToolBar; }
     QStatusBar* StatusBar() const { return m_wndStatusBar; }
+    // The pane at the right of the status bar: selected lines of all lines.
+    QLabel* LinesPane() const { return m_wndLinesPane; }
 
     // The action of a command id from the menu, the toolbar or the accelerators;
     // nullptr for an id none of them uses.
@@ -46,9 +49,12 @@ public:
 signals:
     // A recent-file item was chosen: index 0 is the most recent.
     void recentFileChosen(int index);
+    // The window has become the active one.
+    void activated();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -59,8 +65,11 @@ private:
     void BuildAccelerators(const ResourceScript& resources);
     void BuildStatusBar(const ResourceScript& resources);
     void BuildViewToggles();
+    void ShowLineCounts();
 
     QStatusBar* m_wndStatusBar = nullptr;
+    QLabel* m_wndLinesPane = nullptr;
+    QString m_linesPattern;
     QToolBar* m_wndToolBar = nullptr;
     CRenumView* m_pView = nullptr;
     QMap<int, QAction*> m_actions;

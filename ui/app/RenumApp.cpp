@@ -8,14 +8,17 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
 
 #include "res/resource.h"
+#include "ui/app/ArgumentBytes.h"
 #include "ui/app/CommandLine.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/RecentFileSettings.h"
+#include "ui/app/SettingsFile.h"
 #include "ui/app/UserPrompts.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/resources/ResourceScript.h"
@@ -59,8 +62,13 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
                                   .arg(error.Message()));
         return false;
     }
-    QSettings settings;
-    LoadRecentFiles(settings, m_recentFiles);
+    // Settings that are not a regular file are left alone: the list lives in memory.
+    const QString unreadableSettings = UnreadableSettingsFile();
+    m_settingsUsable = unreadableSettings.isEmpty();
+    if (m_settingsUsable) {
+        QSettings settings;
+        LoadRecentFiles(settings, m_recentFiles);
+    }
     m_pMainWnd->View()->SetDocument(&m_doc);
     m_pPrompts = std::make_unique<UserPrompts>(m_pMainWnd.get());
     m_pFlow = std::make_unique<DocumentFlow>(m_doc, m_recentFiles, *m_pPrompts);
@@ -74,6 +82,12 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
     }
     ShowDocumentState();
     m_pMainWnd->show();
+    if (!m_settingsUsable) {
+        // Once the window is there, so that the message stands over it.
+        QTimer::singleShot(0, this, [this, unreadableSettings] {
+            m_pPrompts->ShowNotice(AppResources().String(IDS_SETTINGS_NOT_A_FILE).arg(unreadableSettings).toStdString());
+        });
+    }
     return true;
 }
 
@@ -99,6 +113,7 @@ void CRenumApp::ConnectCommands() {
     serve(ID_APP_EXIT, frame, [frame] { frame->close(); });
     serve(ID_APP_ABOUT, this, [this] { OnAppAbout(); });
     connect(frame, &CMainFrame::recentFileChosen, this, [flow](int index) { flow->OnOpenRecentFile(index); });
+    connect(frame, &CMainFrame::activated, this, [flow] { flow->OnActivated(); });
     frame->SetCloseGuard([flow] { return flow->SaveModified(); });
     flow->onDocumentChanged = [this] { ShowDocumentState(); };
     flow->onRecentFilesChanged = [this] { StoreRecentFiles(); };
@@ -119,6 +134,8 @@ void CRenumApp::ShowDocumentState() {
 
 void CRenumApp::StoreRecentFiles() {
     m_pMainWnd->SetRecentFiles(RecentFilePaths(m_recentFiles));
+    // Checked again: what stands at the settings' path may have changed since start-up.
+    if (!m_settingsUsable || !UnreadableSettingsFile().isEmpty()) return;
     QSettings settings;
     SaveRecentFiles(settings, m_recentFiles);
 }

@@ -49,6 +49,7 @@ private:
     QTranslator m_qtTranslator;
     CRenumDoc m_doc;
     RecentFiles m_recentFiles;
+    bool m_settingsUsable = true;  // false: the settings file is no regular file, left alone
     std::unique_ptr<CMainFrame> m_pMainWnd;
     std::unique_ptr<UserPrompts> m_pPrompts;
     std::unique_ptr<DocumentFlow> m_pFlow;

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <filesystem>
+#include <system_error>
+
 #include "res/resource.h"
 #include "ui/app/FileColumns.h"
 #include "ui/app/LongWork.h"
@@ -69,6 +72,20 @@ QWidget* UserPrompts::Window() const {
     return m_parent != nullptr && m_parent->isVisible() ? m_parent : nullptr;
 }
 
+bool UserPrompts::AskYesNo(const std::string& question, bool yesIsDefault) {
+    QMessageBox box(QMessageBox::Warning, MessageCaption(), QString::fromStdString(question),
+                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void UserPrompts::ShowNotice(const std::string& message) {
+    QMessageBox box(QMessageBox::Information, MessageCaption(), QString::fromStdString(message), QMessageBox::Ok,
+                    m_parent);
+    box.exec();
+}
+
 void UserPrompts::ShowError(const std::string& message) {
     QMessageBox box(QMessageBox::Critical, MessageCaption(), QString::fromStdString(message), QMessageBox::Ok,
                     Window());
@@ -76,7 +93,12 @@ void UserPrompts::ShowError(const std::string& message) {
 }
 
 std::string UserPrompts::AbsolutePath(const std::string& path) const {
-    return NativePath(QFileInfo(FromNative(path)).absoluteFilePath());
+    if (!path.empty() && path.front() == '/') return path;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? path : (folder / path).string();
 }
+
+bool UserPrompts::CanRemember(const std::string& path) const { return NativePath(FromNative(path)) == path; }
 
 }  // namespace tavrin

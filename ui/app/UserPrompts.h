@@ -20,8 +20,14 @@ public:
     std::optional<std::string> AskOpenPath() override;
     std::optional<std::string> AskSavePath(const std::string& suggestion) override;
     SaveAnswer AskSaveChanges(const std::string& question) override;
+    bool AskYesNo(const std::string& question, bool yesIsDefault) override;
     void ShowError(const std::string& message) override;
+    void ShowNotice(const std::string& message) override;
+    // In the system's bytes: a name that is not valid in the locale's encoding would not
+    // come back the same from a QString.
     std::string AbsolutePath(const std::string& path) const override;
+    // The settings keep text: a name must come back from it as the same bytes.
+    bool CanRemember(const std::string& path) const override;
     std::string String(unsigned id) const override;
     // On a thread of its own, with a progress dialog once it takes long (LongWork.h).
     void DoLongWork(const std::string& what, const std::function<void(const ProgressCallback&)>& work) override;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/app/ArgumentBytes.h"
 #include "ui/app/CommandLine.h"
 #include "ui/app/RenumApp.h"
 #include "ui/resources/ResourceError.h"
@@ -35,6 +36,7 @@ bool AnswerWithoutWindow(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (AnswerWithoutWindow(argc, argv)) return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     QApplication app(argc, argv);
+    tavrin::KeepArgumentBytes(argc, argv);
     tavrin::CRenumApp theApp;
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

@@ -3,8 +3,10 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "ui/view/IconvNames.h"
+#include "ui/view/LineDecoder.h"
 
 namespace tavrin {
 
@@ -38,21 +40,19 @@ std::optional<std::string> EncodeText(const QString& text, CodePage cp) {
 
 }  // namespace
 
-std::optional<LinePrefix> LinePrefix::Encode(const QString& text, CodePage cp, bool caseSensitive) {
-    if (!caseSensitive && HasCasedLetterBeyondAscii(text)) return std::nullopt;
+std::optional<LinePrefix> LinePrefix::Encode(const QString& text, CodePage cp) {
+    if (HasCasedLetterBeyondAscii(text)) return std::nullopt;
     std::optional<std::string> bytes = EncodeText(text, cp);
     if (!bytes) return std::nullopt;
     LinePrefix prefix;
     prefix.bytes_ = std::move(*bytes);
     prefix.eitherCase_.assign(prefix.bytes_.size(), false);
-    if (!caseSensitive) {
-        // Only a letter that is a character of its own: in 932 the second byte of a
-        // double-byte character may be an ASCII letter too, and its case is no case.
-        for (std::size_t pos = 0; pos < prefix.bytes_.size(); pos = CharNext(cp, prefix.bytes_, pos)) {
-            if (!IsAsciiLetter(prefix.bytes_[pos])) continue;
-            prefix.bytes_[pos] = AsciiLower(prefix.bytes_[pos]);
-            prefix.eitherCase_[pos] = true;
-        }
+    // Only a letter that is a character of its own: in 932 the second byte of a
+    // double-byte character may be an ASCII letter too, and its case is no case.
+    for (std::size_t pos = 0; pos < prefix.bytes_.size(); pos = CharNext(cp, prefix.bytes_, pos)) {
+        if (!IsAsciiLetter(prefix.bytes_[pos])) continue;
+        prefix.bytes_[pos] = AsciiLower(prefix.bytes_[pos]);
+        prefix.eitherCase_[pos] = true;
     }
     return prefix;
 }
@@ -64,6 +64,16 @@ bool LinePrefix::StartsLine(std::string_view line) const {
         if (c != bytes_[i]) return false;
     }
     return true;
+}
+
+ListInput::LineTest LineTestFor(const QString& typed, CodePage cp) {
+    if (std::optional<LinePrefix> prefix = LinePrefix::Encode(typed, cp))
+        return [prefix = std::move(*prefix)](std::string_view line) { return prefix.StartsLine(line); };
+    // Rare: every line is decoded, as the row shows it.
+    auto decoder = std::make_shared<LineDecoder>(cp);
+    return [decoder, typed](std::string_view line) {
+        return decoder->Decode(line).startsWith(typed, Qt::CaseInsensitive);
+    };
 }
 
 }  // namespace tavrin

@@ -1,7 +1,7 @@
 #pragma once
 // Text typed to find a line, as the bytes it has in the document's code page: whether
 // a line starts with it is a comparison of bytes, without decoding the line. As in a
-// search of the shown text, ASCII letters may match either case.
+// search of the shown text, ASCII letters match either case.
 #include <QString>
 
 #include <optional>
@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "core/CodePage.h"
+#include "core/ListInput.h"
 
 namespace tavrin {
 
 class LinePrefix {
 public:
     // Nothing when the bytes cannot stand for the text's match: a character the code
-    // page lacks, or, without caseSensitive, a letter other than ASCII that has cases.
-    static std::optional<LinePrefix> Encode(const QString& text, CodePage cp, bool caseSensitive);
+    // page lacks, or a letter other than ASCII that has cases.
+    static std::optional<LinePrefix> Encode(const QString& text, CodePage cp);
 
     bool StartsLine(std::string_view line) const;
 
@@ -28,5 +29,9 @@ private:
     std::string bytes_;
     std::vector<bool> eitherCase_;
 };
+
+// Whether a line, in code page cp, shows a text that starts with typed, in either case:
+// a comparison of bytes where the prefix has them, else of the decoded line.
+ListInput::LineTest LineTestFor(const QString& typed, CodePage cp);
 
 }  // namespace tavrin

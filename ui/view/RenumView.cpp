@@ -1,49 +1,52 @@
 #include "ui/view/RenumView.h"
 
-#include <QHeaderView>
+#include <QAccessible>
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
 #include "core/EditCommands.h"
 #include "ui/view/FixedFont.h"
-#include "ui/view/LineDelegate.h"
+#include "ui/view/LinePrefix.h"
+#include "ui/view/LineViewAccessible.h"
 
 namespace {
 
-constexpr int kColumnWidth = 2048;
+// Room left of a line's text, as an item view leaves it.
+constexpr int kTextMargin = 3;
+// How often a drag held beyond the rows shown scrolls one row on.
+constexpr int kDragScrollMs = 50;
+
+tavrin::ListInput::Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
+    return {.shift = modifiers.testFlag(Qt::ShiftModifier), .ctrl = modifiers.testFlag(Qt::ControlModifier)};
+}
 
 }  // namespace
 
-CRenumView::CRenumView(QWidget* parent)
-    : QTreeView(parent), m_model(m_list, [this] { return CodePage(); }), m_selection(m_list, &m_model) {
+CRenumView::CRenumView(QWidget* parent) : QAbstractScrollArea(parent), m_input(m_list) {
+    tavrin::InstallLineViewAccessible();
     setFont(tavrin::LineViewFont());
-    setUniformRowHeights(true);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setExpandsOnDoubleClick(false);
-    setIndentation(0);
-    setHeaderHidden(true);
-    setSortingEnabled(false);
-    setEditTriggers(NoEditTriggers);
-    setSelectionMode(ExtendedSelection);
-    setSelectionBehavior(SelectRows);
-    setAllColumnsShowFocus(true);
-    setItemDelegate(new tavrin::LineDelegate(this));
-    setModel(&m_model);
-    setSelectionModel(&m_selection);
-    header()->setStretchLastSection(false);
-    header()->setSectionResizeMode(QHeaderView::Fixed);
-    header()->setDefaultSectionSize(kColumnWidth);
-    header()->resizeSection(0, kColumnWidth);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    verticalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setSingleStep(2 * fontMetrics().horizontalAdvance(u'0'));
+    m_clock.start();
+    m_dragTimer.setInterval(kDragScrollMs);
+    connect(&m_dragTimer, &QTimer::timeout, this, &CRenumView::DragScroll);
     m_list.SetObserver(this);
+    UpdateScrollBars();
 }
 
 CRenumView::~CRenumView() {
     m_list.SetObserver(nullptr);
     if (m_pDocument != nullptr && m_pDocument->GetListCtrl() == &m_list) m_pDocument->SetListCtrl(nullptr);
-    setModel(nullptr);
 }
 
 void CRenumView::SetDocument(tavrin::CRenumDoc* pDocument) {
@@ -75,10 +78,10 @@ void CRenumView::OnEditMoveDown() {
 
 void CRenumView::OnEditDeleteLines() {
     // The rows shown stay where they were, as far as lines remain below them.
-    const int top = verticalScrollBar()->value();
+    const int top = TopRow();
     const int left = horizontalScrollBar()->value();
     Edit([this](tavrin::EditHistory& history) { return history.DeleteLines(m_list); });
-    if (m_list.GetItemCount() > 0) scrollTo(m_model.index(std::min(top, m_list.GetItemCount() - 1)), PositionAtTop);
+    verticalScrollBar()->setValue(top);
     horizontalScrollBar()->setValue(left);
 }
 
@@ -97,78 +100,178 @@ void CRenumView::OnEditRedo() {
 }
 
 void CRenumView::OnListChanged(const tavrin::ListChange& change) {
+    const int focus = m_input.Focus();
+    m_input.OnListChanged(change);
+    const int top = TopRow();
     if (change.structure) {
         // Other lines: shown from the top left (Delete puts back what it keeps).
-        m_model.Reload();
-        scrollToTop();
+        UpdateScrollBars();
+        verticalScrollBar()->setValue(0);
         horizontalScrollBar()->setValue(0);
-        ShowFocus(0, m_list.GetItemCount() - 1);
-    } else if (change.firstChanged >= 0) {
-        m_model.RowsChanged(change.firstChanged, change.lastChanged);
-        if (!m_selection.WritingList()) ShowFocus(change.firstChanged, change.lastChanged);
+        viewport()->update();
+    } else if (change.firstChanged <= top + PageRows() && change.lastChanged >= top) {
+        viewport()->update();
     }
-    if (!m_selection.WritingList()) m_selection.ForgetExtension();
-    if (change.ensureVisible >= 0) scrollTo(m_model.index(change.ensureVisible), EnsureVisible);
+    if (change.ensureVisible >= 0) EnsureRowVisible(change.ensureVisible);
+    if (m_input.Focus() != focus || change.structure) tavrin::NotifyLineViewFocus(this);
+    emit listChanged();
 }
 
-void CRenumView::ShowFocus(int first, int last) {
-    const int focused = m_list.GetNextItem(first - 1, tavrin::LVNI_FOCUSED);
-    const int current = m_selection.currentIndex().row();
-    const bool inRange = focused >= 0 && focused <= last;
-    if (inRange ? focused == current : (current < first || current > last)) return;
-    // Following the focus must not scroll: only the command's EnsureVisible does.
-    const bool autoScroll = hasAutoScroll();
-    setAutoScroll(false);
-    if (inRange)
-        m_selection.setCurrentIndex(m_model.index(focused), QItemSelectionModel::NoUpdate);
-    else
-        m_selection.clearCurrentIndex();
-    setAutoScroll(autoScroll);
+int CRenumView::RowHeight() const { return fontMetrics().height() + 2; }
+
+int CRenumView::TopRow() const { return verticalScrollBar()->value(); }
+
+int CRenumView::PageRows() const { return std::max(1, viewport()->height() / RowHeight()); }
+
+QRect CRenumView::RowRect(int row) const {
+    return {-horizontalScrollBar()->value(), (row - TopRow()) * RowHeight(), kColumnWidth, RowHeight()};
 }
 
-QItemSelectionModel::SelectionFlags CRenumView::selectionCommand(const QModelIndex& index,
-                                                                 const QEvent* event) const {
-    QItemSelectionModel::SelectionFlags command = QTreeView::selectionCommand(index, event);
-    // A Ctrl+press toggles the row, and a drag from it does to the others what the
-    // press did to it. The base view decides that from the selection model's own
-    // store, which is empty here; the state words know.
-    if (event != nullptr && event->type() == QEvent::MouseButtonPress && (command & QItemSelectionModel::Toggle)) {
-        m_ctrlDragFlag = m_selection.IsLineSelected(index.row()) ? QItemSelectionModel::Deselect
-                                                                 : QItemSelectionModel::Select;
-        command = (command & ~QItemSelectionModel::Toggle) | m_ctrlDragFlag;
-    } else if (event != nullptr && event->type() == QEvent::MouseMove && (command & QItemSelectionModel::Toggle) &&
-               m_ctrlDragFlag != QItemSelectionModel::NoUpdate) {
-        command = (command & ~QItemSelectionModel::Toggle) | m_ctrlDragFlag;
-    } else if (event != nullptr && event->type() == QEvent::MouseButtonRelease) {
-        m_ctrlDragFlag = QItemSelectionModel::NoUpdate;
+int CRenumView::RowAt(int y) const {
+    if (y < 0) return -1;
+    const int row = TopRow() + y / RowHeight();
+    return row < m_list.GetItemCount() ? row : -1;
+}
+
+QString CRenumView::RowText(int row) const {
+    m_decoder.SetCodePage(CodePage());
+    return m_decoder.Decode(m_list.GetItemText(row));
+}
+
+void CRenumView::EnsureRowVisible(int row) {
+    const int top = TopRow();
+    if (row < top)
+        verticalScrollBar()->setValue(row);
+    else if (row >= top + PageRows())
+        verticalScrollBar()->setValue(row - PageRows() + 1);
+}
+
+void CRenumView::UpdateScrollBars() {
+    const int page = PageRows();
+    verticalScrollBar()->setPageStep(page);
+    verticalScrollBar()->setRange(0, std::max(0, m_list.GetItemCount() - page));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setRange(0, std::max(0, kColumnWidth - viewport()->width()));
+    m_input.SetPageRows(page);
+}
+
+void CRenumView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void CRenumView::scrollContentsBy(int, int) { viewport()->update(); }
+
+void CRenumView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    const int height = RowHeight();
+    const int count = m_list.GetItemCount();
+    const int first = TopRow() + event->rect().top() / height;
+    const int last = std::min(count - 1, TopRow() + event->rect().bottom() / height);
+    // The selection shows also while the list has not the focus, in the inactive colours.
+    const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+    const QPalette& colours = palette();
+    m_decoder.SetCodePage(CodePage());
+    for (int row = first; row <= last; ++row) {
+        const QRect rect = RowRect(row);
+        const bool selected = m_list.GetItemState(row, tavrin::LVIS_SELECTED) != 0;
+        if (selected) painter.fillRect(rect, colours.brush(group, QPalette::Highlight));
+        painter.setPen(colours.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter.drawText(rect.adjusted(kTextMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         m_decoder.Decode(m_list.GetItemText(row)));
+        if (row == m_input.Focus() && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect;
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+            focus.backgroundColor = colours.color(group, selected ? QPalette::Highlight : QPalette::Base);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
     }
-    return command;
-}
-
-void CRenumView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
-    // Rows out of sight are read afresh when they come into sight; only those shown
-    // are repainted. (The tree view would otherwise visit every row of the range.)
-    const QModelIndex firstShown = indexAt(QPoint(0, 0));
-    const QModelIndex lastShown = indexAt(QPoint(0, viewport()->height() - 1));
-    const int first = std::max(topLeft.row(), firstShown.isValid() ? firstShown.row() : 0);
-    const int last = std::min(bottomRight.row(), lastShown.isValid() ? lastShown.row() : m_model.rowCount() - 1);
-    if (first > last) return;
-    QTreeView::dataChanged(m_model.index(first), m_model.index(last), roles);
-}
-
-void CRenumView::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    // Only rows scroll into view: the column is wider than the window, and the tree
-    // view would otherwise jump back to its left edge.
-    const int left = horizontalScrollBar()->value();
-    QTreeView::scrollTo(index, hint);
-    horizontalScrollBar()->setValue(left);
 }
 
 void CRenumView::keyPressEvent(QKeyEvent* event) {
+    using Key = tavrin::ListInput::Key;
+    static const QMap<int, Key> keys = {
+        {Qt::Key_Up, Key::Up},     {Qt::Key_Down, Key::Down}, {Qt::Key_PageUp, Key::PageUp},
+        {Qt::Key_PageDown, Key::PageDown}, {Qt::Key_Home, Key::Home}, {Qt::Key_End, Key::End},
+        {Qt::Key_Space, Key::Space},
+    };
     // Ctrl+A is no key of the program: it selects nothing.
     if (event->matches(QKeySequence::SelectAll)) {
         event->ignore();
         return;
     }
-    QTreeView::keyPressEvent(event);
+    if (const auto key = keys.constFind(event->key()); key != keys.constEnd()) {
+        m_input.KeyDown(*key, ModifiersOf(event->modifiers()));
+        return;
+    }
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        horizontalScrollBar()->triggerAction(event->key() == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
+                                                                          : QAbstractSlider::SliderSingleStepAdd);
+        return;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && text.front().isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        Type(text);
+        return;
+    }
+    event->ignore();
+}
+
+void CRenumView::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty()) Type(event->commitString());
+    event->accept();
+}
+
+void CRenumView::Type(const QString& text) {
+    const tavrin::CodePage cp = CodePage();
+    const auto makeTest = [cp](std::u32string_view typed) {
+        return tavrin::LineTestFor(QString::fromUcs4(typed.data(), static_cast<qsizetype>(typed.size())), cp);
+    };
+    for (const char32_t c : text.toUcs4())
+        m_input.Type(c, m_clock.elapsed(), QApplication::keyboardInputInterval(), makeTest);
+}
+
+void CRenumView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    m_input.Press(RowAt(event->position().toPoint().y()), ModifiersOf(event->modifiers()));
+}
+
+void CRenumView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+int CRenumView::DragRow(int y) const {
+    if (y < 0) return std::max(TopRow() - 1, 0);
+    if (y >= viewport()->height()) return TopRow() + PageRows();
+    const int row = RowAt(y);
+    return row >= 0 ? row : m_list.GetItemCount() - 1;
+}
+
+void CRenumView::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    m_dragY = event->position().toPoint().y();
+    m_input.Drag(DragRow(m_dragY));
+    if (m_dragY < 0 || m_dragY >= viewport()->height())
+        m_dragTimer.start();
+    else
+        m_dragTimer.stop();
+}
+
+void CRenumView::DragScroll() { m_input.Drag(DragRow(m_dragY)); }
+
+void CRenumView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    m_dragTimer.stop();
+    m_input.Release();
+}
+
+void CRenumView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void CRenumView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }

@@ -2,20 +2,28 @@
 // The line view: shows the document's lines, one per row, in one 2048-pixel column
 // without a header, in a Japanese monospaced font, and carries out the four editing
 // commands on them. The view owns the line list; the document works on it through
-// the view. The selection and the focus are the list's state words: the view's
-// selection model writes them (LineSelectionModel), and what the commands do to them
-// shows in the view.
-#include <QTreeView>
+// the view.
+//
+// It keeps nothing per row: it paints the rows in sight straight from the list, and the
+// selection and the focus are the list's state words. What a click or a key does to
+// them is ListInput's business; the view hands it the input and follows the list's
+// changes. The vertical scroll bar counts rows (the first row shown), so that any
+// number of lines scrolls; the horizontal one counts pixels of the column.
+#include <QAbstractScrollArea>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include "core/ListCtrl.h"
+#include "core/ListInput.h"
 #include "doc/RenumDoc.h"
 #include "ui/dialogs/NumberDlg.h"
-#include "ui/view/LineModel.h"
-#include "ui/view/LineSelectionModel.h"
+#include "ui/view/LineDecoder.h"
 
-class CRenumView : public QTreeView, private tavrin::ListObserver {
+class CRenumView : public QAbstractScrollArea, private tavrin::ListObserver {
     Q_OBJECT
 public:
+    static constexpr int kColumnWidth = 2048;
+
     explicit CRenumView(QWidget* parent = nullptr);
     ~CRenumView() override;
 
@@ -28,7 +36,22 @@ public:
     // The Number dialog, kept for the view's whole life.
     const CNumberDlg& GetNumberDlg() const { return m_dlgNumber; }
 
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // Rows as they are shown, in the viewport's coordinates.
+    int RowHeight() const;
+    int TopRow() const;
+    QRect RowRect(int row) const;
+    // The row at height y of the viewport; -1 below the last row.
+    int RowAt(int y) const;
+    // A line as it is shown: decoded in the document's code page.
+    QString RowText(int row) const;
+    // The line with the focus; -1 for none.
+    int FocusRow() const { return m_input.Focus(); }
+    // Scrolls the row whole into view, if it is not.
+    void EnsureRowVisible(int row);
+
+signals:
+    // The lines or their selection changed.
+    void listChanged();
 
 public slots:
     // Always enabled; with nothing selected they change nothing (Renumber still asks).
@@ -41,16 +64,26 @@ public slots:
     void OnEditRedo();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                         const QEvent* event = nullptr) const override;
-    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                     const QList<int>& roles = QList<int>()) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void OnListChanged(const tavrin::ListChange& change) override;
-    // Makes the row with the list's focus bit the current one, without scrolling.
-    void ShowFocus(int first, int last);
+    void UpdateScrollBars();
+    int PageRows() const;
+    // The row a drag reaches at height y: beyond the viewport, the one next to it.
+    int DragRow(int y) const;
+    void DragScroll();
+    void Type(const QString& text);
     tavrin::CodePage CodePage() const;
     // Runs command through the document's history (without a document, through one
     // that is thrown away); a change marks the document as modified.
@@ -60,8 +93,9 @@ private:
     CNumberDlg m_dlgNumber;
     tavrin::CRenumDoc* m_pDocument = nullptr;
     tavrin::CListCtrl m_list;
-    tavrin::LineModel m_model;
-    tavrin::LineSelectionModel m_selection;
-    // Select or Deselect, as the row under a Ctrl+press was not or was selected.
-    mutable QItemSelectionModel::SelectionFlags m_ctrlDragFlag = QItemSelectionModel::NoUpdate;
+    tavrin::ListInput m_input;
+    mutable tavrin::LineDecoder m_decoder;
+    QElapsedTimer m_clock;  // when characters were typed
+    QTimer m_dragTimer;     // scrolls on while a drag holds beyond the rows shown
+    int m_dragY = 0;
 };

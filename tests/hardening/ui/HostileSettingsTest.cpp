@@ -13,6 +13,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace tavrin::test {
 namespace {
 
@@ -111,7 +113,6 @@ TEST_F(HostileSettingsTest, EntriesThatAreFoldersMissingOrNoFilesAtAll) {
         PathIn(QStringLiteral("missing.txt")),        // gone
         QStringLiteral("/dev/zero"),                  // a device that never ends
         fifo,                                         // a pipe with no writer
-        QStringLiteral("/") + QString(5000, 'n'),      // a name longer than any
         QStringLiteral("/nonexistent-folder/x.txt"),  // a folder that is gone
     };
     WriteSettings(RecentFileGroup(QStringList(bad) << good << good << QString()));
@@ -131,6 +132,72 @@ TEST_F(HostileSettingsTest, EntriesThatAreFoldersMissingOrNoFilesAtAll) {
     ASSERT_EQ(RecentPaths(), QStringList{good});
     RecentItems().constFirst()->trigger();
     EXPECT_EQ(Lines(), QStringList{"good"});
+}
+
+TEST_F(HostileSettingsTest, EntriesThatCannotBePathsAreDropped) {
+    // Too long for the system, or holding control characters: not shown, not kept.
+    const QString good = WriteFile(QStringLiteral("good.txt"), "good\r\n");
+    const QStringList dropped = {
+        QStringLiteral("/") + QString(5000, 'n'),
+        QStringLiteral("/") + QString(50 << 20, 'x'),  // 50 MB
+        PathIn(QStringLiteral("a\nb")),
+        PathIn(QStringLiteral("e\x1b[2J")),
+        PathIn(QStringLiteral("nul")) + QChar(0) + QStringLiteral("x"),
+        PathIn(QStringLiteral("c1")) + QChar(0x9b),
+    };
+    {
+        QSettings settings = AppSettings();
+        for (int i = 0; i < dropped.size(); ++i)
+            settings.setValue(QStringLiteral("Recent File List/File%1").arg(i + 1), dropped[i]);
+        settings.setValue(QStringLiteral("Recent File List/File%1").arg(dropped.size() + 1), good);
+    }
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(RecentPaths(), QStringList{good});
+    ExpectTheListWorks();
+    EXPECT_EQ(RecentPaths().size(), 2);
+}
+
+TEST_F(HostileSettingsTest, SettingsThatAreNoRegularFileAreLeftAlone) {
+    // A pipe would hold QSettings for ever before the window shows; a folder or a device
+    // is no settings file either. The editor starts with an empty list kept in memory,
+    // says so once, and leaves the thing where the settings would be as it was.
+    const QString path = AppSettings().fileName();
+    const QString fifo = PathIn(QStringLiteral("settings-pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+    } cases[] = {
+        {"a named pipe", [&] { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"a folder", [&] { return QDir().mkdir(path); }},
+        {"a link to /dev/zero", [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+        {"a link to a pipe", [&] { return QFile::link(fifo, path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_app.reset();
+        QFile::remove(path);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        ASSERT_TRUE(c.make());
+        const QFileInfo before(path);
+        QString notice;
+        Answer(QMessageBox::Ok, &notice);
+        ASSERT_TRUE(Start());
+        QTest::qWait(0);
+        EXPECT_TRUE(notice.contains(path)) << notice.toStdString();
+        EXPECT_TRUE(RecentPaths().isEmpty());
+        const QString opened = WriteFile(QStringLiteral("opened.txt"), "opened\r\n");
+        ChooseFile(opened);
+        Key(Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(RecentPaths(), QStringList{opened});
+        m_app.reset();
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_FALSE(after.isFile() && !after.isSymLink());
+        // Gone before anything opens the settings again.
+        ASSERT_TRUE(before.isDir() ? QDir().rmdir(path) : QFile::remove(path));
+    }
 }
 
 }  // namespace

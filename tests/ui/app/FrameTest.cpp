@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -175,6 +176,29 @@ TEST_F(FrameTest, StatusBarShowsThePromptOfWhatIsPointedAtAndReadyOtherwise) {
         << QToolTip::text().toStdString();
     QTest::mouseMove(View());
     EXPECT_TRUE(Eventually([&] { return StatusText() == QStringLiteral("ﾚﾃﾞｨ"); })) << StatusText().toStdString();
+}
+
+// The pane at the right tells the selected lines and all lines, as they change.
+TEST_F(FrameTest, StatusBarCountsTheSelectedAndAllLines) {
+    QLabel* pane = Frame()->LinesPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_EQ(pane->text(), QStringLiteral("0 / 4 行"));
+    SelectLines(1, 2);
+    EXPECT_EQ(pane->text(), QStringLiteral("2 / 4 行"));
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Lines(), (QStringList{"a 1", "d 4"}));
+    EXPECT_EQ(pane->text(), QStringLiteral("0 / 2 行"));
+
+    QByteArray many;
+    for (int i = 0; i < 1234; ++i) many += "line\r\n";
+    ASSERT_FALSE(Doc().OpenFile(WriteFile(QStringLiteral("many.txt"), many).toStdString(), CodePage::Cp932));
+    EXPECT_EQ(pane->text(), QStringLiteral("0 / 1,234 行"));
+    Key(Qt::Key_Home);
+    Key(Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(pane->text(), QStringLiteral("1,234 / 1,234 行"));
+    Key(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(pane->text(), QStringLiteral("1,233 / 1,234 行"));
 }
 
 TEST_F(FrameTest, HighlightingMenuItemsShowsTheirPrompts) {

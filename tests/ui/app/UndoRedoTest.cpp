@@ -14,10 +14,8 @@ const QByteArray kLetters = "A1\r\nB2\r\nC3\r\nD4\r\nE5\r\n";
 class UndoRedoTest : public EditorTest {
 protected:
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
-        const QModelIndex index = View()->model()->index(row, 0);
-        View()->scrollTo(index);
-        QTest::mouseClick(View()->viewport(), Qt::LeftButton, modifiers,
-                          QPoint(10, View()->visualRect(index).center().y()));
+        View()->EnsureRowVisible(row);
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, modifiers, QPoint(10, View()->RowRect(row).center().y()));
     }
     // Selects the lines of the given indices: a click on the first, Ctrl+click on the others.
     void SelectRows(const QList<int>& rows) const {
@@ -154,13 +152,13 @@ TEST_F(UndoRedoTest, UndoScrollsTheFocusedLineIntoView) {
     ClickRow(400);
     Key(Qt::Key_Delete);
     Key(Qt::Key_Home);
-    const QRect line400 = View()->visualRect(View()->model()->index(400, 0));
+    const QRect line400 = View()->RowRect(400);
     ASSERT_FALSE(View()->viewport()->rect().intersects(line400));
     Frame()->Command(ID_EDIT_UNDO)->trigger();
     EXPECT_EQ(View()->GetListCtrl().GetItemText(400), "line 400");
     EXPECT_EQ(SelectedLines(), QList<int>{400});
-    EXPECT_EQ(View()->currentIndex().row(), 400);
-    EXPECT_TRUE(View()->viewport()->rect().intersects(View()->visualRect(View()->model()->index(400, 0))));
+    EXPECT_EQ(View()->FocusRow(), 400);
+    EXPECT_TRUE(View()->viewport()->rect().intersects(View()->RowRect(400)));
 }
 
 TEST_F(UndoRedoTest, OpeningAnotherFileClearsTheHistory) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -72,11 +73,11 @@ protected:
         const QImage image = view_.viewport()->grab().toImage();
         const int between = (view_.palette().color(QPalette::Active, QPalette::Highlight).lightness() +
                              view_.palette().color(QPalette::Base).lightness()) / 2;
-        for (int i = 0; i < view_.model()->rowCount(); ++i) {
-            const QRect row = view_.visualRect(Row(i));
+        for (int i = 0; i < view_.GetListCtrl().GetItemCount(); ++i) {
+            const QRect row = view_.RowRect(i);
             const bool drawnSelected = row.intersects(image.rect()) &&
                                        image.pixelColor(image.width() / 2, row.center().y()).lightness() < between;
-            marks += Mark(drawnSelected, view_.currentIndex().row() == i);
+            marks += Mark(drawnSelected, view_.FocusRow() == i);
         }
         return marks;
     }
@@ -88,8 +89,6 @@ protected:
             selected += list.GetItemText(i);
         return selected;
     }
-
-    QModelIndex Row(int row) const { return view_.model()->index(row, 0); }
 
     // The next Number dialog: expects it to offer a number, types over it, presses a key.
     static void AnswerNumberDialog(const char* offered, const char* typed, Qt::Key key) {
@@ -103,13 +102,12 @@ protected:
     }
 
     bool RowVisible(int row) const {
-        return view_.viewport()->rect().intersects(view_.visualRect(Row(row)));
+        return view_.viewport()->rect().intersects(view_.RowRect(row));
     }
 
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        if (!RowVisible(row)) view_.scrollTo(Row(row));
-        QTest::mouseClick(view_.viewport(), Qt::LeftButton, modifiers,
-                          QPoint(10, view_.visualRect(Row(row)).center().y()));
+        if (!RowVisible(row)) view_.EnsureRowVisible(row);
+        QTest::mouseClick(view_.viewport(), Qt::LeftButton, modifiers, QPoint(10, view_.RowRect(row).center().y()));
     }
 
     // Selects the lines named by their letters: a click on the first, Ctrl+click on the others.
@@ -124,19 +122,31 @@ protected:
 
 TEST_F(RenumViewTest, ShowsTheLinesInOneFixedColumnWithoutHeader) {
     Load({"A-0010 text", "", "last line"});
-    ASSERT_EQ(view_.model()->rowCount(), 3);
-    EXPECT_EQ(Row(0).data().toString(), QStringLiteral("A-0010 text"));
-    EXPECT_EQ(Row(1).data().toString(), QString());
-    EXPECT_EQ(Row(2).data().toString(), QStringLiteral("last line"));
+    ASSERT_EQ(view_.GetListCtrl().GetItemCount(), 3);
+    EXPECT_EQ(view_.RowText(0), QStringLiteral("A-0010 text"));
+    EXPECT_EQ(view_.RowText(1), QString());
+    EXPECT_EQ(view_.RowText(2), QStringLiteral("last line"));
+    EXPECT_EQ(view_.RowRect(0).top(), 0) << "no header row above the lines";
+    EXPECT_TRUE(view_.findChildren<QHeaderView*>().isEmpty());
 
-    EXPECT_TRUE(view_.isHeaderHidden());
-    EXPECT_FALSE(view_.rootIsDecorated());
-    EXPECT_EQ(view_.model()->columnCount(), 1);
+    // The selection is drawn over the column, 2048 pixels wide whatever the window's
+    // width; a narrower window scrolls to the column's end.
+    ClickRow(0);
+    QTest::keyClick(&view_, Qt::Key_Down, Qt::ControlModifier);  // the focus rectangle elsewhere
     for (const int width : {200, 3000}) {
+        SCOPED_TRACE(width);
         view_.resize(width, 300);
         QTest::qWait(1);
-        EXPECT_EQ(view_.columnWidth(0), 2048) << width;
+        view_.horizontalScrollBar()->setValue(view_.horizontalScrollBar()->maximum());
+        EXPECT_EQ(view_.horizontalScrollBar()->maximum() + view_.viewport()->width(), std::max(2048, view_.viewport()->width()));
+        const QImage image = view_.viewport()->grab().toImage();
+        const int end = 2048 - view_.horizontalScrollBar()->value();
+        const int y = view_.RowRect(0).center().y();
+        const QColor highlight = view_.palette().color(QPalette::Active, QPalette::Highlight);
+        EXPECT_EQ(image.pixelColor(end - 1, y), highlight);
+        if (end < image.width()) EXPECT_NE(image.pixelColor(end, y), highlight);
     }
+    view_.resize(400, 300);
 
     // ASCII and half-width katakana take one cell, kanji two.
     EXPECT_EQ(view_.font().family(), QStringLiteral("IPAGothic"));
@@ -153,8 +163,8 @@ TEST_F(RenumViewTest, RowsAreOneFixedFontLineTallWhateverTheFirstLineHolds) {
     for (const std::string first : {"plain", "bad \xFF here"}) {
         SCOPED_TRACE(first);
         Load({first, "second"});
-        const int firstHeight = view_.visualRect(Row(0)).height();
-        EXPECT_EQ(view_.visualRect(Row(1)).height(), firstHeight);
+        const int firstHeight = view_.RowRect(0).height();
+        EXPECT_EQ(view_.RowRect(1).height(), firstHeight);
         if (height < 0) height = firstHeight;
         EXPECT_EQ(firstHeight, height);
     }
@@ -192,7 +202,7 @@ TEST_F(RenumViewTest, ClicksAndKeysSetExactlyTheSelectedBits) {
 
 TEST_F(RenumViewTest, DraggingSelectsTheRowsFromThePressToThePointer) {
     LoadLetters(6);
-    const auto at = [&](int row) { return QPoint(10, view_.visualRect(Row(row)).center().y()); };
+    const auto at = [&](int row) { return QPoint(10, view_.RowRect(row).center().y()); };
     QTest::mousePress(view_.viewport(), Qt::LeftButton, Qt::NoModifier, at(1));
     QTest::mouseMove(view_.viewport(), at(4));
     EXPECT_EQ(States(), ".sssF.");
@@ -200,6 +210,132 @@ TEST_F(RenumViewTest, DraggingSelectsTheRowsFromThePressToThePointer) {
     QTest::mouseRelease(view_.viewport(), Qt::LeftButton, Qt::NoModifier, at(2));
     EXPECT_EQ(States(), ".sF...");
     EXPECT_EQ(Shown(), States());
+}
+
+TEST_F(RenumViewTest, DraggingBelowTheRowsShownScrollsOn) {
+    std::vector<std::string> lines(300, "line");
+    Load(lines);
+    QTest::mousePress(view_.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, view_.RowRect(2).center().y()));
+    QTest::mouseMove(view_.viewport(), QPoint(10, view_.viewport()->height() + 20));
+    const int firstFocus = view_.FocusRow();
+    EXPECT_GE(firstFocus, view_.viewport()->height() / view_.RowHeight());
+    QTest::qWait(300);  // held there, it goes on
+    EXPECT_GT(view_.FocusRow(), firstFocus);
+    EXPECT_GT(view_.TopRow(), 0);
+    QTest::mouseRelease(view_.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, view_.viewport()->height() + 20));
+    const int focus = view_.FocusRow();
+    EXPECT_EQ(view_.GetListCtrl().GetSelectedCount(), focus - 2 + 1);
+    QTest::qWait(150);
+    EXPECT_EQ(view_.FocusRow(), focus) << "a release stops it";
+}
+
+TEST_F(RenumViewTest, KeysGoByPagesAndEndsAndScrollTheFocusIntoView) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300; ++i) lines.push_back("line " + std::to_string(i));
+    Load(lines);
+    const int page = view_.viewport()->height() / view_.RowHeight();
+    ASSERT_GT(page, 2);
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int focus;
+        int selected;  // lines selected, the focused one among them
+    } steps[] = {
+        {"End", Qt::Key_End, Qt::NoModifier, 299, 1},
+        {"PgUp", Qt::Key_PageUp, Qt::NoModifier, 299 - page, 1},
+        {"Shift+PgUp", Qt::Key_PageUp, Qt::ShiftModifier, 299 - 2 * page, page + 1},
+        {"Shift+Home", Qt::Key_Home, Qt::ShiftModifier, 0, 300 - page},
+        {"PgDn", Qt::Key_PageDown, Qt::NoModifier, page, 1},
+        {"Shift+End", Qt::Key_End, Qt::ShiftModifier, 299, 300 - page},
+        {"Home", Qt::Key_Home, Qt::NoModifier, 0, 1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        QTest::keyClick(&view_, step.key, step.modifiers);
+        EXPECT_EQ(view_.FocusRow(), step.focus);
+        EXPECT_EQ(view_.GetListCtrl().GetSelectedCount(), step.selected);
+        EXPECT_TRUE(view_.GetListCtrl().GetItemState(step.focus, LVIS_SELECTED));
+        EXPECT_TRUE(view_.viewport()->rect().contains(view_.RowRect(step.focus).adjusted(3, 0, 0, 0).topLeft()));
+        EXPECT_TRUE(view_.viewport()->rect().contains(QPoint(3, view_.RowRect(step.focus).bottom())));
+        EXPECT_EQ(Shown()[step.focus], 'F');
+    }
+    // Left and Right scroll the column, not the lines.
+    QTest::keyClick(&view_, Qt::Key_Right);
+    EXPECT_GT(view_.horizontalScrollBar()->value(), 0);
+    QTest::keyClick(&view_, Qt::Key_Left);
+    EXPECT_EQ(view_.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(view_.FocusRow(), 0);
+}
+
+// Shift+arrow after a move goes on from the anchor, which moved with the focus line:
+// it shrinks the selection as it does before a move, and takes in no other line.
+TEST_F(RenumViewTest, ShiftArrowAfterAMoveSelectsFromTheAnchorToTheFocus) {
+    LoadLetters(8);
+    const auto key = [&](Qt::Key k) { QTest::keyClick(&view_, k, Qt::ShiftModifier); };
+    ClickRow(1);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    view_.OnEditMoveDown();
+    ASSERT_EQ(Lines(), "AEBCDFGH");
+    ASSERT_EQ(States(), "..ssF...");
+    key(Qt::Key_Down);
+    EXPECT_EQ(States(), "..sssF..");
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    EXPECT_EQ(States(), "..sF....");
+    view_.OnEditMoveUp();
+    ASSERT_EQ(States(), ".sF.....");
+    key(Qt::Key_Up);
+    EXPECT_EQ(States(), ".F......");
+    key(Qt::Key_Up);
+    EXPECT_EQ(States(), "Fs......");
+    EXPECT_EQ(Shown(), States());
+}
+
+// The focused row has the style's focus rectangle while the view has the focus; the
+// selection stays drawn when the focus is elsewhere.
+TEST_F(RenumViewTest, FocusRectangleAndSelectionWithoutTheFocus) {
+    Load({"x", "x", "x", "x"});
+    ClickRow(0);
+    QTest::keyClick(&view_, Qt::Key_Down, Qt::ControlModifier);
+    ASSERT_EQ(States(), "sf..");
+    const auto rowImage = [&](int row) { return view_.viewport()->grab(view_.RowRect(row)).toImage(); };
+    EXPECT_NE(rowImage(1), rowImage(2)) << "the focus rectangle";
+
+    QLineEdit elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    elsewhere.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    ASSERT_FALSE(view_.hasFocus());
+    EXPECT_EQ(rowImage(1), rowImage(2)) << "no focus rectangle without the focus";
+    const QImage image = view_.viewport()->grab().toImage();
+    const QPoint inRow0(image.width() / 2, view_.RowRect(0).center().y());
+    const QPoint inRow2(image.width() / 2, view_.RowRect(2).center().y());
+    EXPECT_EQ(image.pixelColor(inRow0), view_.palette().color(QPalette::Inactive, QPalette::Highlight));
+    EXPECT_NE(image.pixelColor(inRow0), image.pixelColor(inRow2));
+}
+
+TEST_F(RenumViewTest, AScreenReaderReadsTheFocusedLine) {
+    Load({"first", "\x8A\xBF\x8E\x9A 10", "third"});
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&view_);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->focusChild(), nullptr);
+    ClickRow(1);
+    QAccessibleInterface* line = list->focusChild();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::ListItem);
+    EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("漢字 10"));
+    EXPECT_TRUE(line->state().selected);
+    EXPECT_TRUE(line->state().focused);
+    EXPECT_EQ(line->parent(), list);
+    EXPECT_EQ(list->indexOfChild(line), 0);
+    EXPECT_TRUE(line->rect().contains(view_.viewport()->mapToGlobal(view_.RowRect(1).topLeft() + QPoint(10, 2))));
+    QTest::keyClick(&view_, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(list->focusChild()->text(QAccessible::Name), QStringLiteral("third"));
+    EXPECT_FALSE(list->focusChild()->state().selected);
 }
 
 TEST_F(RenumViewTest, CtrlADoubleClickAndEnterChangeNothing) {
@@ -213,7 +349,7 @@ TEST_F(RenumViewTest, CtrlADoubleClickAndEnterChangeNothing) {
     QTest::keyClick(&view_, Qt::Key_Enter);
     EXPECT_EQ(States(), ".F..");
     QTest::mouseDClick(view_.viewport(), Qt::LeftButton, Qt::NoModifier,
-                       QPoint(10, view_.visualRect(Row(2)).center().y()));
+                       QPoint(10, view_.RowRect(2).center().y()));
     EXPECT_TRUE(view_.findChildren<QLineEdit*>().isEmpty());
     EXPECT_EQ(States(), "..F.");
     EXPECT_EQ(Lines(), "x1x2x3x4");
@@ -262,8 +398,8 @@ TEST_F(RenumViewTest, CommandsGiveTheirResultsAndShowThem) {
             ASSERT_GE(focusRow, 0);
             EXPECT_EQ(view_.GetListCtrl().GetItemText(focusRow), std::string(1, focusedLine));
         }
-        for (int row = 0; row < view_.model()->rowCount(); ++row)
-            EXPECT_EQ(Row(row).data().toString().toStdString(), std::string(1, c.lines[row]));
+        for (int row = 0; row < view_.GetListCtrl().GetItemCount(); ++row)
+            EXPECT_EQ(view_.RowText(row).toStdString(), std::string(1, c.lines[row]));
     }
 }
 
@@ -280,7 +416,7 @@ TEST_F(RenumViewTest, MovesScrollTheLastMovedRowIntoViewAndKeepTheColumnScrolled
     EXPECT_TRUE(RowVisible(249));
     EXPECT_EQ(view_.horizontalScrollBar()->value(), 500);
     EXPECT_EQ(view_.GetListCtrl().GetItemText(249), "line 250");
-    EXPECT_EQ(view_.currentIndex().row(), 249);
+    EXPECT_EQ(view_.FocusRow(), 249);
 
     view_.verticalScrollBar()->setValue(0);
     view_.OnEditMoveDown();
@@ -295,24 +431,24 @@ TEST_F(RenumViewTest, DeleteKeepsTheRowsShownAndMarksTheDocumentModified) {
     view_.verticalScrollBar()->setValue(100);
     ClickRow(102);
     ClickRow(104, Qt::ShiftModifier);
-    const int top = view_.indexAt(QPoint(1, 1)).row();
+    const int top = view_.RowAt(1);
     ASSERT_EQ(top, 100);
     view_.horizontalScrollBar()->setValue(300);
 
     view_.OnEditDeleteLines();
     EXPECT_EQ(view_.horizontalScrollBar()->value(), 300);
-    EXPECT_EQ(view_.model()->rowCount(), 297);
+    EXPECT_EQ(view_.GetListCtrl().GetItemCount(), 297);
     EXPECT_EQ(view_.GetListCtrl().GetItemText(102), "line 105");
-    EXPECT_EQ(view_.indexAt(QPoint(1, 1)).row(), top);
+    EXPECT_EQ(view_.RowAt(1), top);
     EXPECT_EQ(Shown().find('s'), std::string::npos);
     EXPECT_EQ(view_.GetListCtrl().GetNextItem(-1, LVNI_SELECTED), -1);
     EXPECT_TRUE(doc_.IsModified());
 
     // Other lines read in start at the top left, with nothing selected or focused.
     Load(lines);
-    EXPECT_EQ(view_.indexAt(QPoint(1, 1)).row(), 0);
+    EXPECT_EQ(view_.RowAt(1), 0);
     EXPECT_EQ(view_.horizontalScrollBar()->value(), 0);
-    EXPECT_FALSE(view_.currentIndex().isValid());
+    EXPECT_EQ(view_.FocusRow(), -1);
     EXPECT_EQ(Shown().find_first_not_of('.'), std::string::npos);
 }
 
@@ -337,7 +473,7 @@ TEST_F(RenumViewTest, RenumberAsksForTheStartNumberAndRenumbersTheSelection) {
     EXPECT_EQ(view_.GetListCtrl().GetItemText(2), "12 abc 6");
     EXPECT_EQ(view_.GetListCtrl().GetItemText(3), "no digit");
     EXPECT_EQ(view_.GetListCtrl().GetItemText(4), "x-7");
-    EXPECT_EQ(Row(4).data().toString(), QStringLiteral("x-7"));
+    EXPECT_EQ(view_.RowText(4), QStringLiteral("x-7"));
     EXPECT_EQ(States(), "s.ssF");
     EXPECT_EQ(Shown(), States());
     EXPECT_TRUE(doc_.IsModified());
@@ -392,7 +528,7 @@ TEST_F(RenumViewTest, TypedKeysGoToTheNextLineStartingWithThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        view_.selectionModel()->setCurrentIndex(Row(0), QItemSelectionModel::NoUpdate);
+        QTest::keyClick(&view_, Qt::Key_Home, Qt::ControlModifier);  // the focus to the first line alone
         QTest::qWait(150);  // a new search
         std::string states;
         for (const QString& key : c.keys) {
@@ -424,9 +560,9 @@ TEST_F(RenumViewTest, ShowsCp932AndUtf8FilesDecoded) {
         const std::string path = (dir.path() + u'/' + QString::fromLatin1(file.name)).toStdString();
         std::ofstream(path, std::ios::binary) << file.bytes;
         ASSERT_FALSE(doc_.OpenFile(path, file.codePage).has_value());
-        ASSERT_EQ(view_.model()->rowCount(), int(file.shown.size()));
+        ASSERT_EQ(view_.GetListCtrl().GetItemCount(), int(file.shown.size()));
         for (int row = 0; row < int(file.shown.size()); ++row)
-            EXPECT_EQ(Row(row).data().toString(), file.shown[row]) << row;
+            EXPECT_EQ(view_.RowText(row), file.shown[row]) << row;
     }
     // Showing keeps the bytes that do not decode.
     EXPECT_EQ(view_.GetListCtrl().GetItemText(2), "bad \xFF!");

@@ -1,31 +1,18 @@
-// Type-ahead: the line model finds lines by their bytes, and must find exactly the
-// rows that a search of the shown, decoded text finds.
+// Type-ahead: the test of a line for a typed text compares bytes where it can, and
+// must accept exactly the lines whose shown, decoded text starts with the typed text
+// in either case, as a search of the shown text would.
 #include <gtest/gtest.h>
-
-#include <QStringListModel>
 
 #include <string>
 #include <vector>
 
-#include "ui/view/LineModel.h"
+#include "ui/view/LineDecoder.h"
+#include "ui/view/LinePrefix.h"
 
 namespace tavrin::test {
 namespace {
 
-std::vector<int> Rows(const QModelIndexList& indexes) {
-    std::vector<int> rows;
-    for (const QModelIndex& index : indexes) rows.push_back(index.row());
-    return rows;
-}
-
-// The same lines shown as decoded text, searched as Qt searches any model.
-QStringListModel ShownText(const LineModel& model) {
-    QStringList shown;
-    for (int row = 0; row < model.rowCount(); ++row) shown << model.index(row).data().toString();
-    return QStringListModel(shown);
-}
-
-TEST(TypeAheadTest, FindsTheRowsASearchOfTheShownTextFinds) {
+TEST(TypeAheadTest, AcceptsTheLinesWhoseShownTextStartsWithTheTypedText) {
     const struct {
         const char* name;
         CodePage cp;
@@ -41,23 +28,14 @@ TEST(TypeAheadTest, FindsTheRowsASearchOfTheShownTextFinds) {
          {"a", "に", "日本", "É", "é", "ém", "bad", "\uFFFD", "äb", "ÄB"}},
     };
     for (const auto& document : documents) {
-        CListCtrl list;
-        for (const std::string& line : document.lines) list.InsertItem(list.GetItemCount(), line);
-        const LineModel model(list, [&] { return document.cp; });
-        const QStringListModel shown = ShownText(model);
+        const LineDecoder decoder(document.cp);
         for (const QString& typed : document.typed) {
-            for (const Qt::MatchFlags flags : {Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap),
-                                               Qt::MatchFlags(Qt::MatchStartsWith),
-                                               Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchCaseSensitive)}) {
-                for (const int start : {0, 3, model.rowCount() - 1}) {
-                    for (const int hits : {1, -1}) {
-                        SCOPED_TRACE(std::string(document.name) + " typed \"" + typed.toStdString() + "\" flags " +
-                                     std::to_string(flags.toInt()) + " from " + std::to_string(start) +
-                                     " hits " + std::to_string(hits));
-                        EXPECT_EQ(Rows(model.match(model.index(start), Qt::DisplayRole, typed, hits, flags)),
-                                  Rows(shown.match(shown.index(start), Qt::DisplayRole, typed, hits, flags)));
-                    }
-                }
+            const ListInput::LineTest test = LineTestFor(typed, document.cp);
+            ASSERT_TRUE(test);
+            for (const std::string& line : document.lines) {
+                SCOPED_TRACE(std::string(document.name) + " typed \"" + typed.toStdString() + "\" line \"" +
+                             decoder.Decode(line).toStdString() + "\"");
+                EXPECT_EQ(test(line), decoder.Decode(line).startsWith(typed, Qt::CaseInsensitive));
             }
         }
     }

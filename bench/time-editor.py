@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Times the real editor under Xvfb, as a user meets it, on a file of many lines.
+
+Each step is timed from the moment the editor starts working on its key (its
+threads' run time, from /proc, grows) until its CPU goes quiet (unchanged for QUIET
+seconds), so that the time xdotool takes to start does not count; the start from
+the launch until the window shows the lines and the editor is quiet. Then Home,
+then Shift+End from the first row (every line selected); Move down, Move up,
+Renumber (the Number dialog answered) and Delete on all lines. Peak memory (VmHWM)
+beyond an empty start is given per line, after the file was read and again after the
+commands (whose undo history it then holds).
+
+Usage: bench/time-editor.py [--lines N] [--editor PATH] [--data FOLDER]
+Exit status: 0 when every target for that many lines is met, 1 when one is missed,
+2 when the run failed. Needs xvfb and xdotool (scripts/install-deps).
+"""
+import argparse
+import glob
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+QUIET = 0.4
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Seconds per step and bytes per line, by line count.
+TARGETS = {
+    10_000_000: {"start": 1.0, "Shift+End": 0.05, "Move down": 0.2, "Move up": 0.2, "Renumber": 0.2,
+                 "Delete": 0.2, "bytes/line": 64},
+    50_000_000: {"Shift+End": 0.2, "Move down": 1.0, "Move up": 1.0, "Renumber": 1.0, "Delete": 1.0},
+}
+
+
+def fail(message):
+    print(f"time-editor: {message}", file=sys.stderr)
+    sys.exit(2)
+
+
+def run_ns(pid):
+    """CPU time of every thread of the process, in nanoseconds."""
+    total = 0
+    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        try:
+            with open(path) as f:
+                total += int(f.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            pass
+    return total
+
+
+def peak_kb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def until_quiet(pid, since, used_before, from_since=False, limit=300):
+    """Seconds from the first moment after since that the process used the CPU (or from
+    since itself) to the last, before it went quiet; used_before is its CPU time at
+    since."""
+    last, first, changed = used_before, None, since
+    while True:
+        time.sleep(0.001)
+        now, used = time.monotonic(), run_ns(pid)
+        if used != last:
+            last, changed = used, now
+            if first is None:
+                first = now
+        elif now - changed >= QUIET:
+            return changed - (since if from_since else first if first is not None else changed)
+        if now - since > limit:
+            fail("the editor never went quiet")
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
+
+
+def window_of(pid, limit=120):
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        # The main window's title ends so; a progress dialog while reading is another.
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", " - Tavrin$"],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.005)
+    fail("no window showed")
+
+
+class Editor:
+    def __init__(self, editor, env, path=None):
+        self.since = time.monotonic()
+        self.process = subprocess.Popen([editor] + ([path] if path else []), env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window_of(self.process.pid)
+        self.started = until_quiet(self.process.pid, self.since, 0, from_since=True)
+        self.window = window_of(self.process.pid)
+
+    def key(self, *keys):
+        xdotool("windowfocus", "--sync", self.window)
+        return self.timed("key", *keys)
+
+    def timed(self, *command):
+        since, used = time.monotonic(), run_ns(self.process.pid)
+        sender = subprocess.Popen(["xdotool", *command])
+        busy = until_quiet(self.process.pid, since, used)
+        if sender.wait() != 0:
+            fail(f"xdotool {' '.join(command)} failed")
+        return busy
+
+    def renumber(self):
+        self.key("ctrl+r")
+        dialog = xdotool("search", "--sync", "--onlyvisible", "--name", "番号を入れて下さい").split()[0]
+        xdotool("windowfocus", "--sync", dialog)
+        xdotool("key", "ctrl+a", "1")
+        return self.timed("key", "Return")
+
+    def close(self):
+        self.process.kill()
+        self.process.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--lines", type=int, default=10_000_000)
+    parser.add_argument("--editor", default="build/ui/app/tavrin")
+    parser.add_argument("--data", default="build/bench-data")
+    args = parser.parse_args()
+    if not os.access(args.editor, os.X_OK):
+        fail(f"no editor at {args.editor} (build it first)")
+    os.makedirs(args.data, exist_ok=True)
+    path = os.path.abspath(os.path.join(args.data, f"lines-{args.lines}.txt"))
+    if not os.path.exists(path):
+        print(f"Generating {args.lines:,} lines into {path} ...")
+        subprocess.run(["perl", os.path.join(HERE, "gen-cp932.pl"), str(args.lines), path + ".part"], check=True)
+        os.rename(path + ".part", path)
+
+    display = ":%d" % (90 + os.getpid() % 800)
+    os.environ["DISPLAY"] = display  # for xdotool too
+    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    home = tempfile.mkdtemp(prefix="tavrin-bench-")
+    env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=home, XDG_RUNTIME_DIR=home,
+               TAVRIN_CODEPAGE="932")
+    env.pop("QT_QPA_PLATFORM", None)
+    try:
+        time.sleep(1)
+        empty = Editor(args.editor, env)
+        empty_kb = peak_kb(empty.process.pid)
+        empty.close()
+
+        editor = Editor(args.editor, env, path)
+        results = {"start": editor.started}
+        results["bytes/line"] = (peak_kb(editor.process.pid) - empty_kb) * 1024 / args.lines
+        editor.key("Home")
+        results["Shift+End"] = editor.key("shift+End")
+        results["Move down"] = editor.key("ctrl+d")
+        results["Move up"] = editor.key("ctrl+u")
+        results["Renumber"] = editor.renumber()
+        results["Delete"] = editor.key("Delete")
+        # With the undo history the commands kept.
+        results["bytes/line at end"] = (peak_kb(editor.process.pid) - empty_kb) * 1024 / args.lines
+        editor.close()
+    finally:
+        server.kill()
+        server.wait()
+
+    targets = TARGETS.get(args.lines, {})
+    missed = False
+    print(f"{args.lines:,} lines")
+    for name, value in results.items():
+        target = targets.get(name)
+        unit = "" if "bytes/line" in name else " s"
+        verdict = ""
+        if target is not None:
+            ok = value <= target
+            missed |= not ok
+            verdict = f"  (target {target}{unit}: {'met' if ok else 'MISSED'})"
+        print(f"  {name:<17} {value:8.3f}{unit}{verdict}")
+    return 1 if missed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,124 @@
+#pragma once
+// What the user's mouse and keys do to a line list shown one line a row: which lines a
+// gesture selects, where the anchor and the focus go, type-ahead, and which row is then
+// scrolled into view. It knows no window system: a shell (Qt, Win32) turns its events
+// into these calls, tells it how many rows a page shows, and paints the rows.
+//
+// What a gesture does comes back through the list itself, as one change told to the
+// list's observer: the state words it changed (LVIS_SELECTED, and LVIS_FOCUSED on at
+// most one line) and an EnsureVisible of the row to scroll to. The shell's observer
+// must hand every change of the list to OnListChanged before anything else, so that
+// the focus and the anchor follow what the commands do.
+//
+// Gestures (as in an extended-selection list):
+//   click                  the row alone is selected; anchor and focus go to it
+//   Ctrl+click             the row's selection flips; anchor and focus go to it
+//   Shift(+Ctrl)+click     the rows from the anchor to the row are selected, in place
+//                          of what the last such extension selected; the rest stays
+//   drag                   as the press, extended from the anchor to the pointer's row
+//   click on no row        nothing is selected
+//   arrows, PgUp/PgDn,     the focus moves: alone, the row it reaches is selected alone;
+//   Home/End               with Shift, extends from the anchor; with Ctrl, only moves
+//   Space / Ctrl+Space     selects / flips the focused row
+//   typed characters       the next line starting with the text typed is selected alone
+//
+// Cost: a gesture writes the state words it changes, and reads no others but those of
+// rows that might be selected (the list counts its selected items), so the cost of a
+// keystroke does not grow with the lines it does not touch.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ListCtrl.h"
+
+namespace tavrin {
+
+class ListInput {
+public:
+    enum class Key { Up, Down, PageUp, PageDown, Home, End, Space };
+    struct Modifiers {
+        bool shift = false;
+        bool ctrl = false;
+    };
+    // Whether a line starts with the text typed so far, given the line's bytes.
+    using LineTest = std::function<bool(std::string_view line)>;
+    // The test for a typed text; an empty function where no line can start with it.
+    using MakeLineTest = std::function<LineTest(std::u32string_view typed)>;
+
+    explicit ListInput(CListCtrl& list);
+
+    // Whole rows the shell shows at once: how far PgUp and PgDn go.
+    void SetPageRows(int rows) { pageRows_ = rows > 0 ? rows : 1; }
+
+    // The mouse button went down on row (-1 below the last row), the pointer moved to
+    // row while it was held (the shell scrolls on; -1 is ignored), and it came up.
+    void Press(int row, Modifiers modifiers);
+    void Drag(int row);
+    void Release() { dragging_ = false; }
+
+    // Returns false for a key that is not the list's.
+    bool KeyDown(Key key, Modifiers modifiers);
+
+    // A character typed at time ms (milliseconds on any steady clock). Characters less
+    // than interval ms apart make one text; the same character again goes on to the
+    // next line that starts with it.
+    void Type(char32_t c, std::int64_t ms, std::int64_t interval, const MakeLineTest& makeTest);
+
+    int Focus() const { return focus_; }
+    int Anchor() const { return anchor_; }
+
+    // From the shell's observer, first: follows changes made by others (the commands,
+    // a file read).
+    void OnListChanged(const ListChange& change);
+
+private:
+    // The rows selected from the anchor while Shift (or a drag) extends: the selected
+    // bits that the rows it has covered had before, so that a shorter extension gives
+    // them back.
+    struct Extension {
+        bool active = false;
+        bool select = true;  // what it does to the rows: select or unselect them
+        int end = -1;        // the far end: the rows between the anchor and it
+        int low = 0, high = -1;  // the rows covered so far, with their old bits
+        std::vector<bool> below;  // rows anchor - 1, anchor - 2, ... down to low
+        std::vector<bool> above;  // rows anchor, anchor + 1, ... up to high
+    };
+
+    // Moves the focus bit to row (-1: none) without selecting.
+    void SetFocus(int row);
+    void ClearSelection();
+    void SelectAlone(int row);
+    void Flip(int row);
+    void Extend(int end);
+    void StartExtension(bool select);
+    // Covers the rows [from, to] (outside the covered ones), saving their bits.
+    void Cover(int from, int to);
+    bool SavedBit(int row) const;
+    // Gives rows [from, to] the bits they had before the extension.
+    void Restore(int from, int to);
+    void NoteSelected(int first, int last);
+    // The row that key leads to from the focus.
+    int Target(Key key) const;
+    // The first line from start on, wrapping, that test accepts; -1 for none.
+    int Find(int start, const LineTest& test) const;
+    // One change to the list, written by this class and told once, with row scrolled to.
+    template <class Change>
+    void Write(int scrollTo, Change&& change);
+
+    CListCtrl& list_;
+    int focus_ = -1;
+    int anchor_ = -1;
+    int pageRows_ = 1;
+    bool dragging_ = false;
+    bool writing_ = false;
+    // No row outside [selectedLow, selectedHigh] is selected (an empty range when
+    // selectedLow > selectedHigh).
+    int selectedLow_ = 0, selectedHigh_ = -1;
+    Extension extension_;
+    std::u32string typed_;
+    std::int64_t typedAt_ = 0;
+};
+
+}  // namespace tavrin
