@@ -136,10 +136,11 @@ bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options) {
     CListCtrl::UpdateBatch batch(list);
     LineNumberer numberer(options);
     bool numbered = false;
-    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED)) {
+    int last = -1;
+    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(last = i, LVNI_SELECTED))
         numbered = list.EditItemTail(i, numberer.Edit(list.GetItemText(i), cp)) || numbered;
-        list.EnsureVisible(i, true);
-    }
+    // Every selected line is scrolled to in turn: the last one stays in view.
+    if (last >= 0) list.EnsureVisible(last, true);
     return numbered;
 }
 
