@@ -17,6 +17,43 @@ const wchar_t kClassName[] = L"TavrinLineView";
 
 bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
+ListInput::Modifiers CurrentModifiers() { return {.shift = KeyDown(VK_SHIFT), .ctrl = KeyDown(VK_CONTROL)}; }
+
+// Characters typed less than this far apart make one text to look for.
+constexpr std::int64_t kTypingInterval = 1000;
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether a line starts with typed, in the document's code page; ASCII letters in either
+// case. Nothing where typed has no bytes in the code page.
+ListInput::LineTest LineTestFor(std::u32string_view typed, UINT codePage) {
+    std::wstring wide;
+    for (const char32_t c : typed) {
+        if (c >= 0x10000) {
+            wide += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+            wide += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            wide += static_cast<wchar_t>(c);
+        }
+    }
+    BOOL lost = FALSE;
+    const bool utf8 = codePage == CP_UTF8;
+    const int length = WideCharToMultiByte(codePage, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, wide.data(),
+                                           static_cast<int>(wide.size()), nullptr, 0, nullptr, utf8 ? nullptr : &lost);
+    if (length <= 0 || lost) return {};
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(codePage, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                        bytes.data(), length, nullptr, utf8 ? nullptr : &lost);
+    for (char& c : bytes) c = AsciiLower(c);
+    // A byte of a double-byte character is never lowered: no ASCII letter is one there.
+    return [bytes](std::string_view line) {
+        if (line.size() < bytes.size()) return false;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            if (AsciiLower(line[i]) != bytes[i]) return false;
+        return true;
+    };
+}
+
 }  // namespace
 
 CRenumView::CRenumView() { m_list.SetObserver(this); }
@@ -112,9 +149,10 @@ void CRenumView::OnEditRedo() {
 }
 
 void CRenumView::OnListChanged(const ListChange& change) {
+    // First: the focus and the anchor follow what the commands did.
+    m_input.OnListChanged(change);
     if (change.structure) {
         // Other lines: shown from the top left (Delete puts back what it keeps).
-        m_gestures.Forget();
         m_top = 0;
         m_left = 0;
         UpdateScrollBars();
@@ -133,6 +171,7 @@ void CRenumView::ScrollTo(int top, int left) {
     RECT client{};
     if (m_hWnd != nullptr) GetClientRect(m_hWnd, &client);
     m_top = std::clamp(top, 0, std::max(m_list.GetItemCount() - RowsInSight(), 0));
+    m_input.SetPageRows(RowsInSight());
     m_left = std::clamp(left, 0, std::max<int>(kColumnWidth - (client.right - client.left), 0));
     UpdateScrollBars();
     if (m_hWnd != nullptr) InvalidateRect(m_hWnd, nullptr, FALSE);
@@ -195,23 +234,45 @@ void CRenumView::OnPaint() {
 }
 
 void CRenumView::OnKeyDown(WPARAM key) {
-    const bool ctrl = KeyDown(VK_CONTROL), shift = KeyDown(VK_SHIFT);
-    using Move = LineGestures::Move;
-    Move move;
+    using Key = ListInput::Key;
+    Key move;
     switch (key) {
-    case VK_UP: move = Move::Up; break;
-    case VK_DOWN: move = Move::Down; break;
-    case VK_PRIOR: move = Move::PageUp; break;
-    case VK_NEXT: move = Move::PageDown; break;
-    case VK_HOME: move = Move::Home; break;
-    case VK_END: move = Move::End; break;
-    case VK_SPACE:
-        if (ctrl) m_gestures.ToggleFocused();
-        return;
+    case VK_UP: move = Key::Up; break;
+    case VK_DOWN: move = Key::Down; break;
+    case VK_PRIOR: move = Key::PageUp; break;
+    case VK_NEXT: move = Key::PageDown; break;
+    case VK_HOME: move = Key::Home; break;
+    case VK_END: move = Key::End; break;
+    case VK_SPACE: move = Key::Space; break;
+    case VK_LEFT:
+    case VK_RIGHT: ScrollTo(m_top, m_left + (key == VK_LEFT ? -16 : 16)); return;
     default: return;
     }
-    const int row = m_gestures.Key(move, ctrl, shift, RowsInSight());
-    if (row >= 0) EnsureVisible(row);
+    m_input.KeyDown(move, CurrentModifiers());
+}
+
+void CRenumView::OnChar(wchar_t c) {
+    // Controls, and Space, which selects (OnKeyDown), are no text to look for.
+    if (c <= L' ' || c == 0x7F || KeyDown(VK_CONTROL) || KeyDown(VK_MENU)) return;
+    char32_t typed = c;
+    if (c >= 0xD800 && c <= 0xDBFF) {
+        m_highSurrogate = c;
+        return;
+    }
+    if (c >= 0xDC00 && c <= 0xDFFF) {
+        if (m_highSurrogate == 0) return;
+        typed = 0x10000 + ((static_cast<char32_t>(m_highSurrogate) - 0xD800) << 10) + (c - 0xDC00);
+        m_highSurrogate = 0;
+    }
+    const UINT codePage = DocumentCodePage() == CodePage::Utf8 ? CP_UTF8 : 932;
+    m_input.Type(typed, static_cast<std::int64_t>(GetTickCount64()), kTypingInterval,
+                 [codePage](std::u32string_view text) { return LineTestFor(text, codePage); });
+}
+
+int CRenumView::RowAt(int y) const {
+    if (y < 0) return -1;
+    const int row = m_top + y / m_rowHeight;
+    return row < m_list.GetItemCount() ? row : -1;
 }
 
 void CRenumView::OnScroll(int bar, WORD code) {
@@ -246,14 +307,26 @@ LRESULT CRenumView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS: InvalidateRect(m_hWnd, nullptr, FALSE); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_KEYDOWN: OnKeyDown(wParam); return 0;
+    case WM_CHAR: OnChar(static_cast<wchar_t>(wParam)); return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
+    case WM_LBUTTONDBLCLK:
         SetFocus(m_hWnd);
-        const int y = GET_Y_LPARAM(lParam);
-        const int row = y >= 0 ? m_top + y / m_rowHeight : -1;
-        m_gestures.Click(row < m_list.GetItemCount() ? row : -1, (wParam & MK_CONTROL) != 0, (wParam & MK_SHIFT) != 0);
+        SetCapture(m_hWnd);
+        m_input.Press(RowAt(GET_Y_LPARAM(lParam)), {.shift = (wParam & MK_SHIFT) != 0, .ctrl = (wParam & MK_CONTROL) != 0});
         return 0;
-    }
+    case WM_MOUSEMOVE:
+        if (GetCapture() == m_hWnd && (wParam & MK_LBUTTON) != 0 && m_list.GetItemCount() > 0) {
+            // Beyond the rows in sight the drag goes on to the next row there and scrolls.
+            const int y = GET_Y_LPARAM(lParam);
+            const int row = y < 0 ? m_top - 1 : m_top + y / m_rowHeight;
+            m_input.Drag(std::clamp(row, 0, m_list.GetItemCount() - 1));
+        }
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+        m_input.Release();
+        if (message == WM_LBUTTONUP && GetCapture() == m_hWnd) ReleaseCapture();
+        return 0;
     case WM_MOUSEWHEEL: {
         const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
         ScrollTo(m_top - 3 * notches, m_left);

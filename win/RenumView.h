@@ -3,15 +3,16 @@
 // row, in one column 2048 pixels wide without a header, in the system fixed font, and
 // carries out the four editing commands. It paints only the rows in sight and keeps
 // nothing per row: the selection and the focus are the list's state words, which the
-// gestures (LineGestures) and the commands change and the list reports once per change.
+// gestures (core/ListInput, as in the Qt shell) and the commands change and the list
+// reports once per change.
 #include <windows.h>
 
 #include <string>
 
 #include "core/ListCtrl.h"
+#include "core/ListInput.h"
 #include "doc/RenumDoc.h"
 #include "win/WindowClass.h"
-#include "win/LineGestures.h"
 #include "win/NumberDlg.h"
 
 namespace tavrin {
@@ -52,6 +53,10 @@ private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void OnPaint();
     void OnKeyDown(WPARAM key);
+    void OnChar(wchar_t c);
+    // The row at y (client pixels), -1 below the last line; clamped to the rows in sight
+    // for a drag.
+    int RowAt(int y) const;
     void OnScroll(int bar, WORD code);
     void OnListChanged(const ListChange& change) override;
 
@@ -69,7 +74,8 @@ private:
     CNumberDlg m_dlgNumber;
     CRenumDoc* m_pDocument = nullptr;
     CListCtrl m_list;
-    LineGestures m_gestures{m_list};
+    ListInput m_input{m_list};
+    wchar_t m_highSurrogate = 0;  // the first half of a character typed in two
     HFONT m_font = nullptr;
     int m_rowHeight = 16;
     int m_top = 0;   // first row in sight

@@ -269,6 +269,27 @@ TEST_F(EditorTest, AFileChangedOnDiskIsReadAgainOrNotOverwrittenUnasked) {
     EXPECT_EQ(Caption(), L"a.txt* - Tavrin");
 }
 
+TEST_F(EditorTest, DraggingAndTypingSelectAsInTheLinuxView) {
+    ASSERT_TRUE(Start({WriteFile(L"a.txt", "apple\r\nBanana\r\n" + kI + "\r\nband\r\n").wstring()}));
+    HWND view = View().GetSafeHwnd();
+    const auto y = [&](int row) { return MAKELPARAM(10, row * View().RowHeight() + 1); };
+    SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, y(0));
+    SendMessageW(view, WM_MOUSEMOVE, MK_LBUTTON, y(2));
+    SendMessageW(view, WM_LBUTTONUP, 0, y(2));
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2}));
+
+    const auto type = [&](const std::wstring& text) {
+        for (wchar_t c : text) SendMessageW(view, WM_CHAR, c, 1);
+    };
+    // The next line from the focus on that starts with the text, in either case.
+    Click(0);
+    type(L"b");
+    EXPECT_EQ(Selected(), std::vector<int>{1});
+    type(L"and");
+    EXPECT_EQ(Selected(), std::vector<int>{3});
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), 3);
+}
+
 TEST_F(EditorTest, AboutBoxChangesNothing) {
     ASSERT_TRUE(Start({WriteFile(L"a.txt", kA + "\r\n").wstring()}));
     Click(0);
