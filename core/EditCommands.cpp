@@ -132,13 +132,19 @@ bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool
     return LineNumberer(RenumberOptions{number, 1, keepWidth}).Number(line, cp, out, outLength);
 }
 
-bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options) {
+bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options, const RenumberWatch& watch) {
     CListCtrl::UpdateBatch batch(list);
     LineNumberer numberer(options);
     bool numbered = false;
     int last = -1;
-    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(last = i, LVNI_SELECTED))
-        numbered = list.EditItemTail(i, numberer.Edit(list.GetItemText(i), cp)) || numbered;
+    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(last = i, LVNI_SELECTED)) {
+        const std::string_view text = list.GetItemText(i);
+        const CListCtrl::TailEdit edit = numberer.Edit(text, cp);
+        if (edit.keep == std::string_view::npos) continue;
+        if (watch) watch(i, edit.keep, text);
+        list.EditItemTail(i, edit);
+        numbered = true;
+    }
     // Every selected line is scrolled to in turn: the last one stays in view.
     if (last >= 0) list.EnsureVisible(last, true);
     return numbered;

@@ -5,6 +5,7 @@
 // any line was removed or any line received a number (even an equal text).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -35,8 +36,10 @@ struct RenumberOptions {
 // In each selected line the last run of ASCII digits becomes the counter, written as
 // a signed 32-bit number; lines without a digit are passed over (but scrolled to).
 // A rebuilt line longer than the limit is cut before the first character that would
-// not fit.
-bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options);
+// not fit. watch, where given, is told of each line just before it is rewritten: its
+// index, how many bytes at its start stay, and its text as it was.
+using RenumberWatch = std::function<void(int line, std::size_t keep, std::string_view text)>;
+bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options, const RenumberWatch& watch = {});
 
 // Whether Renumber gives the line, in code page cp, a number: it has a last digit run.
 bool TakesNumber(std::string_view line, CodePage cp);

@@ -9,13 +9,6 @@ namespace {
 
 constexpr std::uint32_t kSelectionBits = LVIS_SELECTED | LVIS_FOCUSED;
 
-// How many lines are selected.
-std::size_t SelectedCount(const CListCtrl& list) {
-    std::size_t count = 0;
-    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED)) ++count;
-    return count;
-}
-
 }  // namespace
 
 std::size_t EditHistory::Step::Bytes() const {
@@ -43,7 +36,8 @@ bool EditHistory::Record(CListCtrl& list, Kind kind, Prepare&& prepare, Command&
         GiveUp();
         throw;
     }
-    if (changed) Push(std::move(step));
+    if (step.incomplete) GiveUp();
+    else if (changed) Push(std::move(step));
     return changed;
 }
 
@@ -57,7 +51,7 @@ bool EditHistory::MoveDown(CListCtrl& list) {
 
 bool EditHistory::DeleteLines(CListCtrl& list) {
     return Record(
-        list, Kind::Delete, [&list](Step& step) { step.removed.reserve(SelectedCount(list)); },
+        list, Kind::Delete, [&list](Step& step) { step.removed.reserve(list.GetSelectedCount()); },
         [&list](Step* step) { return list.DeleteItemsWithState(LVIS_SELECTED, step ? &step->removed : nullptr) > 0; });
 }
 
@@ -65,24 +59,23 @@ bool EditHistory::Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& 
     const auto prepare = [&](Step& step) {
         step.options = options;
         step.codePage = cp;
-        std::size_t lines = 0, bytes = 0;
-        for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED)) {
-            const std::string_view text = list.GetItemText(i);
-            if (!TakesNumber(text, cp)) continue;
-            ++lines;
-            bytes += text.size();
-        }
-        step.oldTexts.reserve(lines);
-        step.oldBytes.reserve(bytes);
-        for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED)) {
-            const std::string_view text = list.GetItemText(i);
-            if (!TakesNumber(text, cp)) continue;
-            step.oldTexts.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(text.size())});
-            step.oldBytes.append(text);
-        }
+        step.oldTexts.reserve(list.GetSelectedCount());
     };
-    return Record(list, Kind::Renumber, prepare,
-                  [&](Step*) { return tavrin::Renumber(list, cp, options); });
+    const auto run = [&](Step* step) {
+        if (step == nullptr) return tavrin::Renumber(list, cp, options);
+        return tavrin::Renumber(list, cp, options, [step](int line, std::size_t keep, std::string_view text) {
+            if (step->incomplete) return;
+            try {
+                const std::string_view end = text.substr(keep);
+                step->oldTexts.push_back({static_cast<std::uint32_t>(line), static_cast<std::uint16_t>(keep),
+                                          static_cast<std::uint16_t>(end.size())});
+                step->oldBytes.append(end);
+            } catch (const std::bad_alloc&) {
+                step->incomplete = true;
+            }
+        });
+    };
+    return Record(list, Kind::Renumber, prepare, run);
 }
 
 void EditHistory::NoteSelection(const CListCtrl& list, Step& step) {
@@ -126,7 +119,7 @@ void EditHistory::Revert(CListCtrl& list, const Step& step) {
     case Kind::Renumber: {
         std::size_t offset = 0;
         for (const OldText& old : step.oldTexts) {
-            list.SetItemText(static_cast<int>(old.index), std::string_view(step.oldBytes).substr(offset, old.length));
+            list.EditItemTail(static_cast<int>(old.index), {old.keep, std::string_view(step.oldBytes).substr(offset, old.length)});
             offset += old.length;
         }
         break;

@@ -1,8 +1,8 @@
 #pragma once
 // Undo and redo of the editing commands on one line list. A step keeps only what its
 // command changed: the selection before it (as runs of lines), the lines Delete took
-// out (16 bytes each, their texts staying in the list's arena), the old bytes of the
-// texts Renumber replaced. Undo puts the lines, their order, their texts, the
+// out (16 bytes each, their texts staying in the list's arena), the old ends of the
+// lines Renumber rewrote (their digit runs and what followed). Undo puts the lines, their order, their texts, the
 // selection and the focus back as they were and scrolls the focused line into view;
 // redo puts the selection back and runs the command again, which then does what it
 // did. The steps together keep to a byte limit: the oldest go first.
@@ -59,11 +59,12 @@ private:
     struct Run {
         std::int32_t first, last;
     };
-    // A line whose text Renumber replaced: its old text is bytes [offset, offset + length)
-    // of the step's oldBytes.
+    // A line whose end Renumber replaced: its first keep bytes stayed, and what followed
+    // them is the next length bytes of the step's oldBytes.
     struct OldText {
         std::uint32_t index;
-        std::uint32_t length;
+        std::uint16_t keep;
+        std::uint16_t length;
     };
     struct Step {
         Kind kind = Kind::MoveUp;
@@ -74,6 +75,7 @@ private:
         CodePage codePage = CodePage::Cp932;
         std::vector<OldText> oldTexts;
         std::string oldBytes;
+        bool incomplete = false;  // an old end found no room: the step cannot be undone
 
         std::size_t Bytes() const;
     };

@@ -13,7 +13,7 @@
 // umask). On any failure the temporary file is removed and the original is left byte
 // for byte as it was. On Windows (SafeSaveWin32.cpp) the same with the system's own
 // calls: ReplaceFileW keeps the target's ACL, a read-only file is refused, and a file
-// with several names is written in place after its room is reserved.
+// with several names is written in place, its old content copied aside first.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -3,14 +3,16 @@
 // the target's place with ReplaceFileW, which keeps the target's attributes, ACL and
 // alternate streams; a new file is moved into place with MOVEFILE_WRITE_THROUGH. A
 // read-only file is refused. A file with more than one hard link is written in place,
-// after the room has been reserved. On any failure the temporary file is removed and
-// the original is as it was.
+// its old content copied aside and the room reserved first; a write that fails midway
+// puts the old content back. On any failure the temporary file is removed and the
+// original is as it was.
 #include "doc/Win32Api.h"
 
 #include <io.h>
 
 #include <fcntl.h>
 #include <new>
+#include <vector>
 
 #include "doc/SafeSave.h"
 #include "doc/SafeSaveSystem.h"
@@ -160,13 +162,67 @@ bool MoveTo(HANDLE handle, std::uint64_t offset) {
 
 bool SetLength(HANDLE handle, std::uint64_t length) { return MoveTo(handle, length) && SetEndOfFile(handle); }
 
-// Keeps the file and with it every hard link; the room is reserved first so that a full
-// disk is found before a byte of the file has changed.
+// The old content of a file written in place, copied aside first (beside it, else in the
+// folder for temporary files), so that a write that fails midway can put it back. The
+// copy goes unless kept.
+class OldCopy {
+public:
+    OldCopy(const std::string& path, const std::wstring& wide) {
+        const std::string name =
+            "." + path.substr(NameStart(path)).substr(0, 200) + ".tavrin-old-" + std::to_string(GetCurrentProcessId());
+        const std::string beside = path.substr(0, NameStart(path));
+        DWORD error = ERROR_SUCCESS;
+        for (const std::string& folder : {beside, TemporaryFolder() + "\\"}) {
+            path_ = folder + name;
+            wide_ = WidePath(path_);
+            if (CopyFileW(wide.c_str(), wide_.c_str(), TRUE)) return;
+            error = GetLastError();
+        }
+        path_.clear();
+        FileError failure{FileOperation::Backup, path, FileErrorReason::System, static_cast<int>(error)};
+        failure.folder = beside.empty() ? "." : beside.substr(0, beside.size() - 1);
+        throw FileException(failure);
+    }
+    ~OldCopy() {
+        if (!kept_) DeleteFileW(wide_.c_str());
+    }
+    OldCopy(const OldCopy&) = delete;
+    OldCopy& operator=(const OldCopy&) = delete;
+
+    // Writes the old content back over the file open at target; false where it could not.
+    bool PutBack(HANDLE target) const {
+        Handle copy(CreateFileW(wide_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!copy.valid() || !MoveTo(target, 0)) return false;
+        std::vector<char> piece(std::size_t{1} << 20);
+        for (DWORD got = 0;;) {
+            if (!ReadFile(copy.get(), piece.data(), static_cast<DWORD>(piece.size()), &got, nullptr)) return false;
+            if (got == 0) break;
+            DWORD wrote = 0;
+            if (!WriteFile(target, piece.data(), got, &wrote, nullptr) || wrote != got) return false;
+        }
+        return SetEndOfFile(target) && FlushFileBuffers(target);
+    }
+    // The copy stays, where it is the only old content left.
+    const std::string& Keep() {
+        kept_ = true;
+        return path_;
+    }
+
+private:
+    std::string path_;
+    std::wstring wide_;
+    bool kept_ = false;
+};
+
+// Keeps the file and with it every hard link. The old content is copied aside and the
+// room reserved first, so that a full disk is found before a byte of the file has
+// changed, and a write that fails midway puts the old content back.
 void WriteInPlace(const std::string& path, const std::wstring& wide, std::uint64_t size,
                   const std::function<void(ByteStream&)>& write) {
     Handle handle(CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.valid()) Fail(FileOperation::Write, path, GetLastError());
+    OldCopy old(path, wide);
     LARGE_INTEGER original{};
     if (!GetFileSizeEx(handle.get(), &original)) Fail(FileOperation::Write, path, GetLastError());
     if (size > static_cast<std::uint64_t>(original.QuadPart) && !SetLength(handle.get(), size)) {
@@ -180,17 +236,22 @@ void WriteInPlace(const std::string& path, const std::wstring& wide, std::uint64
     if (fd < 0) Fail(FileOperation::Write, path, ERROR_TOO_MANY_OPEN_FILES);
     FdCloser closer(fd);
     if (!MoveTo(HandleOf(fd), 0)) Fail(FileOperation::Write, path, GetLastError());
+    const auto failed = [&](FileError error) {
+        if (!old.PutBack(HandleOf(fd))) {
+            error.fileChanged = true;
+            error.keptCopy = old.Keep();
+        }
+        throw FileException(error);
+    };
     try {
         FdStream stream(fd, path);
         write(stream);
     } catch (const FileException& e) {
-        FileError error = e.error();
-        error.fileChanged = true;
-        throw FileException(error);
+        failed(e.error());
     }
     // What was written ends the file, whatever size promised.
     if (!SetEndOfFile(HandleOf(fd)) || !FlushFileBuffers(HandleOf(fd)))
-        Fail(FileOperation::Write, path, GetLastError(), true);
+        failed(FileError{FileOperation::Write, path, FileErrorReason::System, static_cast<int>(GetLastError())});
 }
 
 // What ReplaceFileW is to keep of the target's attributes, given to the new content

@@ -125,6 +125,25 @@ TEST(SaveWin32, ReplacesCreatesOrRefusesAndLeavesNoTemporaryFile) {
     }
 }
 
+TEST(SaveWin32, AWriteInPlaceThatFailsMidwayPutsTheOldContentBack) {
+    test::TempFolder temp;
+    const std::string folder = temp.Path().string();
+    const std::string path = folder + "\\linked.txt";
+    Put(path, kOld);
+    ASSERT_TRUE(CreateHardLinkW(WidePath(path + ".other").c_str(), WidePath(path).c_str(), nullptr));
+
+    const std::optional<FileError> error = SaveFileSafely(path, 100, [&](ByteStream& out) {
+        out.Write("half", 4);
+        throw FileException(FileError{FileOperation::Write, path, FileErrorReason::System, ERROR_DISK_FULL});
+    });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(ClassifySystemError(error->error), SystemFault::DiskFull);
+    EXPECT_FALSE(error->fileChanged);
+    EXPECT_EQ(Bytes(path), kOld);
+    EXPECT_EQ(Bytes(path + ".other"), kOld);
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"linked.txt", "linked.txt.other"}));
+}
+
 TEST(SaveWin32, RunsWhereTheAnsiCodePageIs932) {
     // The Japanese locale the tests are run in (cmake/wine-run), as on the systems the
     // texts are written for: where it is missing, Wine quietly runs in code page 1252.

@@ -92,5 +92,29 @@ TEST(FileErrorText, EveryPartOfTheMessageIsAStringOfTheScript) {
     }
 }
 
+TEST(FileErrorText, NamesTheFolderAndTheKeptCopyWhereTheScriptAsks) {
+    const UserPrompts strings(nullptr);
+    const auto saveFailed = [&](const FileError& error) {
+        return QString::fromStdString(SaveFailedMessage(error, strings));
+    };
+    const QString path = QStringLiteral("/d/a.txt");
+    const auto message = [&](const QString& whatFailed, int reason, const QString& kept) {
+        return whatFailed + u'\n' + Text(IDS_REASON).arg(Text(reason)) + u'\n' + kept;
+    };
+    FileError temporary{FileOperation::CreateTemporary, "/d/a.txt", FileErrorReason::System, EACCES};
+    temporary.folder = "/d";
+    EXPECT_EQ(saveFailed(temporary), message(Text(IDS_TEMPORARY_NOT_MADE).arg(path, QStringLiteral("/d")),
+                                                    IDS_REASON_ACCESS, Text(IDS_KEPT_FILE)));
+
+    FileError cut{FileOperation::Write, "/d/a.txt", FileErrorReason::System, EIO, true};
+    cut.keptCopy = "/d/.a.txt.tavrin-old";
+    EXPECT_EQ(saveFailed(cut), message(Text(IDS_WRITE_FAILED).arg(path), IDS_REASON_IO,
+                                              Text(IDS_OLD_CONTENT_KEPT).arg(QStringLiteral("/d/.a.txt.tavrin-old"))));
+
+    const FileError notKept{FileOperation::Replace, "/d/a.txt", FileErrorReason::NotKept, 0};
+    EXPECT_EQ(saveFailed(notKept),
+              message(Text(IDS_REPLACE_FAILED).arg(path), IDS_NOT_KEPT, Text(IDS_KEPT_FILE)));
+}
+
 }  // namespace
 }  // namespace tavrin::test
