@@ -381,6 +381,18 @@ TEST_F(EditorTest, BarsPromptsAndViewToggles) {
     EXPECT_STREQ(info.lpszText, L"番号を振り直す(Ctrl+R)");
     EXPECT_EQ(SendMessageW(Frame().ToolBar().GetSafeHwnd(), TB_BUTTONCOUNT, 0, 0), 9);
 
+    // The pointer on the sixth button: its prompt in the status bar; off the toolbar, the idle text.
+    NMTBHOTITEM hot{};
+    hot.hdr.hwndFrom = Frame().ToolBar().GetSafeHwnd();
+    hot.hdr.code = TBN_HOTITEMCHANGE;
+    hot.idNew = ID_EDIT_RENUMBER;
+    hot.dwFlags = HICF_MOUSE | HICF_ENTERING;
+    SendMessageW(frame, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&hot));
+    EXPECT_EQ(Frame().StatusText(), L"番号を振り直す(Ctrl+R)");
+    hot.dwFlags = HICF_MOUSE | HICF_LEAVING;
+    SendMessageW(frame, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&hot));
+    EXPECT_EQ(Frame().StatusText(), L"ﾚﾃﾞｨ");
+
     // Hiding and showing the bars; a floating toolbar hides and shows too, and docks again.
     Command(ID_VIEW_TOOLBAR);
     EXPECT_FALSE(checked(ID_VIEW_TOOLBAR));
@@ -393,7 +405,15 @@ TEST_F(EditorTest, BarsPromptsAndViewToggles) {
     Command(ID_VIEW_STATUS_BAR);
     EXPECT_TRUE(IsWindowVisible(Frame().StatusBar()));
 
-    Frame().ToolBar().Float(POINT{200, 200});
+    // Dragged by a place between its buttons, it floats.
+    HWND toolbar = Frame().ToolBar().GetSafeHwnd();
+    RECT last{};
+    SendMessageW(toolbar, TB_GETITEMRECT, 8, reinterpret_cast<LPARAM>(&last));
+    const LPARAM free = MAKELPARAM(last.right + 8, (last.top + last.bottom) / 2);
+    SendMessageW(toolbar, WM_LBUTTONDOWN, MK_LBUTTON, free);
+    SendMessageW(toolbar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(last.right + 8, 200));
+    SendMessageW(toolbar, WM_LBUTTONUP, 0, MAKELPARAM(last.right + 8, 200));
+    Pump();
     EXPECT_TRUE(Frame().ToolBar().IsFloating());
     EXPECT_NE(GetParent(Frame().ToolBar().GetSafeHwnd()), frame);
     Command(ID_VIEW_TOOLBAR);
