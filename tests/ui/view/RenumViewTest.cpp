@@ -144,7 +144,9 @@ TEST_F(RenumViewTest, ShowsTheLinesInOneFixedColumnWithoutHeader) {
         const int y = view_.RowRect(0).center().y();
         const QColor highlight = view_.palette().color(QPalette::Active, QPalette::Highlight);
         EXPECT_EQ(image.pixelColor(end - 1, y), highlight);
-        if (end < image.width()) EXPECT_NE(image.pixelColor(end, y), highlight);
+        if (end < image.width()) {
+            EXPECT_NE(image.pixelColor(end, y), highlight);
+        }
     }
     view_.resize(400, 300);
 
