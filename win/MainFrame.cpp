@@ -244,12 +244,16 @@ LRESULT CMainFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam) PostMessageW(m_hWnd, kActivatedMessage, 0, 0);
         return 0;
     case kActivatedMessage: m_target.OnActivated(); return 0;
-    case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
+    case WM_COMMAND:
+        // While a file is read or written, nothing may change the lines or end the
+        // program: a floating toolbar is no child of the disabled frame.
+        if (!LongWorkRunning()) OnCommand(LOWORD(wParam));
+        return 0;
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
     case WM_INITMENUPOPUP: OnInitMenuPopup(reinterpret_cast<HMENU>(wParam)); return 0;
     case WM_MENUSELECT: OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)); return 0;
     case WM_CLOSE:
-        if (m_target.CanClose()) DestroyWindow(m_hWnd);
+        if (!LongWorkRunning() && m_target.CanClose()) DestroyWindow(m_hWnd);
         return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }

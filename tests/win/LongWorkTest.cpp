@@ -2,6 +2,8 @@
 // progress dialog and Cancel; a cancel keeps the document, or the file, as it was.
 #include "tests/win/EditorFixture.h"
 
+#include <algorithm>
+
 #include "res/resource.h"
 #include "win/LongWork.h"
 #include "win/WinText.h"
@@ -29,21 +31,25 @@ protected:
 
     // Clicks Cancel of the next progress dialog once it shows (a dialog still closing
     // before it is passed over), noting its text and whether the frame took input
-    // meanwhile; a message box after it would be closed and noted.
+    // meanwhile, after trying to delete the selected lines and to close the window; a
+    // message box meanwhile or after would be cancelled and noted.
     void CancelProgress() {
         WhenModal([this](HWND dialog) {
             if (!IsProgress(dialog)) return CancelProgress();
             m_label = WindowText(GetDlgItem(dialog, IDC_PROGRESS_TEXT));
             m_frameEnabled = IsWindowEnabled(Frame().GetSafeHwnd()) != FALSE;
-            SendMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
             CloseBox();
+            // Commands that reach the frame anyway (a floating toolbar's) change nothing.
+            SendMessageW(Frame().GetSafeHwnd(), WM_COMMAND, ID_EDIT_DELETELINES, 0);
+            SendMessageW(Frame().GetSafeHwnd(), WM_CLOSE, 0, 0);
+            SendMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
         });
     }
     void CloseBox() {
         WhenModal([this](HWND box) {
             if (IsProgress(box)) return CloseBox();  // the work has yet to see the cancel
             m_boxShown = true;
-            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
         });
     }
 
@@ -94,6 +100,8 @@ TEST_F(LongWorkTest, CancelOfASaveLeavesTheFileAsItWasAndTheDocumentModified) {
     EXPECT_FALSE(m_frameEnabled);
     EXPECT_FALSE(m_boxShown) << "no message box after a cancel";
     EXPECT_TRUE(ReadFile(big) == content);
+    EXPECT_TRUE(IsWindow(Frame().GetSafeHwnd()));
+    EXPECT_EQ(List().GetItemCount(), std::count(content.begin(), content.end(), '\n'));  // none deleted
     EXPECT_TRUE(App().Document().IsModified());
     EXPECT_EQ(Caption(), L"big.txt* - Tavrin");
     std::vector<std::wstring> files;
