@@ -8,6 +8,7 @@
 #define IDD_ABOUTBOX            100
 #define IDR_MAINFRAME           101
 #define IDD_NUMBER              102
+#define IDD_PROGRESS            103
 
 // The editor's messages: file dialogs, the save-changes question, file errors and
 // what each failure kept. %1, %2 are filled in by the
@@ -53,6 +54,8 @@
 #define IDOK                    1
 #define IDCANCEL                2
 #define IDC_NUMBER              1000
+#define IDC_PROGRESS_TEXT       1001
+#define IDC_PROGRESS_BYTES      1002
 
 // The program's own commands.
 #define ID_EDIT_MOVEUP          32771

@@ -2,7 +2,9 @@
 
 #include <commctrl.h>
 
+#include "app/LineCounts.h"
 #include "res/resource.h"
+#include "win/LongWork.h"
 #include "win/WinText.h"
 #include "win/WindowClass.h"
 
@@ -71,8 +73,20 @@ bool CMainFrame::OnCreate() {
                                      0, m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kStatusBarId)),
                                      GetModuleHandleW(nullptr), nullptr);
     if (m_wndStatusBar == nullptr) return false;
-    int pane = -1;  // one pane, the whole width
-    SendMessageW(m_wndStatusBar, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&pane));
+    // The line count pane is as wide as counts of a billion lines need.
+    m_linesPattern = ResourceStrings().String(ID_INDICATOR_LINES);
+    const std::wstring widest = WidePath(LineCountsText(m_linesPattern, 999999999, 999999999));
+    HDC dc = GetDC(m_wndStatusBar);
+    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(m_wndStatusBar, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, widest.c_str(), static_cast<int>(widest.size()), &size);
+    SelectObject(dc, font);
+    ReleaseDC(m_wndStatusBar, dc);
+    m_linesWidth = size.cx + 2 * GetSystemMetrics(SM_CXVSCROLL);  // room for the borders and the grip
+    const int panes[] = {0, -1};  // placed by RecalcLayout
+    SendMessageW(m_wndStatusBar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(panes));
+    m_wndView.onListChanged = [this] { ShowLineCounts(); };
+    ShowLineCounts();
     HMENU file = nullptr;
     int first = 0;
     if (FindRecentItems(GetMenu(m_hWnd), file, first)) {
@@ -117,16 +131,23 @@ void CMainFrame::SetRecentFiles(const std::vector<std::wstring>& paths) {
     }
 }
 
-std::wstring CMainFrame::StatusText() const {
-    const LRESULT length = SendMessageW(m_wndStatusBar, SB_GETTEXTLENGTHW, 0, 0);
+std::wstring CMainFrame::StatusText(int pane) const {
+    const LRESULT length = SendMessageW(m_wndStatusBar, SB_GETTEXTLENGTHW, static_cast<WPARAM>(pane), 0);
     std::wstring text(LOWORD(length) + 1u, L'\0');
-    SendMessageW(m_wndStatusBar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text.data()));
+    SendMessageW(m_wndStatusBar, SB_GETTEXTW, static_cast<WPARAM>(pane), reinterpret_cast<LPARAM>(text.data()));
     text.resize(LOWORD(length));
     return text;
 }
 
 void CMainFrame::SetStatus(const std::wstring& text) {
     SendMessageW(m_wndStatusBar, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void CMainFrame::ShowLineCounts() {
+    // Both counts are the list's own: a keystroke costs the same at any number of lines.
+    const CListCtrl& list = m_wndView.GetListCtrl();
+    const std::wstring text = WidePath(LineCountsText(m_linesPattern, list.GetSelectedCount(), list.GetItemCount()));
+    SendMessageW(m_wndStatusBar, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void CMainFrame::ShowIdle() { SetStatus(ResourceString(AFX_IDS_IDLEMESSAGE)); }
@@ -144,6 +165,8 @@ void CMainFrame::RecalcLayout() {
     m_wndToolBar.Layout(client.right);
     int bottom = client.bottom;
     if (IsWindowVisible(m_wndStatusBar)) {
+        const int panes[] = {std::max(static_cast<int>(client.right) - m_linesWidth, 0), -1};
+        SendMessageW(m_wndStatusBar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(panes));
         SendMessageW(m_wndStatusBar, WM_SIZE, 0, 0);
         RECT status{};
         GetWindowRect(m_wndStatusBar, &status);
@@ -212,17 +235,25 @@ LRESULT CMainFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE: return OnCreate() ? 0 : -1;
     case WM_SIZE: RecalcLayout(); return 0;
     case WM_SETFOCUS: SetFocus(m_wndView.GetSafeHwnd()); return 0;
+    case WM_SETCURSOR:
+        if (!LongWorkRunning()) break;
+        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
     case WM_ACTIVATEAPP:
         // Posted: a question it may ask is not to stand inside the activation.
         if (wParam) PostMessageW(m_hWnd, kActivatedMessage, 0, 0);
         return 0;
     case kActivatedMessage: m_target.OnActivated(); return 0;
-    case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
+    case WM_COMMAND:
+        // While a file is read or written, nothing may change the lines or end the
+        // program: a floating toolbar is no child of the disabled frame.
+        if (!LongWorkRunning()) OnCommand(LOWORD(wParam));
+        return 0;
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
     case WM_INITMENUPOPUP: OnInitMenuPopup(reinterpret_cast<HMENU>(wParam)); return 0;
     case WM_MENUSELECT: OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)); return 0;
     case WM_CLOSE:
-        if (m_target.CanClose()) DestroyWindow(m_hWnd);
+        if (!LongWorkRunning() && m_target.CanClose()) DestroyWindow(m_hWnd);
         return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }

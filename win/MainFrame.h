@@ -1,8 +1,9 @@
 #pragma once
 // The main frame: menu, accelerators, icon and title from IDR_MAINFRAME, the line view
-// in its client area, the toolbar along its top, a status bar of one pane along its
-// bottom that shows a command's prompt while its item is highlighted or the pointer
-// rests on its button, and "ﾚﾃﾞｨ" otherwise. The View menu shows and hides the bars
+// in its client area, the toolbar along its top, a status bar along its bottom: its
+// message pane shows a command's prompt while its item is highlighted or the pointer
+// rests on its button, and "ﾚﾃﾞｨ" otherwise; the pane at its right counts the selected
+// lines and all lines. The View menu shows and hides the bars
 // and keeps its check marks. Commands go to the view first, then to the application.
 #include <windows.h>
 
@@ -51,8 +52,8 @@ public:
     void SetDocumentTitle(const std::wstring& title, bool modified);
     // The recent files in the File menu, in place of its placeholder item.
     void SetRecentFiles(const std::vector<std::wstring>& paths);
-    // The status bar's text; the idle text.
-    std::wstring StatusText() const;
+    // The text of the status bar's message pane (0) or line count pane (1); the idle text.
+    std::wstring StatusText(int pane = 0) const;
     void SetStatus(const std::wstring& text);
     void ShowIdle();
 
@@ -69,6 +70,7 @@ private:
     LRESULT OnNotify(NMHDR& header);
     void OnInitMenuPopup(HMENU popup);
     void RecalcLayout();
+    void ShowLineCounts();
 
     CommandTarget& m_target;
     HWND m_hWnd = nullptr;
@@ -76,6 +78,8 @@ private:
     CRenumView m_wndView;
     CToolBar m_wndToolBar;
     HWND m_wndStatusBar = nullptr;
+    std::string m_linesPattern;  // ID_INDICATOR_LINES
+    int m_linesWidth = 0;        // the line count pane's, in pixels
     std::wstring m_frameTitle;
     std::wstring m_recentPlaceholder;  // the File menu's text while no file is recent
     std::wstring m_tooltip;            // the text a tooltip shows, kept while it shows

@@ -7,6 +7,7 @@
 #include "app/FillIn.h"
 #include "res/resource.h"
 #include "win/AboutDlg.h"
+#include "win/LongWork.h"
 #include "win/RecentFileRegistry.h"
 #include "win/WinText.h"
 
@@ -133,11 +134,7 @@ void CRenumApp::ShowDocumentState() {
 }
 
 void CRenumApp::DoLongWork(const std::string& what, const std::function<void(const ProgressCallback&)>& work) {
-    const HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    if (m_pMainWnd != nullptr) m_pMainWnd->SetStatus(WidePath(what));
-    work(ProgressCallback());
-    if (m_pMainWnd != nullptr) m_pMainWnd->ShowIdle();
-    SetCursor(before);
+    RunLongWork(Owner(), WidePath(what), work);
 }
 
 void CRenumApp::StoreRecentFiles() {

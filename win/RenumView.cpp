@@ -159,6 +159,7 @@ void CRenumView::OnListChanged(const ListChange& change) {
     }
     if (change.ensureVisible >= 0) EnsureVisible(change.ensureVisible);
     if (m_hWnd != nullptr) InvalidateRect(m_hWnd, nullptr, FALSE);
+    if (onListChanged) onListChanged();
 }
 
 int CRenumView::RowsInSight() const {

@@ -7,6 +7,7 @@
 // reports once per change.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "core/ListCtrl.h"
@@ -42,6 +43,9 @@ public:
     void OnEditRenumber();
     void OnEditUndo();
     void OnEditRedo();
+
+    // Told after each change of the list: its lines or the selection.
+    std::function<void()> onListChanged;
 
     // The first row in sight, and the height of a row in pixels.
     int TopRow() const { return m_top; }

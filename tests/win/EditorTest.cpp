@@ -354,6 +354,31 @@ TEST_F(EditorTest, UndoAndRedoTakeBackACommandAndDoItAgain) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{kI, kA}));
 }
 
+TEST_F(EditorTest, RightPaneCountsSelectedAndAllLinesAsTheyChange) {
+    std::string bytes;
+    for (int i = 0; i < 1234; ++i) bytes += "line " + std::to_string(i) + "\r\n";
+    ASSERT_TRUE(Start({WriteFile(L"a.txt", bytes).wstring()}));
+    const auto pane = [&] { return Frame().StatusText(1); };
+    EXPECT_EQ(pane(), std::to_wstring(Selected().size()) + L" / 1,234 行");
+
+    Click(1);
+    Key(VK_DOWN, false, true);
+    Key(VK_DOWN, false, true);
+    EXPECT_EQ(pane(), L"3 / 1,234 行");
+    Click(10, true);
+    EXPECT_EQ(pane(), L"4 / 1,234 行");
+    Key(VK_DELETE);
+    EXPECT_EQ(pane(), std::to_wstring(Selected().size()) + L" / 1,230 行");
+    EXPECT_EQ(Frame().StatusText(0), L"ﾚﾃﾞｨ");
+
+    // The counts stand at the right end, the message pane takes the rest.
+    RECT bar{}, counts{};
+    GetClientRect(Frame().StatusBar(), &bar);
+    SendMessageW(Frame().StatusBar(), SB_GETRECT, 1, reinterpret_cast<LPARAM>(&counts));
+    EXPECT_GT(counts.left, bar.right / 2);
+    EXPECT_GE(counts.right, bar.right - GetSystemMetrics(SM_CXVSCROLL));
+}
+
 TEST_F(EditorTest, BarsPromptsAndViewToggles) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(Frame().StatusText(), L"ﾚﾃﾞｨ");

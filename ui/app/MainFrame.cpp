@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/LineCounts.h"
 #include "res/resource.h"
 #include "ui/app/ToolBarReshaper.h"
 #include "ui/resources/ResourceImages.h"
@@ -166,7 +166,7 @@ void CMainFrame::BuildStatusBar(const ResourceScript& resources) {
     });
     m_wndStatusBar->showMessage(idle);
     // Both counts are the list's own: a keystroke costs the same at any number of lines.
-    m_linesPattern = resources.String(ID_INDICATOR_LINES);
+    m_linesPattern = resources.String(ID_INDICATOR_LINES).toStdString();
     m_wndLinesPane = new QLabel(m_wndStatusBar);
     m_wndStatusBar->addPermanentWidget(m_wndLinesPane);
     connect(m_pView, &CRenumView::listChanged, this, &CMainFrame::ShowLineCounts);
@@ -174,10 +174,9 @@ void CMainFrame::BuildStatusBar(const ResourceScript& resources) {
 }
 
 void CMainFrame::ShowLineCounts() {
-    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
     const CListCtrl& list = m_pView->GetListCtrl();
     m_wndLinesPane->setText(
-        m_linesPattern.arg(japanese.toString(list.GetSelectedCount()), japanese.toString(list.GetItemCount())));
+        QString::fromStdString(LineCountsText(m_linesPattern, list.GetSelectedCount(), list.GetItemCount())));
 }
 
 void CMainFrame::BuildViewToggles() {

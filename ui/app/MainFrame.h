@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -69,7 +70,7 @@ private:
 
     QStatusBar* m_wndStatusBar = nullptr;
     QLabel* m_wndLinesPane = nullptr;
-    QString m_linesPattern;
+    std::string m_linesPattern;
     QToolBar* m_wndToolBar = nullptr;
     CRenumView* m_pView = nullptr;
     QMap<int, QAction*> m_actions;

@@ -1,0 +1,119 @@
+// Long opens and saves in the Windows editor: run off the window's thread with a
+// progress dialog and Cancel; a cancel keeps the document, or the file, as it was.
+#include "tests/win/EditorFixture.h"
+
+#include <algorithm>
+
+#include "res/resource.h"
+#include "win/LongWork.h"
+#include "win/WinText.h"
+
+namespace tavrin::test {
+namespace {
+
+using testing::WindowText;
+
+class LongWorkTest : public EditorTest {
+protected:
+    void TearDown() override {
+        SetLongWorkPaceForTesting(500, 0);
+        EditorTest::TearDown();
+    }
+
+    // 8 MB of numbered lines: eight reports of progress.
+    static std::string LongFile() {
+        std::string bytes;
+        for (int i = 0; bytes.size() < (8u << 20); ++i) bytes += "line " + std::to_string(i) + std::string(90, '.') + "\r\n";
+        return bytes;
+    }
+
+    static bool IsProgress(HWND dialog) { return GetDlgItem(dialog, IDC_PROGRESS_TEXT) != nullptr; }
+
+    // Clicks Cancel of the next progress dialog once it shows (a dialog still closing
+    // before it is passed over), noting its text and whether the frame took input
+    // meanwhile, after trying to delete the selected lines and to close the window; a
+    // message box meanwhile or after would be cancelled and noted.
+    void CancelProgress() {
+        WhenModal([this](HWND dialog) {
+            if (!IsProgress(dialog)) return CancelProgress();
+            m_label = WindowText(GetDlgItem(dialog, IDC_PROGRESS_TEXT));
+            m_frameEnabled = IsWindowEnabled(Frame().GetSafeHwnd()) != FALSE;
+            CloseBox();
+            // Commands that reach the frame anyway (a floating toolbar's) change nothing.
+            SendMessageW(Frame().GetSafeHwnd(), WM_COMMAND, ID_EDIT_DELETELINES, 0);
+            SendMessageW(Frame().GetSafeHwnd(), WM_CLOSE, 0, 0);
+            SendMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+        });
+    }
+    void CloseBox() {
+        WhenModal([this](HWND box) {
+            if (IsProgress(box)) return CloseBox();  // the work has yet to see the cancel
+            m_boxShown = true;
+            PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+        });
+    }
+
+    std::wstring m_label;
+    bool m_frameEnabled = true;
+    bool m_boxShown = false;
+};
+
+TEST_F(LongWorkTest, CancelOfAnOpenKeepsTheDocumentAsItWas) {
+    const std::filesystem::path small = WriteFile(L"small.txt", "a 1\r\nb 2\r\n");
+    const std::filesystem::path big = WriteFile(L"big.txt", LongFile());
+    ASSERT_TRUE(Start({small.wstring()}));
+    Click(1);
+    Key('U', true);
+    Key('S', true);
+    ASSERT_FALSE(App().Document().IsModified());
+
+    SetLongWorkPaceForTesting(0, 50);
+    WhenModal([&](HWND dialog) {
+        SetDlgItemTextW(dialog, 0x047C, big.wstring().c_str());  // the file name box
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+        CancelProgress();
+    });
+    Command(ID_FILE_OPEN);
+    EXPECT_NE(m_label.find(L"big.txt"), std::wstring::npos) << Utf8FromWide(m_label);
+    EXPECT_FALSE(m_frameEnabled);
+    EXPECT_FALSE(m_boxShown) << "no message box after a cancel";
+    EXPECT_TRUE(IsWindowEnabled(Frame().GetSafeHwnd()));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"b 2", "a 1"}));
+    EXPECT_EQ(Selected(), std::vector<int>{0});
+    EXPECT_EQ(Caption(), L"small.txt - Tavrin");
+    EXPECT_TRUE(App().Document().History().CanUndo());
+    EXPECT_EQ(App().Recent().Entries().front(), Utf8FromWide(small.wstring()));
+}
+
+TEST_F(LongWorkTest, CancelOfASaveLeavesTheFileAsItWasAndTheDocumentModified) {
+    const std::string content = LongFile();
+    const std::filesystem::path big = WriteFile(L"big.txt", content);
+    ASSERT_TRUE(Start({big.wstring()}));
+    Click(0);
+    Key('D', true);
+    ASSERT_TRUE(App().Document().IsModified());
+
+    SetLongWorkPaceForTesting(0, 50);
+    CancelProgress();
+    Key('S', true);
+    EXPECT_NE(m_label.find(L"big.txt"), std::wstring::npos) << Utf8FromWide(m_label);
+    EXPECT_FALSE(m_frameEnabled);
+    EXPECT_FALSE(m_boxShown) << "no message box after a cancel";
+    EXPECT_TRUE(ReadFile(big) == content);
+    EXPECT_TRUE(IsWindow(Frame().GetSafeHwnd()));
+    EXPECT_EQ(List().GetItemCount(), std::count(content.begin(), content.end(), '\n'));  // none deleted
+    EXPECT_TRUE(App().Document().IsModified());
+    EXPECT_EQ(Caption(), L"big.txt* - Tavrin");
+    std::vector<std::wstring> files;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir)) files.push_back(entry.path().filename().wstring());
+    EXPECT_EQ(files, std::vector<std::wstring>{L"big.txt"});
+
+    // Not cancelled, the same save goes through.
+    SetLongWorkPaceForTesting(500, 0);
+    Key('S', true);
+    EXPECT_FALSE(App().Document().IsModified());
+    EXPECT_EQ(ReadFile(big).rfind("line 1.", 0), 0u);
+}
+
+}  // namespace
+}  // namespace tavrin::test
