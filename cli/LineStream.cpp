@@ -59,11 +59,11 @@ CodePage StreamLines(const std::vector<Command>& commands, RereadableStream& inp
     return ReadInRounds(input, codePage, [&](CArchive& reader, CodePageGuess& guess) {
         out.StartOver();
         CArchive writer(out, CArchive::store);
-        LineCommands steps(commands);
+        LineCommands lineCommands(commands);
         std::uint64_t number = 0;
         while (const std::optional<std::string_view> text = reader.ReadLine(kMaxLineBytes)) {
-            const NumberedLine line = steps.Apply(++number, *text, guess.ForLine());
-            if (steps.Numbered()) guess.NoteNumbered();
+            const NumberedLine line = lineCommands.Apply(++number, *text, guess.ForLine());
+            if (lineCommands.Numbered()) guess.NoteNumbered();
             if (!guess.GoOn()) return;
             WriteLine(writer, line.head, line.number, line.rest);
         }
