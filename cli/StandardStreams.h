@@ -11,4 +11,8 @@ namespace tavrin::cli {
 // file it names would undo it. Nothing for any other target.
 std::optional<int> StandardStreamFor(const std::string& target);
 
+// Whether the standard stream open at fd is a regular file other than the one open at
+// input: such a stream may be written straight into while input is read.
+bool RegularFileApart(int fd, int input);
+
 }  // namespace tavrin::cli

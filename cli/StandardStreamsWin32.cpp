@@ -33,4 +33,9 @@ std::optional<int> StandardStreamFor(const std::string& target) {
     return std::nullopt;
 }
 
+bool RegularFileApart(int fd, int input) {
+    const auto out = IdentityOf(reinterpret_cast<HANDLE>(_get_osfhandle(fd)));
+    return out && IdentityOf(reinterpret_cast<HANDLE>(_get_osfhandle(input))) != out;
+}
+
 }  // namespace tavrin::cli

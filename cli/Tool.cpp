@@ -1,6 +1,5 @@
 #include "cli/Tool.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -55,14 +54,6 @@ std::optional<FileError> WriteThroughTemporaryFile(const CommandLine& line,
     }
     const std::uint64_t size = static_cast<std::uint64_t>(::lseek(fd, 0, SEEK_END));
     return SaveFileSafely(Target(line), size, copy, NonRegular(line));
-}
-
-// Whether the descriptor out is a regular file other than the one open at in: such a
-// standard output is written straight into (see StreamIntoFile).
-bool RegularFileApart(int out, int in) {
-    struct stat o {}, i {};
-    if (::fstat(out, &o) != 0 || !S_ISREG(o.st_mode)) return false;
-    return ::fstat(in, &i) != 0 || o.st_dev != i.st_dev || o.st_ino != i.st_ino;
 }
 
 // Has write() put the result straight into the regular file open at out, from where it
