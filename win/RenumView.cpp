@@ -6,6 +6,7 @@
 
 #include "core/EditCommands.h"
 #include "core/EditHistory.h"
+#include "core/TypedPrefix.h"
 #include "res/resource.h"
 #include "win/WindowClass.h"
 
@@ -22,11 +23,10 @@ ListInput::Modifiers CurrentModifiers() { return {.shift = KeyDown(VK_SHIFT), .c
 // Characters typed less than this far apart make one text to look for.
 constexpr std::int64_t kTypingInterval = 1000;
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Whether a line starts with typed, in the document's code page; ASCII letters in either
-// case. Nothing where typed has no bytes in the code page.
-ListInput::LineTest LineTestFor(std::u32string_view typed, UINT codePage) {
+// Whether a line starts with typed, in the document's code page (see TypedPrefix.h).
+// Nothing where typed has no bytes in the code page.
+ListInput::LineTest LineTestFor(std::u32string_view typed, CodePage cp) {
+    const UINT codePage = cp == CodePage::Utf8 ? CP_UTF8 : 932;
     std::wstring wide;
     for (const char32_t c : typed) {
         if (c >= 0x10000) {
@@ -44,14 +44,7 @@ ListInput::LineTest LineTestFor(std::u32string_view typed, UINT codePage) {
     std::string bytes(static_cast<std::size_t>(length), '\0');
     WideCharToMultiByte(codePage, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
                         bytes.data(), length, nullptr, utf8 ? nullptr : &lost);
-    for (char& c : bytes) c = AsciiLower(c);
-    // A byte of a double-byte character is never lowered: no ASCII letter is one there.
-    return [bytes](std::string_view line) {
-        if (line.size() < bytes.size()) return false;
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            if (AsciiLower(line[i]) != bytes[i]) return false;
-        return true;
-    };
+    return [prefix = TypedPrefix(std::move(bytes), cp)](std::string_view line) { return prefix.StartsLine(line); };
 }
 
 }  // namespace
@@ -265,9 +258,8 @@ void CRenumView::OnChar(wchar_t c) {
         typed = 0x10000 + ((static_cast<char32_t>(m_highSurrogate) - 0xD800) << 10) + (c - 0xDC00);
         m_highSurrogate = 0;
     }
-    const UINT codePage = DocumentCodePage() == CodePage::Utf8 ? CP_UTF8 : 932;
     m_input.Type(typed, static_cast<std::int64_t>(GetTickCount64()), kTypingInterval,
-                 [codePage](std::u32string_view text) { return LineTestFor(text, codePage); });
+                 [cp = DocumentCodePage()](std::u32string_view text) { return LineTestFor(text, cp); });
 }
 
 int CRenumView::RowAt(int y) const {

@@ -12,10 +12,6 @@ namespace tavrin {
 
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Letters beyond ASCII whose other case the bytes would not find.
 bool HasCasedLetterBeyondAscii(const QString& text) {
     return std::any_of(text.begin(), text.end(),
@@ -40,34 +36,15 @@ std::optional<std::string> EncodeText(const QString& text, CodePage cp) {
 
 }  // namespace
 
-std::optional<LinePrefix> LinePrefix::Encode(const QString& text, CodePage cp) {
+std::optional<TypedPrefix> EncodePrefix(const QString& text, CodePage cp) {
     if (HasCasedLetterBeyondAscii(text)) return std::nullopt;
     std::optional<std::string> bytes = EncodeText(text, cp);
     if (!bytes) return std::nullopt;
-    LinePrefix prefix;
-    prefix.bytes_ = std::move(*bytes);
-    prefix.eitherCase_.assign(prefix.bytes_.size(), false);
-    // Only a letter that is a character of its own: in 932 the second byte of a
-    // double-byte character may be an ASCII letter too, and its case is no case.
-    for (std::size_t pos = 0; pos < prefix.bytes_.size(); pos = CharNext(cp, prefix.bytes_, pos)) {
-        if (!IsAsciiLetter(prefix.bytes_[pos])) continue;
-        prefix.bytes_[pos] = AsciiLower(prefix.bytes_[pos]);
-        prefix.eitherCase_[pos] = true;
-    }
-    return prefix;
-}
-
-bool LinePrefix::StartsLine(std::string_view line) const {
-    if (line.size() < bytes_.size()) return false;
-    for (std::size_t i = 0; i < bytes_.size(); ++i) {
-        const char c = eitherCase_[i] ? AsciiLower(line[i]) : line[i];
-        if (c != bytes_[i]) return false;
-    }
-    return true;
+    return TypedPrefix(std::move(*bytes), cp);
 }
 
 ListInput::LineTest LineTestFor(const QString& typed, CodePage cp) {
-    if (std::optional<LinePrefix> prefix = LinePrefix::Encode(typed, cp))
+    if (std::optional<TypedPrefix> prefix = EncodePrefix(typed, cp))
         return [prefix = std::move(*prefix)](std::string_view line) { return prefix.StartsLine(line); };
     // Rare: every line is decoded, as the row shows it.
     auto decoder = std::make_shared<LineDecoder>(cp);
