@@ -27,15 +27,18 @@ LineCommands::LineCommands(const std::vector<Command>& commands) : commands_(com
     }
 }
 
-NumberedLine LineCommands::Apply(std::uint64_t number, std::string_view text, CodePage cp) {
+NumberedLine LineCommands::Apply(std::uint64_t number, std::string_view text, CodePage cp,
+                                 const CArchive::Ahead& ahead) {
     bool selected = kSelectedBeforeAnyChoice;
+    bool asRead = true;  // text is still the line as it stands in the stream
     numbered_ = false;
     auto selector = selectors_.begin();
     auto numberer = numberers_.begin();
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         const Command& command = commands_[i];
         if (Selects(command)) {
-            selected = (selector++)->Selected(number, text);
+            selected = asRead ? selector->Selected(number, text, ahead) : selector->Selected(number, text);
+            ++selector;
             continue;
         }
         LineNumberer& renumber = *numberer++;
@@ -49,6 +52,7 @@ NumberedLine LineCommands::Apply(std::uint64_t number, std::string_view text, Co
         if (renumber.Number(text, cp, buffers_[next_], length)) {
             text = std::string_view(buffers_[next_], length);
             next_ ^= 1;
+            asRead = false;
         }
     }
     return {text, {}, {}};
@@ -62,7 +66,7 @@ CodePage StreamLines(const std::vector<Command>& commands, RereadableStream& inp
         LineCommands lineCommands(commands);
         std::uint64_t number = 0;
         while (const std::optional<std::string_view> text = reader.ReadLine(kMaxLineBytes)) {
-            const NumberedLine line = lineCommands.Apply(++number, *text, guess.ForLine());
+            const NumberedLine line = lineCommands.Apply(++number, *text, guess.ForLine(), reader.AheadOf(*text));
             if (lineCommands.Numbered()) guess.NoteNumbered();
             if (!guess.GoOn()) return;
             WriteLine(writer, line.head, line.number, line.rest);

@@ -13,6 +13,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Selection.h"
 #include "core/EditCommands.h"
+#include "doc/Archive.h"
 #include "doc/ByteStream.h"
 #include "doc/RereadableStream.h"
 
@@ -29,8 +30,8 @@ public:
 
     // The line of 1-based number after the commands, in code page cp; valid until the
     // next call. The last --renumber, where no --match follows it, leaves the line in
-    // pieces, which spares a copy of every line.
-    NumberedLine Apply(std::uint64_t number, std::string_view text, CodePage cp);
+    // pieces, which spares a copy of every line. ahead: the reader's AheadOf(text).
+    NumberedLine Apply(std::uint64_t number, std::string_view text, CodePage cp, const CArchive::Ahead& ahead);
     // Whether a --renumber was given the last line: its code page counted.
     bool Numbered() const { return numbered_; }
 

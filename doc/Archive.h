@@ -8,6 +8,7 @@
 // further lines of at most the maximum, cut on a character boundary. No byte is
 // converted.
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -59,6 +60,18 @@ public:
 
     // Loading: how many bytes of the stream the lines read so far took.
     std::uint64_t GetPosition() const { return streamRead_ - (end_ - begin_); }
+    // Loading: the bytes read from the stream so far, from the first byte of the line
+    // just read on (its text is their start, unless it was cut short at a NUL: then a
+    // part of it), and where in the stream they stand. Valid until the next read.
+    struct Ahead {
+        std::string_view bytes;
+        std::uint64_t offset;
+    };
+    Ahead AheadOf(std::string_view line) const {
+        const auto at = static_cast<std::size_t>(line.data() - buffer_.get());
+        assert(at <= end_ && line.size() <= end_ - at);
+        return {std::string_view(line.data(), end_ - at), streamRead_ - (end_ - at)};
+    }
 
     // Writes the bytes of the text, adding nothing.
     void WriteString(const char* lpsz);
