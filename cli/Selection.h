@@ -32,11 +32,10 @@ public:
         if (command_.kind == Command::Match) return command_.pattern->Matches(text);
         return lines_.Contains(number);
     }
-    // The same for a line just read from a stream as it stands there: ahead is the
-    // reader's AheadOf(text).
-    bool Selected(std::uint64_t number, std::string_view text, const CArchive::Ahead& ahead) {
+    // The same for a line just read, as it was read, from reader.
+    bool Selected(std::uint64_t number, std::string_view text, const CArchive& reader) {
         if (!required_) return Selected(number, text);
-        return required_->In(text, ahead) && command_.pattern->MatchesHolding(text);
+        return required_->In(text, reader.AheadOf(text)) && command_.pattern->MatchesHolding(text);
     }
 
 private:

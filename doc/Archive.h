@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -81,6 +82,21 @@ public:
         if (!text.empty()) std::memcpy(buffer_.get() + end_, text.data(), text.size());
         end_ += text.size();
     }
+    // Writes the bytes of the four texts one after another: one line in pieces.
+    void WriteString(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
+        // Inline, with one look at the room left: the stream writes every line so.
+        const std::size_t size = a.size() + b.size() + c.size() + d.size();
+        if (size > bufferSize_ - end_) {
+            for (const std::string_view text : {a, b, c, d}) WriteString(text);
+            return;
+        }
+        char* to = buffer_.get() + end_;
+        end_ += size;
+        to = Put(to, a);
+        to = Put(to, b);
+        to = Put(to, c);
+        Put(to, d);
+    }
     // Hands everything written so far to the stream. What is not flushed before the
     // archive goes is not written.
     void Flush();
@@ -102,6 +118,10 @@ private:
     static std::size_t TextEndBeforeLf(const char* start, const char* lf) {
         const auto beforeLf = static_cast<std::size_t>(lf - start);
         return beforeLf > 0 && start[beforeLf - 1] == '\r' ? beforeLf - 1 : beforeLf;
+    }
+    static char* Put(char* to, std::string_view text) {
+        if (!text.empty()) std::memcpy(to, text.data(), text.size());
+        return to + text.size();
     }
     std::optional<std::string_view> ReadAnyLine(std::size_t nMax);
     void WriteThroughFlush(std::string_view text);
