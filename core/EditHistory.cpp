@@ -79,19 +79,18 @@ bool EditHistory::Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& 
 }
 
 void EditHistory::NoteSelection(const CListCtrl& list, Step& step) {
-    for (int i = list.GetNextItem(-1, LVNI_FOCUSED); i >= 0; i = list.GetNextItem(i, LVNI_FOCUSED))
-        step.focused.push_back(i);
-    if (step.kind == Kind::Delete) return;  // the removed lines carry their state
-    std::size_t runs = 0;
-    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED))
-        if (i == 0 || list.GetItemState(i - 1, LVIS_SELECTED) == 0) ++runs;
-    step.selection.reserve(runs);
-    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED)) {
+    // One pass over the state words, which on a long list cost more to reach than to read.
+    const bool runs = step.kind != Kind::Delete;  // the lines Delete removes carry their state
+    for (int i = 0, count = list.GetItemCount(); i < count; ++i) {
+        const std::uint32_t state = list.GetItemState(i, kSelectionBits);
+        if (state & LVIS_FOCUSED) step.focused.push_back(i);
+        if (!runs || !(state & LVIS_SELECTED)) continue;
         if (!step.selection.empty() && step.selection.back().last == i - 1)
             step.selection.back().last = i;
         else
             step.selection.push_back({i, i});
     }
+    step.selection.shrink_to_fit();
 }
 
 void EditHistory::PutSelectionBack(CListCtrl& list, const Step& step) {

@@ -80,7 +80,8 @@ CListCtrl::Placement CListCtrl::Place(std::size_t length, std::size_t keep, std:
 void CListCtrl::WriteInPlace(Item& item, const Placement& at) {
     // Each item owns its bytes, so they are overwritten where they are: the rest first,
     // which the tail does not come from.
-    if (at.rest != 0) std::memmove(item.text + at.keep + at.tail.size(), item.text + at.resume, at.rest);
+    if (at.rest != 0 && at.keep + at.tail.size() != at.resume)
+        std::memmove(item.text + at.keep + at.tail.size(), item.text + at.resume, at.rest);
     if (!at.tail.empty()) std::memmove(item.text + at.keep, at.tail.data(), at.tail.size());
     item.length = static_cast<std::uint16_t>(at.length);
 }
