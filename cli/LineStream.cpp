@@ -15,40 +15,41 @@ bool Streamable(const std::vector<Command>& commands) {
     });
 }
 
-LineCommands::LineCommands(const std::vector<Command>& commands) : commands_(commands) {
+LineCommands::LineCommands(const std::vector<Command>& commands) {
     assert(Streamable(commands));
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (Selects(commands[i])) selectors_.emplace_back(commands[i]);
-        if (commands[i].kind == Command::Renumber) {
-            numberers_.emplace_back(commands[i].renumber);
-            lastEdit_ = i;
+    steps_.reserve(commands.size());
+    for (const Command& command : commands) {
+        Step& step = steps_.emplace_back();
+        if (Selects(command)) step.select.emplace(command);
+        if (command.kind == Command::Renumber) {
+            step.renumber.emplace(command.renumber);
+            lastEdit_ = steps_.size() - 1;
         }
-        if (commands[i].kind == Command::Match) lastEdit_ = kNone;  // it needs the whole text
+        if (command.kind == Command::Match) lastEdit_ = kNone;  // it needs the whole text
     }
 }
 
-NumberedLine LineCommands::Apply(std::uint64_t number, std::string_view text, CodePage cp) {
+NumberedLine LineCommands::Apply(std::uint64_t number, std::string_view text, CodePage cp, const CArchive& reader) {
     bool selected = kSelectedBeforeAnyChoice;
+    bool asRead = true;  // text is still the line as the reader read it
     numbered_ = false;
-    auto selector = selectors_.begin();
-    auto numberer = numberers_.begin();
-    for (std::size_t i = 0; i < commands_.size(); ++i) {
-        const Command& command = commands_[i];
-        if (Selects(command)) {
-            selected = (selector++)->Selected(number, text);
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        Step& step = steps_[i];
+        if (step.select) {
+            selected = asRead ? step.select->Selected(number, text, reader) : step.select->Selected(number, text);
             continue;
         }
-        LineNumberer& renumber = *numberer++;
         if (!selected) continue;
         numbered_ = true;
         if (i == lastEdit_) {
-            if (const std::optional<NumberedLine> numbered = renumber.Pieces(text, cp)) return *numbered;
+            if (const std::optional<NumberedLine> numbered = step.renumber->Pieces(text, cp)) return *numbered;
             continue;
         }
         std::size_t length = 0;
-        if (renumber.Number(text, cp, buffers_[next_], length)) {
+        if (step.renumber->Number(text, cp, buffers_[next_], length)) {
             text = std::string_view(buffers_[next_], length);
             next_ ^= 1;
+            asRead = false;
         }
     }
     return {text, {}, {}};
@@ -62,7 +63,7 @@ CodePage StreamLines(const std::vector<Command>& commands, RereadableStream& inp
         LineCommands lineCommands(commands);
         std::uint64_t number = 0;
         while (const std::optional<std::string_view> text = reader.ReadLine(kMaxLineBytes)) {
-            const NumberedLine line = lineCommands.Apply(++number, *text, guess.ForLine());
+            const NumberedLine line = lineCommands.Apply(++number, *text, guess.ForLine(), reader);
             if (lineCommands.Numbered()) guess.NoteNumbered();
             if (!guess.GoOn()) return;
             WriteLine(writer, line.head, line.number, line.rest);

@@ -13,6 +13,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Selection.h"
 #include "core/EditCommands.h"
+#include "doc/Archive.h"
 #include "doc/ByteStream.h"
 #include "doc/RereadableStream.h"
 
@@ -29,17 +30,21 @@ public:
 
     // The line of 1-based number after the commands, in code page cp; valid until the
     // next call. The last --renumber, where no --match follows it, leaves the line in
-    // pieces, which spares a copy of every line.
-    NumberedLine Apply(std::uint64_t number, std::string_view text, CodePage cp);
+    // pieces, which spares a copy of every line. reader: the archive text was just read
+    // from, as it was read.
+    NumberedLine Apply(std::uint64_t number, std::string_view text, CodePage cp, const CArchive& reader);
     // Whether a --renumber was given the last line: its code page counted.
     bool Numbered() const { return numbered_; }
 
 private:
     static constexpr std::size_t kNone = SIZE_MAX;
-    const std::vector<Command>& commands_;
-    std::vector<Selector> selectors_;      // one for each --select and --match, in order
-    std::vector<LineNumberer> numberers_;  // one for each --renumber, in order
-    std::size_t lastEdit_ = kNone;         // the --renumber that may leave its line in pieces
+    // One command: a --select or --match, or a --renumber.
+    struct Step {
+        std::optional<Selector> select;
+        std::optional<LineNumberer> renumber;
+    };
+    std::vector<Step> steps_;
+    std::size_t lastEdit_ = kNone;  // the --renumber that may leave its line in pieces
     bool numbered_ = false;
     char buffers_[2][kLineBufferSize];  // the text numbered last, and room for the next
     int next_ = 0;

@@ -204,11 +204,12 @@ Pattern::Pattern(const std::string& pattern, Engine preferred) {
 
 Pattern::~Pattern() { regfree(&glibc_); }
 
-bool Pattern::Matches(std::string_view line) const {
+// Most lines lack the text every match holds: one search turns them away several times
+// quicker than either matcher could.
+std::string_view Pattern::Required() const { return required_; }
+
+bool Pattern::MatchesHolding(std::string_view line) const {
     assert(line.size() <= kMaxLineBytes);
-    // Most lines lack the text every match holds: one search turns them away several
-    // times quicker than either matcher could.
-    if (!required_.empty() && line.find(required_) == std::string_view::npos) return false;
     switch (engine_) {
     case Engine::Text: return true;
     case Engine::Re2: return re2::RE2::PartialMatch(re2::StringPiece(line.data(), line.size()), *re2_);

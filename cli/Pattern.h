@@ -48,9 +48,16 @@ public:
 #endif
 
     // line holds no NUL and at most kMaxLineBytes bytes; it needs no NUL after it.
-    bool Matches(std::string_view line) const;
+    bool Matches(std::string_view line) const { return Holds(line, Required()) && MatchesHolding(line); }
+    // The text every line the pattern matches holds (empty where nothing is known).
+    std::string_view Required() const;
+    // Matches, for a line known to hold the required text.
+    bool MatchesHolding(std::string_view line) const;
 
 private:
+    static bool Holds(std::string_view line, std::string_view text) {
+        return text.empty() || line.find(text) != std::string_view::npos;
+    }
 #ifdef _WIN32
     std::regex standard_;
 #else

@@ -39,6 +39,10 @@ Pattern::Pattern(const std::string& pattern, Engine /*preferred*/) {
 
 Pattern::~Pattern() = default;
 
-bool Pattern::Matches(std::string_view line) const { return std::regex_search(line.begin(), line.end(), standard_); }
+std::string_view Pattern::Required() const { return {}; }
+
+bool Pattern::MatchesHolding(std::string_view line) const {
+    return std::regex_search(line.begin(), line.end(), standard_);
+}
 
 }  // namespace tavrin::cli

@@ -18,6 +18,10 @@ public:
         const std::uint32_t next = value_ + step;
         if (step != 1 || value_ >= kLargestInt) return Write(next);  // a sign may come or go
         value_ = next;
+        if (text_[sizeof text_ - 1] != '9') {  // nine times in ten
+            ++text_[sizeof text_ - 1];
+            return;
+        }
         for (std::size_t i = sizeof text_; i-- > begin_;) {
             if (text_[i] != '9') {
                 ++text_[i];

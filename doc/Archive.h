@@ -8,9 +8,11 @@
 // further lines of at most the maximum, cut on a character boundary. No byte is
 // converted.
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -59,6 +61,18 @@ public:
 
     // Loading: how many bytes of the stream the lines read so far took.
     std::uint64_t GetPosition() const { return streamRead_ - (end_ - begin_); }
+    // Loading: the bytes read from the stream so far, from the first byte of the line
+    // just read on (its text is their start, unless it was cut short at a NUL: then a
+    // part of it), and where in the stream they stand. Valid until the next read.
+    struct Ahead {
+        std::string_view bytes;
+        std::uint64_t offset;
+    };
+    Ahead AheadOf(std::string_view line) const {
+        const auto at = static_cast<std::size_t>(line.data() - buffer_.get());
+        assert(at <= end_ && line.size() <= end_ - at);
+        return {std::string_view(line.data(), end_ - at), streamRead_ - (end_ - at)};
+    }
 
     // Writes the bytes of the text, adding nothing.
     void WriteString(const char* lpsz);
@@ -67,6 +81,21 @@ public:
         if (text.size() > bufferSize_ - end_) return WriteThroughFlush(text);
         if (!text.empty()) std::memcpy(buffer_.get() + end_, text.data(), text.size());
         end_ += text.size();
+    }
+    // Writes the bytes of the four texts one after another: one line in pieces.
+    void WriteString(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
+        // Inline, with one look at the room left: the stream writes every line so.
+        const std::size_t size = a.size() + b.size() + c.size() + d.size();
+        if (size > bufferSize_ - end_) {
+            for (const std::string_view text : {a, b, c, d}) WriteString(text);
+            return;
+        }
+        char* to = buffer_.get() + end_;
+        end_ += size;
+        to = Put(to, a);
+        to = Put(to, b);
+        to = Put(to, c);
+        Put(to, d);
     }
     // Hands everything written so far to the stream. What is not flushed before the
     // archive goes is not written.
@@ -89,6 +118,10 @@ private:
     static std::size_t TextEndBeforeLf(const char* start, const char* lf) {
         const auto beforeLf = static_cast<std::size_t>(lf - start);
         return beforeLf > 0 && start[beforeLf - 1] == '\r' ? beforeLf - 1 : beforeLf;
+    }
+    static char* Put(char* to, std::string_view text) {
+        if (!text.empty()) std::memcpy(to, text.data(), text.size());
+        return to + text.size();
     }
     std::optional<std::string_view> ReadAnyLine(std::size_t nMax);
     void WriteThroughFlush(std::string_view text);

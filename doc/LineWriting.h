@@ -11,15 +11,10 @@ namespace tavrin {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 
-// Writes one line, given in up to three pieces one after another, and its line end,
-// into an archive or whatever else takes WriteString(std::string_view). Inline: a save
-// writes every line through it.
-template <class Sink>
-inline void WriteLine(Sink& sink, std::string_view head, std::string_view middle = {}, std::string_view tail = {}) {
-    sink.WriteString(head);
-    sink.WriteString(middle);
-    sink.WriteString(tail);
-    sink.WriteString(kLineEnd);
+// Writes one line, given in up to three pieces one after another, and its line end.
+// Inline: a save writes every line through it.
+inline void WriteLine(CArchive& ar, std::string_view head, std::string_view middle = {}, std::string_view tail = {}) {
+    ar.WriteString(head, middle, tail, kLineEnd);
 }
 
 // The bytes the lines of the list take in the file.

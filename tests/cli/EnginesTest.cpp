@@ -114,6 +114,20 @@ TEST(Engines, TheStreamGivesTheBytesOfTheLineList) {
     std::string longLine;  // cut at 1022 bytes as UTF-8, at 1023 as 932
     while (longLine.size() < 1040) longLine += "\xC3\x81";
     const std::string mixed = test::Cp932LinesOfEveryKind();
+    // "item" in lines, across a line end, after a NUL, across the cut of a long line, and
+    // on both sides of where the reader's buffer is filled again.
+    std::string items;
+    for (int i = 0; items.size() < (std::size_t{3} << 19); ++i) {
+        const std::string n = std::to_string(i);
+        switch (i % 6) {
+        case 0: items += "an item " + n + "\r\n"; break;
+        case 1: items += "an ite\r\nm " + n + "\n"; break;
+        case 2: items += std::string("a\0item ", 8) + n + "\n"; break;
+        case 3: items += "item\n"; break;
+        case 4: items += std::string(1020, 'a') + "1item " + n + "\n"; break;
+        default: items += "no " + n + "\n"; break;
+        }
+    }
     const struct {
         const char* name;
         std::vector<std::string> options;
@@ -137,6 +151,8 @@ TEST(Engines, TheStreamGivesTheBytesOfTheLineList) {
         {"UTF-8 bytes as 932 by the option", {"--codepage=932", "--renumber=5"}, utf8, nullptr},
         {"932 bytes as UTF-8 by the environment", {"--renumber=5"}, mixed, "65001"},
         {"nothing selected", {"--match=^zzz", "--renumber=1"}, mixed, nullptr},
+        {"a match on a plain text", {"--match=item", "--renumber=1"}, items, nullptr},
+        {"a match on an expression", {"--match=it[e]m [0-9]*[05]$", "--renumber=1"}, items, nullptr},
         {"no numbering at all", {"--select=2"}, mixed, nullptr},
         {"an empty file", {"--renumber=1"}, "", nullptr},
     };
