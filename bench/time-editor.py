@@ -8,7 +8,12 @@ the launch until the window shows the lines and the editor is quiet. Then Home,
 then Shift+End from the first row (every line selected); Move down, Move up,
 Renumber (the Number dialog answered) and Delete on all lines. Peak memory (VmHWM)
 beyond an empty start is given per line, after the file was read and again after the
-commands (whose undo history it then holds).
+commands (whose undo history it then holds). Last, the exit: the window is closed as a
+window manager's close button does, and timed until the process has ended; the empty
+editor from the close, the one with the file from the answer No to the save-changes
+question (the button's 0.1 s click animation included). A clipboard manager that never
+answers stands by meanwhile, as on an Xfce desktop, and the Number dialog's field had
+its text selected (Ctrl+A), so that a wait on that manager at exit shows.
 
 Usage: bench/time-editor.py [--lines N] [--editor PATH] [--data FOLDER]
 Exit status: 0 when every target for that many lines is met, 1 when one is missed,
@@ -22,13 +27,15 @@ import sys
 import tempfile
 import time
 
+from x11 import Display
+
 QUIET = 0.4
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Seconds per step and bytes per line, by line count.
 TARGETS = {
     10_000_000: {"start": 1.0, "Shift+End": 0.05, "Move down": 0.2, "Move up": 0.2, "Renumber": 0.2,
-                 "Delete": 0.2, "bytes/line": 64},
+                 "Delete": 0.2, "bytes/line": 64, "exit, empty": 0.3, "exit": 0.5},
     50_000_000: {"Shift+End": 0.2, "Move down": 1.0, "Move up": 1.0, "Renumber": 1.0, "Delete": 1.0},
 }
 
@@ -120,9 +127,22 @@ class Editor:
         xdotool("key", "ctrl+a", "1")
         return self.timed("key", "Return")
 
-    def close(self):
-        self.process.kill()
-        self.process.wait()
+    def close(self, display, answer=None):
+        """Seconds from the close (or from the key answer to the save-changes question,
+        when given) until the process has ended."""
+        since = time.monotonic()
+        display.close_window(int(self.window))
+        if answer:
+            question = xdotool("search", "--sync", "--onlyvisible", "--name", "^tavrin$").split()[0]
+            xdotool("windowfocus", "--sync", question)
+            since = time.monotonic()
+            xdotool("key", answer)
+        try:
+            self.process.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            fail("the editor did not end after its window was closed")
+        return time.monotonic() - since
 
 
 def main():
@@ -150,9 +170,11 @@ def main():
     env.pop("QT_QPA_PLATFORM", None)
     try:
         time.sleep(1)
+        desktop = Display(display)
+        desktop.own_clipboard_manager()
         empty = Editor(args.editor, env)
         empty_kb = peak_kb(empty.process.pid)
-        empty.close()
+        empty_exit = empty.close(desktop)
 
         editor = Editor(args.editor, env, path)
         results = {"start": editor.started}
@@ -165,7 +187,8 @@ def main():
         results["Delete"] = editor.key("Delete")
         # With the undo history the commands kept.
         results["bytes/line at end"] = (peak_kb(editor.process.pid) - empty_kb) * 1024 / args.lines
-        editor.close()
+        results["exit, empty"] = empty_exit
+        results["exit"] = editor.close(desktop, answer="n")
     finally:
         server.kill()
         server.wait()

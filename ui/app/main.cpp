@@ -1,6 +1,7 @@
 // tavrin [--help | --version] [--] [FILE]: the editor, on FILE or on an empty untitled
 // document.
 #include <QApplication>
+#include <QClipboard>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,16 @@ bool AnswerWithoutWindow(int argc, char** argv) {
     return true;
 }
 
+// Text selected in one of the program's fields is the X11 primary selection, which
+// ends with the program whatever is done (clipboard managers keep copied text only).
+// Owning it at exit still has Qt ask the desktop's clipboard manager to keep it and
+// wait for the answer, which some managers (Xfce's) never give: the process stayed 5 s
+// after its window had gone. Copied text is still handed over as before.
+void ReleaseSelection() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->ownsSelection()) clipboard->clear(QClipboard::Selection);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,5 +52,7 @@ int main(int argc, char** argv) {
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     if (!theApp.InitInstance(arguments)) return EXIT_FAILURE;
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    ReleaseSelection();
+    return status;
 }
