@@ -8,7 +8,7 @@ namespace tavrin {
 void LineArena::AddBlock(std::size_t size) {
     const std::size_t blockSize = std::max(nextBlockSize_, size);
     nextBlockSize_ = std::min(2 * nextBlockSize_, kLargestBlockSize);
-    std::unique_ptr<char[], LargeDeleter> block(static_cast<char*>(AllocateLarge(blockSize)));
+    auto block = std::make_unique_for_overwrite<char[]>(blockSize);
     // The block is kept before it is used: should keeping it throw, the arena still
     // points into its last block, not into one that was freed.
     blocks_.push_back(std::move(block));

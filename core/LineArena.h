@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/LargeMemory.h"
-
 namespace tavrin {
 
 class LineArena {
@@ -33,10 +31,10 @@ private:
     void AddBlock(std::size_t size);
 
     // Blocks grow from small (a short file takes little) to large (a long one takes
-    // few blocks, in huge pages).
+    // few blocks).
     static constexpr std::size_t kFirstBlockSize = std::size_t{64} << 10;
-    static constexpr std::size_t kLargestBlockSize = 4 * kHugePageSize;
-    std::vector<std::unique_ptr<char[], LargeDeleter>> blocks_;
+    static constexpr std::size_t kLargestBlockSize = std::size_t{8} << 20;
+    std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t nextBlockSize_ = kFirstBlockSize;
     char* free_ = nullptr;
     std::size_t left_ = 0;

@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/LargeMemory.h"
 #include "core/LineArena.h"
 #include "core/ListConstants.h"
 #include "core/ListObserver.h"
@@ -182,7 +181,7 @@ private:
     }
     void Flush();
 
-    std::vector<Item, LargeAllocator<Item>> items_;
+    std::vector<Item> items_;
     LineArena arena_;
     ListObserver* observer_ = nullptr;
     ListChange pending_;
