@@ -28,6 +28,13 @@ bool EditHistory::Record(CListCtrl& list, Kind kind, Prepare&& prepare, Command&
         GiveUp();
         return run(nullptr);
     }
+    if (step.Bytes() > byteLimit_) {
+        // Too large to be kept even alone (Delete or Renumber on tens of millions of
+        // lines): not noted at all, instead of noted and then dropped.
+        GiveUp();
+        dropped_ = true;
+        return run(nullptr);
+    }
     bool changed = false;
     try {
         changed = run(&step);
