@@ -21,16 +21,18 @@ template <class Prepare, class Command>
 bool EditHistory::Record(CListCtrl& list, Kind kind, Prepare&& prepare, Command&& run) {
     Step step;
     step.kind = kind;
+    // A step too large to be kept even alone (Delete or Renumber on tens of millions of
+    // lines) is not noted at all, instead of noted and then dropped.
+    bool tooLarge = false;
     try {
-        NoteSelection(list, step);
         prepare(step);
+        tooLarge = step.Bytes() > byteLimit_;
+        if (!tooLarge) NoteSelection(list, step);
     } catch (const std::bad_alloc&) {
         GiveUp();
         return run(nullptr);
     }
-    if (step.Bytes() > byteLimit_) {
-        // Too large to be kept even alone (Delete or Renumber on tens of millions of
-        // lines): not noted at all, instead of noted and then dropped.
+    if (tooLarge) {
         GiveUp();
         dropped_ = true;
         return run(nullptr);
