@@ -6,13 +6,13 @@ namespace tavrin {
 
 namespace {
 
-std::int64_t Nanoseconds(const struct timespec& time) {
-    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
-}
+// A file time, given as its seconds and their nanoseconds, in nanoseconds.
+std::int64_t Nanoseconds(std::int64_t seconds, long nanoseconds) { return seconds * 1000000000 + nanoseconds; }
 
 FileStamp StampFrom(const struct stat& st) {
     return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-                     static_cast<std::uint64_t>(st.st_size), Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
+                     static_cast<std::uint64_t>(st.st_size), Nanoseconds(st.st_mtim.tv_sec, st.st_mtim.tv_nsec),
+                     Nanoseconds(st.st_ctim.tv_sec, st.st_ctim.tv_nsec)};
 }
 
 }  // namespace

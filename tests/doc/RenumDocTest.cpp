@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "doc/RenumDoc.h"
@@ -308,9 +310,9 @@ TEST_F(RenumDocTest, TellsAChangeOnDiskSinceTheFileWasOpenedOrSaved) {
         {"another program appends", [&] { WriteBytes(path, "a 1\r\nb 2\r\n"); }, true},
         {"it is written with the same size, its time set back",
          [&] {
+             const auto written = std::filesystem::last_write_time(path);
              WriteBytes(path, "x 1\r\n");
-             const timespec times[2] = {{946684800, 0}, {946684800, 0}};
-             ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+             std::filesystem::last_write_time(path, written - std::chrono::hours(24));
          },
          true},
         {"another file is renamed over it",
