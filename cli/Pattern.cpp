@@ -204,8 +204,6 @@ Pattern::Pattern(const std::string& pattern, Engine preferred) {
 
 Pattern::~Pattern() { regfree(&glibc_); }
 
-// Most lines lack the text every match holds: one search turns them away several times
-// quicker than either matcher could.
 std::string_view Pattern::Required() const { return required_; }
 
 bool Pattern::MatchesHolding(std::string_view line) const {

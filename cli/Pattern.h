@@ -47,7 +47,9 @@ public:
     Engine MatchedBy() const { return engine_; }
 #endif
 
-    // line holds no NUL and at most kMaxLineBytes bytes; it needs no NUL after it.
+    // line holds no NUL and at most kMaxLineBytes bytes; it needs no NUL after it. Most
+    // lines lack the text every match holds: one search turns them away several times
+    // quicker than either matcher could.
     bool Matches(std::string_view line) const { return Holds(line, Required()) && MatchesHolding(line); }
     // The text every line the pattern matches holds (empty where nothing is known).
     std::string_view Required() const;

@@ -79,7 +79,7 @@ public:
     void WriteString(std::string_view text) {
         // Inline: a save writes two short pieces per line.
         if (text.size() > bufferSize_ - end_) return WriteThroughFlush(text);
-        if (!text.empty()) std::memcpy(buffer_.get() + end_, text.data(), text.size());
+        Put(buffer_.get() + end_, text);
         end_ += text.size();
     }
     // Writes the bytes of the four texts one after another: one line in pieces.
