@@ -135,16 +135,16 @@ bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool
 bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options, const RenumberWatch& watch) {
     CListCtrl::UpdateBatch batch(list);
     LineNumberer numberer(options);
-    bool numbered = false;
+    bool numbered = false, watching = static_cast<bool>(watch);
     int last = -1;
-    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(last = i, LVNI_SELECTED)) {
-        const std::string_view text = list.GetItemText(i);
+    list.EditItemTails(LVIS_SELECTED, [&](int line, std::string_view text) {
+        last = line;
         const CListCtrl::TailEdit edit = numberer.Edit(text, cp);
-        if (edit.keep == std::string_view::npos) continue;
-        if (watch) watch(i, edit.keep, text);
-        list.EditItemTail(i, edit);
+        if (edit.keep == std::string_view::npos) return edit;
+        if (watching) watching = watch(line, edit, text);
         numbered = true;
-    }
+        return edit;
+    });
     // Every selected line is scrolled to in turn: the last one stays in view.
     if (last >= 0) list.EnsureVisible(last, true);
     return numbered;

@@ -37,8 +37,8 @@ struct RenumberOptions {
 // a signed 32-bit number; lines without a digit are passed over (but scrolled to).
 // A rebuilt line longer than the limit is cut before the first character that would
 // not fit. watch, where given, is told of each line just before it is rewritten: its
-// index, how many bytes at its start stay, and its text as it was.
-using RenumberWatch = std::function<void(int line, std::size_t keep, std::string_view text)>;
+// index, the edit, and its text as it was; it returns whether to go on telling it.
+using RenumberWatch = std::function<bool(int line, const CListCtrl::TailEdit& edit, std::string_view text)>;
 bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options, const RenumberWatch& watch = {});
 
 // Whether Renumber gives the line, in code page cp, a number: it has a last digit run.

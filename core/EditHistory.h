@@ -1,9 +1,10 @@
 #pragma once
 // Undo and redo of the editing commands on one line list. A step keeps only what its
 // command changed: the selection before it (as runs of lines), the lines Delete took
-// out (16 bytes each, their texts staying in the list's arena), the old ends of the
-// lines Renumber rewrote (their digit runs and what followed). Undo puts the lines, their order, their texts, the
-// selection and the focus back as they were and scrolls the focused line into view;
+// out (16 bytes each, their texts staying in the list's arena), the digit runs
+// Renumber replaced (a few bytes a line). Undo puts the lines, their order, their
+// texts, the selection and the focus back as they were and scrolls the focused line
+// into view;
 // redo puts the selection back and runs the command again, which then does what it
 // did. The steps together keep to a byte limit: the oldest go first.
 //
@@ -12,10 +13,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <string>
 #include <utility>
 #include <vector>
 
+#include "core/ByteLog.h"
 #include "core/CodePage.h"
 #include "core/EditCommands.h"
 #include "core/ListCtrl.h"
@@ -59,13 +60,6 @@ private:
     struct Run {
         std::int32_t first, last;
     };
-    // A line whose end Renumber replaced: its first keep bytes stayed, and what followed
-    // them is the next length bytes of the step's oldBytes.
-    struct OldText {
-        std::uint32_t index;
-        std::uint16_t keep;
-        std::uint16_t length;
-    };
     struct Step {
         Kind kind = Kind::MoveUp;
         std::vector<Run> selection;  // before the command; Delete's is in removed
@@ -73,9 +67,8 @@ private:
         std::vector<CListCtrl::RemovedItem> removed;
         RenumberOptions options;
         CodePage codePage = CodePage::Cp932;
-        std::vector<OldText> oldTexts;
-        std::string oldBytes;
-        bool incomplete = false;  // an old end found no room: the step cannot be undone
+        ByteLog oldRuns;  // a record for each line Renumber rewrote
+        bool incomplete = false;  // a record found no room, or outgrew the limit: no undo
 
         std::size_t Bytes() const;
     };

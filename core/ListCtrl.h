@@ -69,6 +69,23 @@ public:
     // Edits the end of the item's text, leaving its beginning where it is; false for no
     // such item, or keep npos.
     bool EditItemTail(int nItem, const TailEdit& edit);
+    // Edits the end of each item whose state has a bit of nMask, in index order, as one
+    // change: edit(index, text) says how, as EditItemTail would take it. One walk over
+    // the records, where GetNextItem and EditItemTail would look each line up afresh.
+    template <class Edit>
+    void EditItemTails(std::uint32_t nMask, Edit&& edit) {
+        int first = -1, last = -1;
+        for (int i = 0, count = GetItemCount(); i < count; ++i) {
+            Item& item = items_[i];
+            if ((item.state & nMask) == 0) continue;
+            const TailEdit tail = edit(i, TextOf(item));
+            if (tail.keep == std::string_view::npos) continue;
+            ReplaceTail(item, tail.keep, tail.tail, tail.resume);
+            if (first < 0) first = i;
+            last = i;
+        }
+        if (first >= 0) NoteChanged(first, last);
+    }
 
     bool SetItemState(int nItem, std::uint32_t nState, std::uint32_t nStateMask);
     // The same state change for every item of [first, last]: one notification.

@@ -129,5 +129,28 @@ TEST(EditHistory, TheOldestStepsGoBeyondTheByteLimit) {
     EXPECT_FALSE(tiny.AtSavedState());
 }
 
+TEST(EditHistory, ARenumberThatOutgrowsTheLimitOnTheWayIsDoneButNotKept) {
+    // The least a line's record could take fits the smaller limit; these lines' long
+    // digit runs do not, which shows only on the way. The larger limit keeps them.
+    for (const std::size_t limit : {std::size_t{16} << 10, std::size_t{64} << 10}) {
+        SCOPED_TRACE(limit);
+        CListCtrl list;
+        for (int i = 0; i < 1000; ++i) list.InsertItem(i, "line " + std::string(30, '7'));
+        list.SetItemStateRange(0, list.GetItemCount() - 1, LVIS_SELECTED, LVIS_SELECTED);
+        const Snapshot was = Take(list);
+        EditHistory history(limit);
+        ASSERT_TRUE(history.Renumber(list, CodePage::Cp932, {.start = 1}));
+        for (int i = 0; i < list.GetItemCount(); ++i) EXPECT_EQ(list.GetItemText(i), "line " + std::to_string(i + 1));
+        EXPECT_LE(history.Bytes(), limit);
+        const bool kept = limit > (32u << 10);
+        EXPECT_EQ(history.CanUndo(), kept);
+        EXPECT_EQ(history.TakeDroppedNote(), !kept);
+        history.Undo(list);
+        if (kept) {
+            EXPECT_EQ(Take(list), was);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tavrin

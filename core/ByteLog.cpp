@@ -1,0 +1,16 @@
+#include "core/ByteLog.h"
+
+#include <algorithm>
+
+namespace tavrin {
+
+void ByteLog::AddBlock(std::size_t size) {
+    // Each block twice the last, up to a limit: a short log takes little, a long one few
+    // allocations.
+    const std::size_t grown = blocks_.empty() ? kSmallestBlock : std::min(2 * blocks_.back().size, kLargestBlock);
+    const std::size_t blockSize = std::max(size, grown);
+    blocks_.push_back({std::make_unique_for_overwrite<char[]>(blockSize), blockSize, 0});
+    reserved_ += blockSize;
+}
+
+}  // namespace tavrin
