@@ -54,6 +54,27 @@ bool CRenumDoc::OnNewDocument() {
     return true;
 }
 
+template <class Command>
+void CRenumDoc::Edit(Command&& command) {
+    if (list_ != nullptr && command(history_, *list_)) modified_ = true;
+}
+
+void CRenumDoc::MoveUp() {
+    Edit([](EditHistory& history, CListCtrl& list) { return history.MoveUp(list); });
+}
+
+void CRenumDoc::MoveDown() {
+    Edit([](EditHistory& history, CListCtrl& list) { return history.MoveDown(list); });
+}
+
+void CRenumDoc::DeleteLines() {
+    Edit([](EditHistory& history, CListCtrl& list) { return history.DeleteLines(list); });
+}
+
+void CRenumDoc::Renumber(const RenumberOptions& options) {
+    Edit([&](EditHistory& history, CListCtrl& list) { return history.Renumber(list, codePage_, options); });
+}
+
 void CRenumDoc::Undo() {
     if (list_ == nullptr) return;
     history_.Undo(*list_);

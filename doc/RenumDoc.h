@@ -35,6 +35,12 @@ public:
     // reading and a new document clear it, saving marks where the file stands.
     EditHistory& History() { return history_; }
     const EditHistory& History() const { return history_; }
+    // The editing commands on the list, through the history; a command that changed the
+    // lines marks the document modified. Without a list they do nothing.
+    void MoveUp();
+    void MoveDown();
+    void DeleteLines();
+    void Renumber(const RenumberOptions& options);
     // Undo and redo on the list; the modified flag then says whether the lines differ
     // from the file's as last opened or saved.
     void Undo();
@@ -106,6 +112,10 @@ public:
 private:
     std::optional<FileError> ReadStream(int fd, const std::string& name, std::optional<CodePage> codePage,
                                         const ProgressCallback& progress, CListCtrl& fresh, CodePage& used) const;
+
+    // Runs command(history, list); a change marks the document modified.
+    template <class Command>
+    void Edit(Command&& command);
 
     CListCtrl* list_ = nullptr;
     bool modified_ = false;

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/EditCommands.h"
-#include "core/EditHistory.h"
 #include "core/TypedPrefix.h"
 #include "res/resource.h"
 #include "win/WindowClass.h"
@@ -90,16 +89,6 @@ CodePage CRenumView::DocumentCodePage() const {
     return m_pDocument != nullptr ? m_pDocument->GetCodePage() : CodePage::Cp932;
 }
 
-template <class Command>
-void CRenumView::Edit(Command&& command) {
-    if (m_pDocument == nullptr) {
-        EditHistory unkept;
-        command(unkept);
-    } else if (command(m_pDocument->History())) {
-        m_pDocument->SetModifiedFlag(true);
-    }
-}
-
 bool CRenumView::OnCommand(UINT id) {
     switch (id) {
     case ID_EDIT_MOVEUP: OnEditMoveUp(); return true;
@@ -113,24 +102,24 @@ bool CRenumView::OnCommand(UINT id) {
 }
 
 void CRenumView::OnEditMoveUp() {
-    Edit([this](EditHistory& history) { return history.MoveUp(m_list); });
+    if (m_pDocument != nullptr) m_pDocument->MoveUp();
 }
 
 void CRenumView::OnEditMoveDown() {
-    Edit([this](EditHistory& history) { return history.MoveDown(m_list); });
+    if (m_pDocument != nullptr) m_pDocument->MoveDown();
 }
 
 void CRenumView::OnEditDeleteLines() {
     // The rows in sight stay where they were, as far as lines remain below them.
     const int top = m_top, left = m_left;
-    Edit([this](EditHistory& history) { return history.DeleteLines(m_list); });
+    if (m_pDocument != nullptr) m_pDocument->DeleteLines();
     ScrollTo(top, left);
 }
 
 void CRenumView::OnEditRenumber() {
-    if (m_dlgNumber.DoModal(GetAncestor(m_hWnd, GA_ROOT)) != IDOK) return;
+    if (m_pDocument == nullptr || m_dlgNumber.DoModal(GetAncestor(m_hWnd, GA_ROOT)) != IDOK) return;
     const RenumberOptions options{.start = m_dlgNumber.m_nNumber};
-    Edit([this, &options](EditHistory& history) { return history.Renumber(m_list, DocumentCodePage(), options); });
+    m_pDocument->Renumber(options);
 }
 
 void CRenumView::OnEditUndo() {

@@ -69,10 +69,6 @@ private:
     void EnsureVisible(int row);
     void UpdateScrollBars();
     CodePage DocumentCodePage() const;
-    // Runs command(history) on the list, kept in the document's history; a change marks
-    // the document modified.
-    template <class Command>
-    void Edit(Command&& command);
 
     HWND m_hWnd = nullptr;
     CNumberDlg m_dlgNumber;

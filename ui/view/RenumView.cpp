@@ -58,37 +58,27 @@ tavrin::CodePage CRenumView::CodePage() const {
     return m_pDocument != nullptr ? m_pDocument->GetCodePage() : tavrin::CodePage::Cp932;
 }
 
-template <class Command>
-void CRenumView::Edit(Command&& command) {
-    if (m_pDocument == nullptr) {
-        tavrin::EditHistory unkept;
-        command(unkept);
-    } else if (command(m_pDocument->History())) {
-        m_pDocument->SetModifiedFlag(true);
-    }
-}
-
 void CRenumView::OnEditMoveUp() {
-    Edit([this](tavrin::EditHistory& history) { return history.MoveUp(m_list); });
+    if (m_pDocument != nullptr) m_pDocument->MoveUp();
 }
 
 void CRenumView::OnEditMoveDown() {
-    Edit([this](tavrin::EditHistory& history) { return history.MoveDown(m_list); });
+    if (m_pDocument != nullptr) m_pDocument->MoveDown();
 }
 
 void CRenumView::OnEditDeleteLines() {
     // The rows shown stay where they were, as far as lines remain below them.
     const int top = TopRow();
     const int left = horizontalScrollBar()->value();
-    Edit([this](tavrin::EditHistory& history) { return history.DeleteLines(m_list); });
+    if (m_pDocument != nullptr) m_pDocument->DeleteLines();
     verticalScrollBar()->setValue(top);
     horizontalScrollBar()->setValue(left);
 }
 
 void CRenumView::OnEditRenumber() {
-    if (m_dlgNumber.DoModal() != IDOK) return;
+    if (m_pDocument == nullptr || m_dlgNumber.DoModal() != IDOK) return;
     const tavrin::RenumberOptions options{.start = m_dlgNumber.m_nNumber};
-    Edit([this, &options](tavrin::EditHistory& history) { return history.Renumber(m_list, CodePage(), options); });
+    m_pDocument->Renumber(options);
 }
 
 void CRenumView::OnEditUndo() {

@@ -85,10 +85,6 @@ private:
     void DragScroll();
     void Type(const QString& text);
     tavrin::CodePage CodePage() const;
-    // Runs command through the document's history (without a document, through one
-    // that is thrown away); a change marks the document as modified.
-    template <class Command>
-    void Edit(Command&& command);
 
     CNumberDlg m_dlgNumber;
     tavrin::CRenumDoc* m_pDocument = nullptr;
