@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef _WIN32
+#include "doc/WidePath.h"
+#endif
+
 namespace tavrin {
 
 namespace {
@@ -20,6 +24,14 @@ bool HasControl(const std::string& text) {
 
 }  // namespace
 
+bool RecentFiles::SamePath(const std::string& a, const std::string& b) {
+#ifdef _WIN32
+    return SamePathName(a, b);
+#else
+    return a == b;
+#endif
+}
+
 std::string RecentFiles::KeyName(int index) { return "File" + std::to_string(index + 1); }
 
 void RecentFiles::Load(const std::vector<std::string>& stored) {
@@ -27,7 +39,7 @@ void RecentFiles::Load(const std::vector<std::string>& stored) {
     for (const std::string& path : stored) {
         if (static_cast<int>(entries_.size()) == kMaxEntries) break;
         if (path.empty() || path.size() > kLongestPath || HasControl(path)) continue;
-        if (std::find(entries_.begin(), entries_.end(), path) == entries_.end())
+        if (std::none_of(entries_.begin(), entries_.end(), [&](const std::string& e) { return SamePath(e, path); }))
             entries_.push_back(path);
     }
 }
@@ -38,6 +50,8 @@ void RecentFiles::Add(const std::string& path) {
     if (static_cast<int>(entries_.size()) > kMaxEntries) entries_.resize(kMaxEntries);
 }
 
-void RecentFiles::Remove(const std::string& path) { std::erase(entries_, path); }
+void RecentFiles::Remove(const std::string& path) {
+    std::erase_if(entries_, [&](const std::string& entry) { return SamePath(entry, path); });
+}
 
 }  // namespace tavrin

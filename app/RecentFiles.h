@@ -1,6 +1,6 @@
 #pragma once
 // The recent-file list's rules, the same in both shells: at most kMaxEntries paths,
-// most recent first, no path twice. Each shell keeps it where its platform keeps such
+// most recent first, no path twice (on Windows, not twice in other cases either). Each shell keeps it where its platform keeps such
 // settings (a settings file on Linux, the registry on Windows), in the section
 // kSection under the names KeyName(0), KeyName(1) and so on.
 #include <cstddef>
@@ -38,6 +38,10 @@ public:
     const std::vector<std::string>& Entries() const { return entries_; }
 
 private:
+    // Whether two entries name one path: byte for byte, or on Windows, whose file names
+    // are the same in any case, without regard to case.
+    static bool SamePath(const std::string& a, const std::string& b);
+
     std::vector<std::string> entries_;
 };
 

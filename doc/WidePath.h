@@ -8,5 +8,8 @@ namespace tavrin {
 
 std::wstring WidePath(std::string_view utf8);
 std::string Utf8FromWide(std::wstring_view wide);
+// Whether two paths are spelt alike as the file system compares names: without regard
+// to case.
+bool SamePathName(std::string_view a, std::string_view b);
 
 }  // namespace tavrin

@@ -22,4 +22,10 @@ std::string Utf8FromWide(std::wstring_view wide) {
     return utf8;
 }
 
+bool SamePathName(std::string_view a, std::string_view b) {
+    const std::wstring wa = WidePath(a), wb = WidePath(b);
+    return CompareStringOrdinal(wa.data(), static_cast<int>(wa.size()), wb.data(), static_cast<int>(wb.size()),
+                                TRUE) == CSTR_EQUAL;
+}
+
 }  // namespace tavrin

@@ -40,6 +40,23 @@ TEST(RecentFiles, LoadPassesOverGapsAndRepeatsAndStopsAtTheLimit) {
     EXPECT_EQ(list.Entries(), Paths(many.begin(), many.begin() + RecentFiles::kMaxEntries));
 }
 
+TEST(RecentFiles, PathsInOtherCasesAreOneEntryWhereFileNamesIgnoreCase) {
+    RecentFiles list;
+    list.Load({"C:\\Files\\a.txt", "c:\\files\\A.TXT"});
+    list.Add("C:\\FILES\\a.txt");
+#ifdef _WIN32
+    EXPECT_EQ(list.Entries(), (Paths{"C:\\FILES\\a.txt"}));
+#else
+    EXPECT_EQ(list.Entries(), (Paths{"C:\\FILES\\a.txt", "C:\\Files\\a.txt", "c:\\files\\A.TXT"}));
+#endif
+    list.Remove("c:\\files\\a.txt");
+#ifdef _WIN32
+    EXPECT_TRUE(list.Entries().empty());
+#else
+    EXPECT_EQ(list.Entries().size(), 3u);
+#endif
+}
+
 TEST(RecentFiles, RemoveTakesOnlyThatEntry) {
     RecentFiles list;
     for (int n = 1; n <= 3; ++n) list.Add(PathOf(n));
