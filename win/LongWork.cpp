@@ -1,6 +1,7 @@
 #include "win/LongWork.h"
 
 #include <commctrl.h>
+#include <shlwapi.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,7 +10,6 @@
 #include <thread>
 
 #include "app/FillIn.h"
-#include "app/LineCounts.h"
 #include "res/resource.h"
 #include "win/NumberDlg.h"
 #include "win/WinText.h"
@@ -52,10 +52,17 @@ void OnInitDialog(HWND dialog, WorkState& state) {
     SetTimer(dialog, kShowTimer, static_cast<UINT>(std::max(g_dialogDelayMs, 1)), nullptr);
 }
 
+// A size as Explorer shows one, in the user's language: "11.7 MB".
+std::string ByteSize(std::uint64_t bytes) {
+    wchar_t text[32] = L"";
+    StrFormatByteSizeW(static_cast<LONGLONG>(std::min<std::uint64_t>(bytes, INT64_MAX)), text, 32);
+    return Utf8FromWide(text);
+}
+
 void ShowProgress(HWND dialog, const WorkState& state, std::uint64_t done, std::uint64_t total) {
-    std::string bytes = GroupedNumber(done);
+    std::string bytes = ByteSize(done);
     if (total > 0) {
-        bytes = FillIn(ResourceStrings().String(IDS_PROGRESS_BYTES), {bytes, GroupedNumber(total)});
+        bytes = FillIn(ResourceStrings().String(IDS_PROGRESS_BYTES), {bytes, ByteSize(total)});
         SendMessageW(state.bar, PBM_SETPOS, static_cast<WPARAM>(std::min(done, total) * kBarRange / total), 0);
     }
     SetDlgItemTextW(dialog, IDC_PROGRESS_BYTES, WidePath(bytes).c_str());

@@ -35,8 +35,11 @@ protected:
     // message box meanwhile or after would be cancelled and noted.
     void CancelProgress() {
         WhenModal([this](HWND dialog) {
-            if (!IsProgress(dialog)) return CancelProgress();
+            // Once it has shown how far the work got.
+            if (!IsProgress(dialog) || WindowText(GetDlgItem(dialog, IDC_PROGRESS_BYTES)).empty())
+                return CancelProgress();
             m_label = WindowText(GetDlgItem(dialog, IDC_PROGRESS_TEXT));
+            m_bytes = WindowText(GetDlgItem(dialog, IDC_PROGRESS_BYTES));
             m_frameEnabled = IsWindowEnabled(Frame().GetSafeHwnd()) != FALSE;
             CloseBox();
             // Commands that reach the frame anyway (a floating toolbar's) change nothing.
@@ -53,7 +56,7 @@ protected:
         });
     }
 
-    std::wstring m_label;
+    std::wstring m_label, m_bytes;
     bool m_frameEnabled = true;
     bool m_boxShown = false;
 };
@@ -75,6 +78,7 @@ TEST_F(LongWorkTest, CancelOfAnOpenKeepsTheDocumentAsItWas) {
     });
     Command(ID_FILE_OPEN);
     EXPECT_NE(m_label.find(L"big.txt"), std::wstring::npos) << Utf8FromWide(m_label);
+    EXPECT_TRUE(m_bytes.ends_with(L" / 8.00 MB")) << Utf8FromWide(m_bytes);  // sizes in their units
     EXPECT_FALSE(m_frameEnabled);
     EXPECT_FALSE(m_boxShown) << "no message box after a cancel";
     EXPECT_TRUE(IsWindowEnabled(Frame().GetSafeHwnd()));
