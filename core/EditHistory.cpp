@@ -22,7 +22,7 @@ constexpr std::size_t kMostNumberBytes = 5;
 // The least a line's record takes: a byte for each number, and one digit.
 constexpr std::size_t kLeastRecordBytes = 5;
 // Renumber foresees its step's size once the records fill this part of the limit.
-constexpr std::size_t kForeseenShare = 16;
+constexpr std::size_t kForeseenShare = 64;
 
 char* PutNumber(char* at, std::size_t value) {
     for (; value >= 0x80; value >>= 7) *at++ = static_cast<char>(value | 0x80);

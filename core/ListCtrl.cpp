@@ -6,6 +6,8 @@
 #include <new>
 #include <utility>
 
+#include "core/ShortMove.h"
+
 namespace tavrin {
 
 namespace {
@@ -81,8 +83,8 @@ void CListCtrl::WriteInPlace(Item& item, const Placement& at) {
     // Each item owns its bytes, so they are overwritten where they are: the rest first,
     // which the tail does not come from.
     if (at.rest != 0 && at.keep + at.tail.size() != at.resume)
-        std::memmove(item.text + at.keep + at.tail.size(), item.text + at.resume, at.rest);
-    if (!at.tail.empty()) std::memmove(item.text + at.keep, at.tail.data(), at.tail.size());
+        MoveBytes(item.text + at.keep + at.tail.size(), item.text + at.resume, at.rest);
+    MoveBytes(item.text + at.keep, at.tail.data(), at.tail.size());
     item.length = static_cast<std::uint16_t>(at.length);
 }
 
