@@ -12,9 +12,6 @@ namespace tavrin {
 
 class ByteLog {
 public:
-    // The next block holds at least size bytes: a caller who knows roughly how much it
-    // will write takes one large block instead of many.
-    void Reserve(std::size_t size) { AddBlock(size); }
     // Room for a record of at most size bytes, valid until Commit; throws std::bad_alloc
     // when there is none.
     char* Room(std::size_t size) {

@@ -44,7 +44,7 @@ std::size_t TakeNumber(std::string_view& bytes) {
 
 std::size_t EditHistory::Step::Bytes() const {
     return sizeof(Step) + selection.capacity() * sizeof(Run) + focused.capacity() * sizeof(std::int32_t) +
-           removed.capacity() * sizeof(CListCtrl::RemovedItem) + oldRuns.BytesReserved();
+           removed.capacity() * sizeof(CListCtrl::RemovedItem) + std::max(leastRecordBytes, oldRuns.BytesReserved());
 }
 
 template <class Prepare, class Command>
@@ -100,12 +100,14 @@ bool EditHistory::Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& 
     const auto prepare = [&](Step& step) {
         step.options = options;
         step.codePage = cp;
-        step.oldRuns.Reserve(static_cast<std::size_t>(list.GetSelectedCount()) * kLeastRecordBytes);
+        step.leastRecordBytes = static_cast<std::size_t>(list.GetSelectedCount()) * kLeastRecordBytes;
     };
     const auto run = [&](Step* step) {
         if (step == nullptr) return tavrin::Renumber(list, cp, options);
-        // Room for the records within the limit, besides what the step keeps already.
-        const std::size_t room = byteLimit_ - (step->Bytes() - step->oldRuns.BytesReserved());
+        // Room for the records within the limit, besides what the step keeps already;
+        // from here on the step counts the records as they are.
+        step->leastRecordBytes = 0;
+        const std::size_t room = byteLimit_ - step->Bytes();
         const std::size_t selected = static_cast<std::size_t>(list.GetSelectedCount());
         std::size_t written = 0, noted = 0, foreseeAt = room / kForeseenShare;
         int last = -1;

@@ -68,6 +68,7 @@ private:
         RenumberOptions options;
         CodePage codePage = CodePage::Cp932;
         ByteLog oldRuns;  // a record for each line Renumber rewrote
+        std::size_t leastRecordBytes = 0;  // before Renumber runs: what its records will take at least
         bool incomplete = false;  // a record found no room, or outgrew the limit: no undo
 
         std::size_t Bytes() const;

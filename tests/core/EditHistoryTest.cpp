@@ -129,10 +129,11 @@ TEST(EditHistory, TheOldestStepsGoBeyondTheByteLimit) {
     EXPECT_FALSE(tiny.AtSavedState());
 }
 
-TEST(EditHistory, ARenumberThatOutgrowsTheLimitOnTheWayIsDoneButNotKept) {
-    // The least a line's record could take fits the smaller limit; these lines' long
-    // digit runs do not, which shows only on the way. The larger limit keeps them.
-    for (const std::size_t limit : {std::size_t{16} << 10, std::size_t{64} << 10}) {
+TEST(EditHistory, ARenumberThatOutgrowsTheLimitIsDoneButNotKept) {
+    // The least a line's record could take does not fit the smallest limit, which shows
+    // before the command; it fits the next, but these lines' long digit runs do not,
+    // which shows on the way. The largest limit keeps them.
+    for (const std::size_t limit : {std::size_t{2} << 10, std::size_t{16} << 10, std::size_t{64} << 10}) {
         SCOPED_TRACE(limit);
         CListCtrl list;
         for (int i = 0; i < 1000; ++i) list.InsertItem(i, "line " + std::string(30, '7'));
