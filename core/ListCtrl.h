@@ -72,17 +72,24 @@ public:
     // Edits the end of each item whose state has a bit of nMask, in index order, as one
     // change: edit(index, text) says how, as EditItemTail would take it. One walk over
     // the records, where GetNextItem and EditItemTail would look each line up afresh.
+    // Where edit or the room for a longer line fails, the lines edited before stay so,
+    // and are told.
     template <class Edit>
     void EditItemTails(std::uint32_t nMask, Edit&& edit) {
         int first = -1, last = -1;
-        for (int i = 0, count = GetItemCount(); i < count; ++i) {
-            Item& item = items_[i];
-            if ((item.state & nMask) == 0) continue;
-            const TailEdit tail = edit(i, TextOf(item));
-            if (tail.keep == std::string_view::npos) continue;
-            ReplaceTail(item, tail.keep, tail.tail, tail.resume);
-            if (first < 0) first = i;
-            last = i;
+        try {
+            for (int i = 0, count = GetItemCount(); i < count; ++i) {
+                Item& item = items_[i];
+                if ((item.state & nMask) == 0) continue;
+                const TailEdit tail = edit(i, TextOf(item));
+                if (tail.keep == std::string_view::npos) continue;
+                ReplaceTail(item, tail.keep, tail.tail, tail.resume);
+                if (first < 0) first = i;
+                last = i;
+            }
+        } catch (...) {
+            if (first >= 0) NoteChanged(first, last);
+            throw;
         }
         if (first >= 0) NoteChanged(first, last);
     }

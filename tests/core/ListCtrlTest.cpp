@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <functional>
+#include <new>
 #include <string>
 
 #include "ListHelpers.h"
@@ -178,6 +179,23 @@ TEST(ListCtrlText, SettingATextFromAnItemsOwnBytesWorks) {
     list.SetItemText(0, list.GetItemText(0).substr(2));
     list.SetItemText(1, list.GetItemText(0));
     EXPECT_EQ(Joined(list, " "), "cdef cdef");
+}
+
+TEST(ListCtrlText, EditItemTailsEditsTheLinesOfTheMaskAndTellsThemOnceEvenOnAFailure) {
+    CListCtrl list;
+    test::RecordingObserver observer;
+    FillLetters(list, "ABCDE");
+    test::SelectRows(list, {1, 2, 4});
+    list.SetObserver(&observer);
+    const auto edit = [](int line, std::string_view text) {
+        if (line == 4) throw std::bad_alloc();
+        return CListCtrl::TailEdit{text.size(), "+"};
+    };
+    EXPECT_THROW(list.EditItemTails(LVIS_SELECTED, edit), std::bad_alloc);
+    EXPECT_EQ(Joined(list, ","), "A,B+,C+,D,E");
+    EXPECT_EQ(observer.calls, 1);
+    EXPECT_EQ(observer.last.firstChanged, 1);
+    EXPECT_EQ(observer.last.lastChanged, 2);
 }
 
 TEST(ListCtrlIndices, OperationsOnMissingItemsChangeNothing) {
