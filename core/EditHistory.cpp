@@ -18,6 +18,7 @@ constexpr std::uint32_t kSelectionBits = LVIS_SELECTED | LVIS_FOCUSED;
 //   - unless they are, how many bytes of the line follow them, which stayed too.
 // A line is kept whole only where its new number made it outgrow the limit, and the
 // rest was cut.
+// Each number is a line's index or a length, below 2^35: five bytes hold it.
 constexpr std::size_t kMostNumberBytes = 5;
 // The least a line's record takes: a byte for each number, and one digit.
 constexpr std::size_t kLeastRecordBytes = 5;
