@@ -52,13 +52,16 @@ template <class Prepare, class Command>
 bool EditHistory::Record(CListCtrl& list, Kind kind, Prepare&& prepare, Command&& run) {
     Step step;
     step.kind = kind;
+    // Renumber changes no state word, so its selection is noted after it ran, and only
+    // where its step is kept: a pass over tens of millions of lines saved where not.
+    const bool selectionAfter = kind == Kind::Renumber;
     // A step too large to be kept even alone (Delete or Renumber on tens of millions of
     // lines) is not noted at all, instead of noted and then dropped.
     bool tooLarge = false;
     try {
         prepare(step);
         tooLarge = step.Bytes() > byteLimit_;
-        if (!tooLarge) NoteSelection(list, step);
+        if (!tooLarge && !selectionAfter) NoteSelection(list, step);
     } catch (const std::bad_alloc&) {
         GiveUp();
         return run(nullptr);
@@ -75,6 +78,13 @@ bool EditHistory::Record(CListCtrl& list, Kind kind, Prepare&& prepare, Command&
         // The list may be half changed: no step fits it any more.
         GiveUp();
         throw;
+    }
+    if (changed && !step.incomplete && selectionAfter) {
+        try {
+            NoteSelection(list, step);
+        } catch (const std::bad_alloc&) {
+            step.incomplete = true;
+        }
     }
     if (step.incomplete) {
         GiveUp();

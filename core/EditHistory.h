@@ -69,7 +69,7 @@ private:
         CodePage codePage = CodePage::Cp932;
         ByteLog oldRuns;  // a record for each line Renumber rewrote
         std::size_t leastRecordBytes = 0;  // before Renumber runs: what its records will take at least
-        bool incomplete = false;  // a record found no room, or outgrew the limit: no undo
+        bool incomplete = false;  // no room for a record or the selection, or too large: no undo
 
         std::size_t Bytes() const;
     };
