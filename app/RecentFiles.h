@@ -1,8 +1,9 @@
 #pragma once
 // The recent-file list's rules, the same in both shells: at most kMaxEntries paths,
-// most recent first, no path twice (on Windows, not twice in other cases either). Each shell keeps it where its platform keeps such
-// settings (a settings file on Linux, the registry on Windows), in the section
-// kSection under the names KeyName(0), KeyName(1) and so on.
+// most recent first, no path twice (on Windows, not twice in other cases either). Each
+// shell keeps it where its platform keeps such settings (a settings file on Linux, the
+// registry on Windows), in the section kSection under the names KeyName(0), KeyName(1)
+// and so on.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -22,10 +22,13 @@ ListInput::Modifiers CurrentModifiers() { return {.shift = KeyDown(VK_SHIFT), .c
 // Characters typed less than this far apart make one text to look for.
 constexpr std::int64_t kTypingInterval = 1000;
 
+// The Windows code page of the document's bytes, for the conversions to and from them.
+UINT WindowsCodePage(CodePage cp) { return cp == CodePage::Utf8 ? CP_UTF8 : 932; }
+
 // Whether a line starts with typed, in the document's code page (see TypedPrefix.h).
 // Nothing where typed has no bytes in the code page.
 ListInput::LineTest LineTestFor(std::u32string_view typed, CodePage cp) {
-    const UINT codePage = cp == CodePage::Utf8 ? CP_UTF8 : 932;
+    const UINT codePage = WindowsCodePage(cp);
     std::wstring wide;
     for (const char32_t c : typed) {
         if (c >= 0x10000) {
@@ -186,7 +189,7 @@ void CRenumView::OnPaint() {
     GetClientRect(m_hWnd, &client);
     HGDIOBJ oldFont = SelectObject(dc, m_font);
     const bool focused = GetFocus() == m_hWnd;
-    const UINT codePage = DocumentCodePage() == CodePage::Utf8 ? CP_UTF8 : 932;
+    const UINT codePage = WindowsCodePage(DocumentCodePage());
     const int count = m_list.GetItemCount();
     const int first = m_top + paint.rcPaint.top / m_rowHeight;
     const int last = std::min<int>(count - 1, m_top + (paint.rcPaint.bottom - 1) / m_rowHeight);
