@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "core/ShortMove.h"
+
 namespace tavrin {
 
 namespace {
@@ -131,7 +133,8 @@ bool EditHistory::Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& 
                 at = PutNumber(at, edit.keep);
                 at = PutNumber(at, old.size() * 2 + whole);
                 if (!whole) at = PutNumber(at, text.size() - edit.resume);
-                at = std::copy(old.begin(), old.end(), at);
+                MoveBytes(at, old.data(), old.size());
+                at += old.size();
                 step->oldRuns.Commit(static_cast<std::size_t>(at - start));
                 written += static_cast<std::size_t>(at - start);
                 ++noted;

@@ -6,7 +6,6 @@
 #include <new>
 #include <utility>
 
-#include "core/ShortMove.h"
 
 namespace tavrin {
 
@@ -60,16 +59,6 @@ bool CListCtrl::SetItem(int nItem, int /*nSubItem*/, unsigned nMask, const char*
 
 bool CListCtrl::SetItemText(int nItem, std::string_view text) { return EditItemTail(nItem, {0, text}); }
 
-// A tail edit of a line of length bytes, cut to the limit: the line becomes its first
-// keep bytes, then tail, then rest bytes of its own from resume on.
-struct CListCtrl::Placement {
-    std::size_t keep;
-    std::string_view tail;
-    std::size_t resume;
-    std::size_t rest;
-    std::size_t length;
-};
-
 CListCtrl::Placement CListCtrl::Place(std::size_t length, std::size_t keep, std::string_view tail, std::size_t resume) {
     keep = std::min(keep, length);
     resume = std::clamp(resume, keep, length);
@@ -79,16 +68,7 @@ CListCtrl::Placement CListCtrl::Place(std::size_t length, std::size_t keep, std:
     return {keep, tail, resume, rest, keep + tail.size() + rest};
 }
 
-void CListCtrl::WriteInPlace(Item& item, const Placement& at) {
-    // Each item owns its bytes, so they are overwritten where they are: the rest first,
-    // which the tail does not come from.
-    if (at.rest != 0 && at.keep + at.tail.size() != at.resume)
-        MoveBytes(item.text + at.keep + at.tail.size(), item.text + at.resume, at.rest);
-    MoveBytes(item.text + at.keep, at.tail.data(), at.tail.size());
-    item.length = static_cast<std::uint16_t>(at.length);
-}
-
-void CListCtrl::ReplaceTail(Item& item, std::size_t keep, std::string_view tail, std::size_t resume) {
+void CListCtrl::PlaceTail(Item& item, std::size_t keep, std::string_view tail, std::size_t resume) {
     const Placement at = Place(item.length, keep, tail, resume);
     if (at.length <= item.capacity) return WriteInPlace(item, at);
     // Too long for the item's room. The old bytes stay valid in the arena, so a tail

@@ -8,6 +8,7 @@
 //   - no operation stores more than kMaxLineBytes bytes of text.
 // Item records are small and fixed in size; texts live in a LineArena.
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cstdint>
 #include <new>
@@ -18,6 +19,7 @@
 #include "core/LineArena.h"
 #include "core/ListConstants.h"
 #include "core/ListObserver.h"
+#include "core/ShortMove.h"
 
 namespace tavrin {
 
@@ -182,13 +184,38 @@ private:
     static constexpr std::size_t kMostItems = INT_MAX;
 
     bool Valid(int nItem) const { return nItem >= 0 && nItem < GetItemCount(); }
-    void ReplaceTail(Item& item, std::size_t keep, std::string_view tail,
-                     std::size_t resume = std::string_view::npos);
     // A tail edit cut to the limit: the line becomes its first keep bytes, then tail,
     // then rest bytes of its own from resume on.
-    struct Placement;
+    struct Placement {
+        std::size_t keep;
+        std::string_view tail;
+        std::size_t resume;
+        std::size_t rest;
+        std::size_t length;
+    };
+    // Inline, the usual edit (a renumbered line): keep and resume lie in the line and
+    // the new line fits the item's room, which keeps to the limit, so nothing is cut.
+    void ReplaceTail(Item& item, std::size_t keep, std::string_view tail,
+                     std::size_t resume = std::string_view::npos) {
+        assert(item.capacity <= kMaxLineBytes);
+        const std::size_t from = resume == std::string_view::npos ? item.length : resume;
+        if (keep <= from && from <= item.length) {
+            const std::size_t rest = item.length - from, length = keep + tail.size() + rest;
+            if (length <= item.capacity) return WriteInPlace(item, {keep, tail, from, rest, length});
+        }
+        PlaceTail(item, keep, tail, resume);
+    }
+    // ReplaceTail for any edit: cut to the limit, and given new room where it outgrows its own.
+    void PlaceTail(Item& item, std::size_t keep, std::string_view tail, std::size_t resume);
     static Placement Place(std::size_t length, std::size_t keep, std::string_view tail, std::size_t resume);
-    static void WriteInPlace(Item& item, const Placement& at);
+    static void WriteInPlace(Item& item, const Placement& at) {
+        // Each item owns its bytes, so they are overwritten where they are: the rest
+        // first, which the tail does not come from.
+        if (at.rest != 0 && at.keep + at.tail.size() != at.resume)
+            MoveBytes(item.text + at.keep + at.tail.size(), item.text + at.resume, at.rest);
+        MoveBytes(item.text + at.keep, at.tail.data(), at.tail.size());
+        item.length = static_cast<std::uint16_t>(at.length);
+    }
     static std::string_view TextOf(const Item& item) { return std::string_view(item.text, item.length); }
     Item MakeItem(std::string_view text, std::uint32_t state) {
         text = text.substr(0, kMaxLineBytes);
