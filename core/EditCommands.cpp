@@ -111,7 +111,9 @@ CListCtrl::TailEdit LineNumberer::Edit(std::string_view line, CodePage cp) {
     return RenumberEdit(line, run, cp, counter_.Text(), options_.keepWidth, buffer_);
 }
 
-std::optional<NumberedLine> LineNumberer::Pieces(std::string_view line, CodePage cp) {
+// Flattened (every call within made inline): the batch tool numbers each line of a file
+// through it, and the calls cost as much as the work.
+[[gnu::flatten]] std::optional<NumberedLine> LineNumberer::Pieces(std::string_view line, CodePage cp) {
     const CListCtrl::TailEdit edit = Edit(line, cp);
     if (edit.keep == std::string_view::npos) return std::nullopt;
     const std::string_view rest = edit.resume == std::string_view::npos ? "" : line.substr(edit.resume);

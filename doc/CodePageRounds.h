@@ -18,17 +18,19 @@ namespace tavrin {
 class CodePageGuess {
 public:
     CodePageGuess(const CArchive& reader, RereadableStream& input, std::optional<CodePage> given)
-        : reader_(reader), input_(input), given_(given), settled_(given.has_value()) {}
+        : reader_(reader), input_(input), given_(given), settled_(given) {}
 
-    // The code page to take the line just read in.
+    // The code page to take the line just read in. Each line asks three times: once
+    // the code page is settled, each costs a look at one member.
     CodePage ForLine() const {
-        if (given_) return *given_;
+        if (settled_) return *settled_;
         return reader_.Detector().StillUtf8() ? CodePage::Utf8 : CodePage::Cp932;
     }
     // Notes that the line just read was numbered in ForLine(): taken as UTF-8 while the
     // bytes so far held more than ASCII, 932 might have numbered it otherwise.
     void NoteNumbered() {
-        guessed_ = guessed_ || (!given_ && reader_.Detector().StillUtf8() && reader_.Detector().SawMultibyte());
+        if (settled_) return;
+        guessed_ = guessed_ || (reader_.Detector().StillUtf8() && reader_.Detector().SawMultibyte());
     }
     // Whether to read on after the line just read; false once the reading is in vain.
     // Once no further reading can be needed, the input stops keeping its bytes for one.
@@ -36,7 +38,7 @@ public:
         if (settled_ || reader_.Detector().StillUtf8()) return true;
         if (Guessed()) return false;
         input_.StopKeeping();
-        settled_ = true;
+        settled_ = CodePage::Cp932;  // no longer UTF-8, so 932 whatever follows
         return true;
     }
 
@@ -56,7 +58,7 @@ private:
     const CArchive& reader_;
     RereadableStream& input_;
     std::optional<CodePage> given_;
-    bool settled_;  // no further reading can be needed
+    std::optional<CodePage> settled_;  // the code page, once no further reading can be needed
     bool guessed_ = false;
 };
 
