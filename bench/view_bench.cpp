@@ -78,6 +78,7 @@ private:
 // A shown view of a document, with its paint watch.
 struct ShownView {
     ShownView() : watch(view.viewport()) {
+        doc.SetCodePage(tavrin::CodePage::Cp932);  // the lines' code page, whatever the locale
         view.SetDocument(&doc);
         view.resize(800, 600);
         view.show();
@@ -113,9 +114,7 @@ struct ShownView {
     }
 
     // What OnEditRenumber does once its dialog has closed with OK.
-    void Renumber() {
-        if (doc.History().Renumber(view.GetListCtrl(), tavrin::CodePage::Cp932, {.start = 1})) doc.SetModifiedFlag();
-    }
+    void Renumber() { doc.Renumber({.start = 1}); }
 
     tavrin::CRenumDoc doc;
     CRenumView view;
