@@ -9,7 +9,11 @@ void ByteLog::AddBlock(std::size_t size) {
     // allocations.
     const std::size_t grown = blocks_.empty() ? kSmallestBlock : std::min(2 * blocks_.back().size, kLargestBlock);
     const std::size_t blockSize = std::max(size, grown);
-    blocks_.push_back({std::make_unique_for_overwrite<char[]>(blockSize), blockSize, 0});
+    auto bytes = std::make_unique_for_overwrite<char[]>(blockSize);
+    if (!blocks_.empty()) blocks_.back().used = static_cast<std::size_t>(free_ - blocks_.back().bytes.get());
+    blocks_.push_back({std::move(bytes), blockSize, 0});
+    free_ = blocks_.back().bytes.get();
+    end_ = free_ + blockSize;
     reserved_ += blockSize;
 }
 

@@ -15,20 +15,21 @@ public:
     // Room for a record of at most size bytes, valid until Commit; throws std::bad_alloc
     // when there is none.
     char* Room(std::size_t size) {
-        if (blocks_.empty() || size > blocks_.back().size - blocks_.back().used) AddBlock(size);
-        Block& block = blocks_.back();
-        return block.bytes.get() + block.used;
+        if (size > static_cast<std::size_t>(end_ - free_)) AddBlock(size);
+        return free_;
     }
     // The record at Room takes its first size bytes.
     void Commit(std::size_t size) {
-        Block& block = blocks_.back();
-        assert(size <= block.size - block.used);
-        block.used += size;
+        assert(size <= static_cast<std::size_t>(end_ - free_));
+        free_ += size;
     }
     // Each block's records, in the order they were written.
     template <class Visit>
     void ForEachBlock(Visit&& visit) const {
-        for (const Block& block : blocks_) visit(std::string_view(block.bytes.get(), block.used));
+        for (std::size_t i = 0; i < blocks_.size(); ++i) {
+            const char* bytes = blocks_[i].bytes.get();
+            visit(std::string_view(bytes, i + 1 < blocks_.size() ? blocks_[i].used : free_ - bytes));
+        }
     }
     std::size_t BytesReserved() const { return reserved_; }
 
@@ -37,11 +38,15 @@ private:
 
     struct Block {
         std::unique_ptr<char[]> bytes;
-        std::size_t size, used;
+        std::size_t size;
+        std::size_t used;  // but in the last block, whose use free_ tells
     };
     static constexpr std::size_t kSmallestBlock = std::size_t{4} << 10;
     static constexpr std::size_t kLargestBlock = std::size_t{1} << 20;
     std::vector<Block> blocks_;
+    // The free room of the last block: a record costs two pointers' look, not the block's.
+    char* free_ = nullptr;
+    char* end_ = nullptr;
     std::size_t reserved_ = 0;
 };
 

@@ -134,16 +134,16 @@ bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool
     return LineNumberer(RenumberOptions{number, 1, keepWidth}).Number(line, cp, out, outLength);
 }
 
-bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options, const RenumberWatch& watch) {
+bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options, RenumberRecords* records) {
     CListCtrl::UpdateBatch batch(list);
     LineNumberer numberer(options);
-    bool numbered = false, watching = static_cast<bool>(watch);
+    bool numbered = false;
     int last = -1;
     list.EditItemTails(LVIS_SELECTED, [&](int line, std::string_view text) {
         last = line;
         const CListCtrl::TailEdit edit = numberer.Edit(text, cp);
         if (edit.keep == std::string_view::npos) return edit;
-        if (watching) watching = watch(line, edit, text);
+        if (records != nullptr && !records->Note(line, edit, text)) records = nullptr;
         numbered = true;
         return edit;
     });

@@ -5,13 +5,13 @@
 // any line was removed or any line received a number (even an equal text).
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "core/CodePage.h"
 #include "core/ListCtrl.h"
 #include "core/NumberCounter.h"
+#include "core/RenumberRecords.h"
 
 namespace tavrin {
 
@@ -36,10 +36,8 @@ struct RenumberOptions {
 // In each selected line the last run of ASCII digits becomes the counter, written as
 // a signed 32-bit number; lines without a digit are passed over (but scrolled to).
 // A rebuilt line longer than the limit is cut before the first character that would
-// not fit. watch, where given, is told of each line just before it is rewritten: its
-// index, the edit, and its text as it was; it returns whether to go on telling it.
-using RenumberWatch = std::function<bool(int line, const CListCtrl::TailEdit& edit, std::string_view text)>;
-bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options, const RenumberWatch& watch = {});
+// not fit. records, where given, note what each line rewritten held, for an undo.
+bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options, RenumberRecords* records = nullptr);
 
 // Whether Renumber gives the line, in code page cp, a number: it has a last digit run.
 bool TakesNumber(std::string_view line, CodePage cp);

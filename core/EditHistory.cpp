@@ -3,45 +3,11 @@
 #include <algorithm>
 #include <new>
 
-#include "core/ShortMove.h"
-
 namespace tavrin {
 
 namespace {
 
 constexpr std::uint32_t kSelectionBits = LVIS_SELECTED | LVIS_FOCUSED;
-
-// Renumber's record of a line it rewrote, in a few bytes: four unsigned numbers of
-// seven bits a byte (the low first, the high bit set on every byte but the last), then
-// the old bytes:
-//   - how many lines lie between this one and the last one recorded (or the list's start);
-//   - keep, how many bytes at the line's start stayed;
-//   - the old bytes' length times two, plus one where they are the line's whole old end;
-//   - unless they are, how many bytes of the line follow them, which stayed too.
-// A line is kept whole only where its new number made it outgrow the limit, and the
-// rest was cut.
-// Each number is a line's index or a length, below 2^35: five bytes hold it.
-constexpr std::size_t kMostNumberBytes = 5;
-// The least a line's record takes: a byte for each number, and one digit.
-constexpr std::size_t kLeastRecordBytes = 5;
-// Renumber foresees its step's size once the records fill this part of the limit.
-constexpr std::size_t kForeseenShare = 64;
-
-char* PutNumber(char* at, std::size_t value) {
-    for (; value >= 0x80; value >>= 7) *at++ = static_cast<char>(value | 0x80);
-    *at++ = static_cast<char>(value);
-    return at;
-}
-
-std::size_t TakeNumber(std::string_view& bytes) {
-    std::size_t value = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = static_cast<unsigned char>(bytes.front());
-        bytes.remove_prefix(1);
-        value |= static_cast<std::size_t>(byte & 0x7F) << shift;
-        if (byte < 0x80) return value;
-    }
-}
 
 }  // namespace
 
@@ -113,44 +79,17 @@ bool EditHistory::Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& 
     const auto prepare = [&](Step& step) {
         step.options = options;
         step.codePage = cp;
-        step.leastRecordBytes = static_cast<std::size_t>(list.GetSelectedCount()) * kLeastRecordBytes;
+        step.leastRecordBytes = static_cast<std::size_t>(list.GetSelectedCount()) * RenumberRecords::kLeastBytes;
     };
     const auto run = [&](Step* step) {
         if (step == nullptr) return tavrin::Renumber(list, cp, options);
         // Room for the records within the limit, besides what the step keeps already;
         // from here on the step counts the records as they are.
         step->leastRecordBytes = 0;
-        const std::size_t room = byteLimit_ - step->Bytes();
-        const std::size_t selected = static_cast<std::size_t>(list.GetSelectedCount());
-        std::size_t written = 0, noted = 0, foreseeAt = room / kForeseenShare;
-        int last = -1;
-        return tavrin::Renumber(list, cp, options, [&](int line, const CListCtrl::TailEdit& edit, std::string_view text) {
-            const bool whole = edit.resume == std::string_view::npos;
-            const std::string_view old = text.substr(edit.keep, whole ? std::string_view::npos : edit.resume - edit.keep);
-            try {
-                char* const start = step->oldRuns.Room(4 * kMostNumberBytes + old.size());
-                char* at = PutNumber(start, static_cast<std::size_t>(line - last - 1));
-                at = PutNumber(at, edit.keep);
-                at = PutNumber(at, old.size() * 2 + whole);
-                if (!whole) at = PutNumber(at, text.size() - edit.resume);
-                MoveBytes(at, old.data(), old.size());
-                at += old.size();
-                step->oldRuns.Commit(static_cast<std::size_t>(at - start));
-                written += static_cast<std::size_t>(at - start);
-                ++noted;
-                last = line;
-            } catch (const std::bad_alloc&) {
-                step->incomplete = true;
-            }
-            // A step larger than the whole history would only be dropped: once the
-            // records fill a share of it, those of every selected line at the size they
-            // have had so far tell whether it will be.
-            if (written > foreseeAt) {
-                foreseeAt = written / noted * selected > room ? 0 : room;
-                step->incomplete = step->incomplete || foreseeAt == 0;
-            }
-            return !step->incomplete;
-        });
+        step->oldRuns.Start(byteLimit_ - step->Bytes(), static_cast<std::size_t>(list.GetSelectedCount()));
+        const bool changed = tavrin::Renumber(list, cp, options, &step->oldRuns);
+        step->incomplete = !step->oldRuns.Complete();
+        return changed;
     };
     return Record(list, Kind::Renumber, prepare, run);
 }
@@ -192,23 +131,7 @@ void EditHistory::Revert(CListCtrl& list, const Step& step) {
         break;
     }
     case Kind::Delete: list.RestoreItems(step.removed); break;
-    case Kind::Renumber: {
-        int line = -1;
-        step.oldRuns.ForEachBlock([&](std::string_view records) {
-            while (!records.empty()) {
-                line += static_cast<int>(TakeNumber(records)) + 1;
-                const std::size_t keep = TakeNumber(records);
-                const std::size_t length = TakeNumber(records);
-                const bool whole = length % 2 != 0;
-                // The bytes that followed the old ones are still the line's last.
-                const std::size_t resume =
-                    whole ? std::string_view::npos : list.GetItemText(line).size() - TakeNumber(records);
-                list.EditItemTail(line, {keep, records.substr(0, length / 2), resume});
-                records.remove_prefix(length / 2);
-            }
-        });
-        break;
-    }
+    case Kind::Renumber: step.oldRuns.Revert(list); break;
     }
 }
 

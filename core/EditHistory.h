@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/ByteLog.h"
 #include "core/CodePage.h"
 #include "core/EditCommands.h"
 #include "core/ListCtrl.h"
+#include "core/RenumberRecords.h"
 
 namespace tavrin {
 
@@ -67,7 +67,7 @@ private:
         std::vector<CListCtrl::RemovedItem> removed;
         RenumberOptions options;
         CodePage codePage = CodePage::Cp932;
-        ByteLog oldRuns;  // a record for each line Renumber rewrote
+        RenumberRecords oldRuns;  // what each line Renumber rewrote held
         std::size_t leastRecordBytes = 0;  // before Renumber runs: what its records will take at least
         bool incomplete = false;  // no room for a record or the selection, or too large: no undo
 

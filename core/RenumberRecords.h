@@ -1,0 +1,99 @@
+#pragma once
+// What Renumber replaced, noted line by line as it runs, so that an undo can put it
+// back: for each line it rewrote, a record of a few bytes in a log that never moves.
+// Renumber notes each line within its walk (Note is inline), which on tens of millions
+// of lines costs a fraction of what a call per line would.
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <string_view>
+
+#include "core/ByteLog.h"
+#include "core/ListCtrl.h"
+#include "core/ShortMove.h"
+
+namespace tavrin {
+
+class RenumberRecords {
+public:
+    // The least a line's record takes: a byte for each number, and one digit.
+    static constexpr std::size_t kLeastBytes = 5;
+
+    // Records for the rewrite of at most selected lines, which may take room bytes.
+    void Start(std::size_t room, std::size_t selected) {
+        room_ = room;
+        selected_ = selected;
+        foreseeAt_ = room / kForeseenShare;
+    }
+
+    // Notes that line, whose text is text, is about to be rewritten by edit; false once
+    // the records cannot be complete (no memory for them, or they would outgrow their
+    // room), after which they take no more.
+    bool Note(int line, const CListCtrl::TailEdit& edit, std::string_view text) {
+        assert(complete_);
+        const bool whole = edit.resume == std::string_view::npos;
+        const std::size_t end = whole ? text.size() : edit.resume;
+        assert(edit.keep <= end && end <= text.size());
+        const std::string_view old(text.data() + edit.keep, end - edit.keep);
+        try {
+            char* const start = log_.Room(4 * kMostNumberBytes + old.size());
+            char* at = PutNumber(start, static_cast<std::size_t>(line - last_ - 1));
+            at = PutNumber(at, edit.keep);
+            at = PutNumber(at, old.size() * 2 + whole);
+            if (!whole) at = PutNumber(at, text.size() - edit.resume);
+            MoveBytes(at, old.data(), old.size());
+            at += old.size();
+            log_.Commit(static_cast<std::size_t>(at - start));
+            written_ += static_cast<std::size_t>(at - start);
+        } catch (const std::bad_alloc&) {
+            complete_ = false;
+            return false;
+        }
+        ++noted_;
+        last_ = line;
+        // Records larger than their room would only be dropped: once they fill a share
+        // of it, those of every selected line at the size they have had so far tell
+        // whether they will.
+        if (written_ > foreseeAt_) {
+            complete_ = written_ / noted_ * selected_ <= room_;
+            foreseeAt_ = room_;
+        }
+        return complete_;
+    }
+    // Whether every line rewritten since Start was noted.
+    bool Complete() const { return complete_; }
+
+    // Puts each line noted back as it was, in the list as the rewrite left it.
+    void Revert(CListCtrl& list) const;
+
+    std::size_t BytesReserved() const { return log_.BytesReserved(); }
+
+private:
+    // A record: four unsigned numbers of seven bits a byte (the low first, the high bit
+    // set on every byte but the last), then the old bytes:
+    //   - how many lines lie between this one and the last one noted (or the list's start);
+    //   - keep, how many bytes at the line's start stayed;
+    //   - the old bytes' length times two, plus one where they are the line's whole old end;
+    //   - unless they are, how many bytes of the line follow them, which stayed too.
+    // A line is kept whole only where its new number made it outgrow the limit, and the
+    // rest was cut. Each number is a line's index or a length, below 2^35: five bytes
+    // hold it.
+    static constexpr std::size_t kMostNumberBytes = 5;
+    // The records foresee their size once they fill this part of their room.
+    static constexpr std::size_t kForeseenShare = 64;
+
+    static char* PutNumber(char* at, std::size_t value) {
+        for (; value >= 0x80; value >>= 7) *at++ = static_cast<char>(value | 0x80);
+        *at++ = static_cast<char>(value);
+        return at;
+    }
+
+    ByteLog log_;
+    std::size_t room_ = 0, selected_ = 0, foreseeAt_ = 0;
+    std::size_t written_ = 0, noted_ = 0;
+    int last_ = -1;
+    bool complete_ = true;
+};
+
+}  // namespace tavrin
