@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/DigitRun.h"
+#include "core/RenumberRecords.h"
 
 namespace tavrin {
 

@@ -11,9 +11,10 @@
 #include "core/CodePage.h"
 #include "core/ListCtrl.h"
 #include "core/NumberCounter.h"
-#include "core/RenumberRecords.h"
 
 namespace tavrin {
+
+class RenumberRecords;
 
 // Each selected line moves up one place, exchanged with the line above it, text and
 // whole state word together; a run of selected lines at the top rotates within itself.
