@@ -135,7 +135,9 @@ bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool
     return LineNumberer(RenumberOptions{number, 1, keepWidth}).Number(line, cp, out, outLength);
 }
 
-bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options, RenumberRecords* records) {
+// Flattened, as Pieces is: the walk over tens of millions of lines must not call out for
+// the short moves or the digit search, which link-time optimisation did.
+[[gnu::flatten]] bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options, RenumberRecords* records) {
     CListCtrl::UpdateBatch batch(list);
     LineNumberer numberer(options);
     bool numbered = false;

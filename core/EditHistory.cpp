@@ -95,17 +95,21 @@ bool EditHistory::Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& 
 }
 
 void EditHistory::NoteSelection(const CListCtrl& list, Step& step) {
-    // One pass over the state words, which on a long list cost more to reach than to read.
+    // One pass over the state words, which on a long list cost more to reach than to
+    // read; a run is noted where it ends.
     const bool runs = step.kind != Kind::Delete;  // the lines Delete removes carry their state
-    for (int i = 0, count = list.GetItemCount(); i < count; ++i) {
-        const std::uint32_t state = list.GetItemState(i, kSelectionBits);
+    int first = -1;  // of the run the pass is in
+    list.ForEachState([&](int i, std::uint32_t state) {
         if (state & LVIS_FOCUSED) step.focused.push_back(i);
-        if (!runs || !(state & LVIS_SELECTED)) continue;
-        if (!step.selection.empty() && step.selection.back().last == i - 1)
-            step.selection.back().last = i;
-        else
-            step.selection.push_back({i, i});
-    }
+        const bool selected = runs && (state & LVIS_SELECTED);
+        if (selected == (first >= 0)) return;
+        if (selected) first = i;
+        else {
+            step.selection.push_back({first, i - 1});
+            first = -1;
+        }
+    });
+    if (first >= 0) step.selection.push_back({first, list.GetItemCount() - 1});
     step.selection.shrink_to_fit();
 }
 

@@ -42,6 +42,14 @@ public:
     // LVM_GETITEMSTATE: the bits of the state word that nMask asks for.
     std::uint32_t GetItemState(int nItem, std::uint32_t nMask) const;
 
+    // visit(index, state word) for each item in index order: one pass over the state
+    // words, inline, for those who note a whole list's selection.
+    template <class Visit>
+    void ForEachState(Visit&& visit) const {
+        const Item* const items = items_.data();
+        for (int i = 0, count = GetItemCount(); i < count; ++i) visit(i, items[i].state);
+    }
+
     // Copies the whole text and a NUL into the buffer (at most nLen - 1 bytes);
     // returns the number of text bytes copied.
     int GetItemText(int nItem, int nSubItem, char* lpszText, int nLen) const;
