@@ -1,5 +1,7 @@
 #include "core/RenumberRecords.h"
 
+#include "core/DigitRun.h"
+
 namespace tavrin {
 
 namespace {
@@ -16,19 +18,23 @@ std::size_t TakeNumber(std::string_view& bytes) {
 
 }  // namespace
 
-void RenumberRecords::Revert(CListCtrl& list) const {
+void RenumberRecords::Revert(CListCtrl& list, CodePage cp) const {
     int line = -1;
     log_.ForEachBlock([&](std::string_view records) {
         while (!records.empty()) {
-            line += static_cast<int>(TakeNumber(records)) + 1;
-            const std::size_t keep = TakeNumber(records);
-            const std::size_t length = TakeNumber(records);
-            const bool whole = length % 2 != 0;
-            // The bytes that followed the old ones are still the line's last.
-            const std::size_t resume =
-                whole ? std::string_view::npos : list.GetItemText(line).size() - TakeNumber(records);
-            list.EditItemTail(line, {keep, records.substr(0, length / 2), resume});
-            records.remove_prefix(length / 2);
+            const std::size_t first = TakeNumber(records);
+            line += (first & kApart ? static_cast<int>(TakeNumber(records)) + 1 : 0) + 1;
+            const std::size_t keep = first & kWhole ? TakeNumber(records) : 0;
+            const std::string_view old = records.substr(0, first >> kFlagBits);
+            records.remove_prefix(old.size());
+            if (first & kWhole) {
+                list.EditItemTail(line, {keep, old, std::string_view::npos});
+                continue;
+            }
+            const DigitRun number = LastDigitRun(list.GetItemText(line), cp);
+            const std::size_t sign = first & kNegative ? 1 : 0;
+            assert(number.start != std::string_view::npos && number.start >= sign);
+            list.EditItemTail(line, {number.start - sign, old, number.end});
         }
     });
 }

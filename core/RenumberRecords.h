@@ -1,6 +1,7 @@
 #pragma once
 // What Renumber replaced, noted line by line as it runs, so that an undo can put it
-// back: for each line it rewrote, a record of a few bytes in a log that never moves.
+// back: for each line it rewrote, a record of a few bytes in a log that never moves,
+// mostly a byte and the old digits.
 // Renumber notes each line within its walk (Note is inline), which on tens of millions
 // of lines costs a fraction of what a call per line would.
 #include <cassert>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "core/ByteLog.h"
+#include "core/CodePage.h"
 #include "core/ListCtrl.h"
 #include "core/ShortMove.h"
 
@@ -17,8 +19,8 @@ namespace tavrin {
 
 class RenumberRecords {
 public:
-    // The least a line's record takes: a byte for each number, and one digit.
-    static constexpr std::size_t kLeastBytes = 5;
+    // The least a line's record takes: its first byte, and one digit.
+    static constexpr std::size_t kLeastBytes = 2;
 
     // Records for the rewrite of at most selected lines, which may take room bytes.
     void Start(std::size_t room, std::size_t selected) {
@@ -36,12 +38,14 @@ public:
         const std::size_t end = whole ? text.size() : edit.resume;
         assert(edit.keep <= end && end <= text.size());
         const std::string_view old(text.data() + edit.keep, end - edit.keep);
+        const bool apart = line != last_ + 1;
+        const bool negative = !whole && !edit.tail.empty() && edit.tail.front() == '-';
         try {
-            char* const start = log_.Room(4 * kMostNumberBytes + old.size());
-            char* at = PutNumber(start, static_cast<std::size_t>(line - last_ - 1));
-            at = PutNumber(at, edit.keep);
-            at = PutNumber(at, old.size() * 2 + whole);
-            if (!whole) at = PutNumber(at, text.size() - edit.resume);
+            char* const start = log_.Room(3 * kMostNumberBytes + old.size());
+            char* at = PutNumber(start, old.size() << kFlagBits | (whole ? kWhole : 0) | (negative ? kNegative : 0) |
+                                            (apart ? kApart : 0));
+            if (apart) at = PutNumber(at, static_cast<std::size_t>(line - last_ - 2));
+            if (whole) at = PutNumber(at, edit.keep);
             MoveBytes(at, old.data(), old.size());
             at += old.size();
             log_.Commit(static_cast<std::size_t>(at - start));
@@ -64,21 +68,30 @@ public:
     // Whether every line rewritten since Start was noted.
     bool Complete() const { return complete_; }
 
-    // Puts each line noted back as it was, in the list as the rewrite left it.
-    void Revert(CListCtrl& list) const;
+    // Puts each line noted back as it was, in the list as the rewrite left it, whose
+    // lines are in code page cp.
+    void Revert(CListCtrl& list, CodePage cp) const;
 
     std::size_t BytesReserved() const { return log_.BytesReserved(); }
 
 private:
-    // A record: four unsigned numbers of seven bits a byte (the low first, the high bit
-    // set on every byte but the last), then the old bytes:
-    //   - how many lines lie between this one and the last one noted (or the list's start);
-    //   - keep, how many bytes at the line's start stayed;
-    //   - the old bytes' length times two, plus one where they are the line's whole old end;
-    //   - unless they are, how many bytes of the line follow them, which stayed too.
-    // A line is kept whole only where its new number made it outgrow the limit, and the
-    // rest was cut. Each number is a line's index or a length, below 2^35: five bytes
-    // hold it.
+    // A record: unsigned numbers of seven bits a byte (the low first, the high bit set on
+    // every byte but the last), then the old bytes. The first number is the old bytes'
+    // length times eight, plus the flags below. With kApart, how many lines lie between
+    // this one and the one noted before (or the list's start), less one, follows; with
+    // kWhole, keep, how many bytes at the line's start stayed. A line is kept whole only
+    // where its new number made it outgrow the limit, and the rest was cut.
+    //
+    // Otherwise where the old bytes stood is not noted, because the line tells: they were
+    // its last digit run and gave way to the new number, which then is its last run, once
+    // past the sign that kNegative notes. A digit after the number is one that the search
+    // for the old run passed over too, and the bytes before it are the same. The bytes
+    // that followed the old ones are the line's last, as they were.
+    static constexpr std::size_t kApart = 1;
+    static constexpr std::size_t kWhole = 2;
+    static constexpr std::size_t kNegative = 4;
+    static constexpr int kFlagBits = 3;
+    // Each number is a line's index or a length, below 2^35: five bytes hold it.
     static constexpr std::size_t kMostNumberBytes = 5;
     // The records foresee their size once they fill this part of their room.
     static constexpr std::size_t kForeseenShare = 64;

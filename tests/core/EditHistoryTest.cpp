@@ -2,6 +2,7 @@
 // step back to every state they passed through, and the byte limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <utility>
@@ -90,6 +91,51 @@ TEST(EditHistory, UndoAndRedoPassBackAndForthThroughEveryState) {
         // And back once more, through lines whose texts the redos gave other places.
         for (std::size_t k = before.size(); k-- > 0;) history.Undo(list);
         EXPECT_EQ(Take(list), before[0]);
+    }
+}
+
+TEST(EditHistory, UndoOfRenumberFindsTheOldDigitsWhereTheNewNumberStands) {
+    // An undo finds where each line's old digits stood from the new number, the line's
+    // last digit run once its sign is passed: lines where a digit before or after the
+    // number belongs to a double-byte character, or a '-' before it is the line's own.
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        CodePage cp;
+        RenumberOptions options;
+        std::vector<int> selected;  // all where empty
+    };
+    const std::string cut(1019, 'x');
+    const Case cases[] = {
+        {"a digit after a lead byte before the run", {"ab\x81" "123x", "\x82" "1" "2"}, CodePage::Cp932, {.start = 5}},
+        {"a lone digit inside a character after the run", {"item 42 \x82" "7", "9\x9f" "3\xe0" "4"}, CodePage::Cp932, {.start = 7}},
+        {"lead bytes in pairs before the run", {"\x81\x81" "77", "\x81\x81\x81" "77 z"}, CodePage::Cp932, {.start = 100}},
+        {"the line's own '-' before a negative number", {"x-906", "-5 y", "--0"}, CodePage::Cp932, {.start = 0xFFFFFFFE}},
+        {"negative numbers padded to the width", {"a0042", "b-0001c", "c7"}, CodePage::Cp932,
+         {.start = 0xFFFFFFFF, .keepWidth = true}},
+        {"UTF-8, where no digit is part of a character", {"\xc3\xa9" "12", "\xe3\x81\x82" "3 \xe3\x81\x82"}, CodePage::Utf8, {.start = 9}},
+        {"a number that outgrows the limit and is cut", {cut + "12abc", cut + "\x81" "1"}, CodePage::Cp932, {.start = 123456}},
+        {"lines apart, and selected lines without digits", {"a1", "b2", "none", "c3", "d4", "e5"}, CodePage::Cp932,
+         {.start = 40}, {0, 2, 3, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CListCtrl list;
+        for (const std::string& line : c.lines) list.InsertItem(list.GetItemCount(), line);
+        for (int i = 0; i < list.GetItemCount(); ++i) {
+            const bool on = c.selected.empty() || std::find(c.selected.begin(), c.selected.end(), i) != c.selected.end();
+            list.SetItemState(i, on ? LVIS_SELECTED : 0, LVIS_SELECTED);
+        }
+        const Snapshot was = Take(list);
+        EditHistory history;
+        ASSERT_TRUE(history.Renumber(list, c.cp, c.options));
+        const Snapshot numbered = Take(list);
+        ASSERT_NE(numbered, was);
+        ASSERT_TRUE(history.CanUndo());
+        history.Undo(list);
+        EXPECT_EQ(Take(list), was);
+        history.Redo(list);
+        EXPECT_EQ(Take(list), numbered);
     }
 }
 
