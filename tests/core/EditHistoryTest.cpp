@@ -103,7 +103,7 @@ TEST(EditHistory, UndoOfRenumberFindsTheOldDigitsWhereTheNewNumberStands) {
         std::vector<std::string> lines;
         CodePage cp;
         RenumberOptions options;
-        std::vector<int> selected;  // all where empty
+        std::vector<int> selected = {};  // all where empty
     };
     const std::string cut(1019, 'x');
     const Case cases[] = {
