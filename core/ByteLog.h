@@ -12,17 +12,17 @@ namespace tavrin {
 
 class ByteLog {
 public:
-    // Room for a record of at most size bytes, valid until Commit; throws std::bad_alloc
-    // when there is none.
-    char* Room(std::size_t size) {
-        if (size > static_cast<std::size_t>(end_ - free_)) AddBlock(size);
-        return free_;
+    // Room for a record of at most size bytes, valid until Commit; nullptr where the last
+    // block has none, and Grow must add one.
+    char* Room(std::size_t size) { return size <= static_cast<std::size_t>(end_ - free_) ? free_ : nullptr; }
+    // The record at Room ends at end.
+    void Commit(char* end) {
+        assert(free_ <= end && end <= end_);
+        free_ = end;
     }
-    // The record at Room takes its first size bytes.
-    void Commit(std::size_t size) {
-        assert(size <= static_cast<std::size_t>(end_ - free_));
-        free_ += size;
-    }
+    // Adds a block with room for a record of size bytes, unless the blocks would then
+    // hold more than most bytes: false then. Throws std::bad_alloc where there is no memory.
+    bool Grow(std::size_t size, std::size_t most);
     // Each block's records, in the order they were written.
     template <class Visit>
     void ForEachBlock(Visit&& visit) const {
@@ -32,9 +32,10 @@ public:
         }
     }
     std::size_t BytesReserved() const { return reserved_; }
+    // The bytes the records take, with the unused ends of blocks but the last.
+    std::size_t BytesWritten() const { return reserved_ - static_cast<std::size_t>(end_ - free_); }
 
 private:
-    void AddBlock(std::size_t size);
 
     struct Block {
         std::unique_ptr<char[]> bytes;

@@ -1,5 +1,7 @@
 #include "core/RenumberRecords.h"
 
+#include <new>
+
 #include "core/DigitRun.h"
 
 namespace tavrin {
@@ -17,6 +19,23 @@ std::size_t TakeNumber(std::string_view& bytes) {
 }
 
 }  // namespace
+
+char* RenumberRecords::Grow(std::size_t size) {
+    // Records larger than their room would only be dropped: once they fill a share of
+    // it, those of every selected line at the size they have had so far tell whether
+    // they will.
+    const std::size_t written = log_.BytesWritten();
+    if (written > foreseeAt_) {
+        complete_ = written / noted_ * selected_ <= room_;
+        foreseeAt_ = room_;
+    }
+    try {
+        complete_ = complete_ && log_.Grow(size, room_);
+    } catch (const std::bad_alloc&) {
+        complete_ = false;
+    }
+    return complete_ ? log_.Room(size) : nullptr;
+}
 
 void RenumberRecords::Revert(CListCtrl& list, CodePage cp) const {
     int line = -1;

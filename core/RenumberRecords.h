@@ -7,7 +7,6 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <string_view>
 
 #include "core/ByteLog.h"
@@ -40,30 +39,18 @@ public:
         const std::string_view old(text.data() + edit.keep, end - edit.keep);
         const bool apart = line != last_ + 1;
         const bool negative = !whole && !edit.tail.empty() && edit.tail.front() == '-';
-        try {
-            char* const start = log_.Room(3 * kMostNumberBytes + old.size());
-            char* at = PutNumber(start, old.size() << kFlagBits | (whole ? kWhole : 0) | (negative ? kNegative : 0) |
-                                            (apart ? kApart : 0));
-            if (apart) at = PutNumber(at, static_cast<std::size_t>(line - last_ - 2));
-            if (whole) at = PutNumber(at, edit.keep);
-            MoveBytes(at, old.data(), old.size());
-            at += old.size();
-            log_.Commit(static_cast<std::size_t>(at - start));
-            written_ += static_cast<std::size_t>(at - start);
-        } catch (const std::bad_alloc&) {
-            complete_ = false;
-            return false;
-        }
+        const std::size_t most = 3 * kMostNumberBytes + old.size();
+        char* at = log_.Room(most);
+        if (at == nullptr && (at = Grow(most)) == nullptr) return false;
+        at = PutNumber(at, old.size() << kFlagBits | (whole ? kWhole : 0) | (negative ? kNegative : 0) |
+                               (apart ? kApart : 0));
+        if (apart) at = PutNumber(at, static_cast<std::size_t>(line - last_ - 2));
+        if (whole) at = PutNumber(at, edit.keep);
+        MoveBytes(at, old.data(), old.size());
+        log_.Commit(at + old.size());
         ++noted_;
         last_ = line;
-        // Records larger than their room would only be dropped: once they fill a share
-        // of it, those of every selected line at the size they have had so far tell
-        // whether they will.
-        if (written_ > foreseeAt_) {
-            complete_ = written_ / noted_ * selected_ <= room_;
-            foreseeAt_ = room_;
-        }
-        return complete_;
+        return true;
     }
     // Whether every line rewritten since Start was noted.
     bool Complete() const { return complete_; }
@@ -96,6 +83,11 @@ private:
     // The records foresee their size once they fill this part of their room.
     static constexpr std::size_t kForeseenShare = 64;
 
+    // Out of line, as the log needs it once a block: room for a record of at most size
+    // bytes in a new block, or nullptr, and the records incomplete, where they would
+    // outgrow their room or there is no memory for them.
+    char* Grow(std::size_t size);
+
     static char* PutNumber(char* at, std::size_t value) {
         for (; value >= 0x80; value >>= 7) *at++ = static_cast<char>(value | 0x80);
         *at++ = static_cast<char>(value);
@@ -104,7 +96,7 @@ private:
 
     ByteLog log_;
     std::size_t room_ = 0, selected_ = 0, foreseeAt_ = 0;
-    std::size_t written_ = 0, noted_ = 0;
+    std::size_t noted_ = 0;
     int last_ = -1;
     bool complete_ = true;
 };
