@@ -35,17 +35,21 @@ public:
         assert(complete_);
         const bool whole = edit.resume == std::string_view::npos;
         const std::size_t end = whole ? text.size() : edit.resume;
-        assert(edit.keep <= end && end <= text.size());
+        assert(edit.keep <= end && end <= text.size() && (whole || !edit.tail.empty()));
         const std::string_view old(text.data() + edit.keep, end - edit.keep);
-        const bool apart = line != last_ + 1;
-        const bool negative = !whole && !edit.tail.empty() && edit.tail.front() == '-';
         const std::size_t most = 3 * kMostNumberBytes + old.size();
         char* at = log_.Room(most);
         if (at == nullptr && (at = Grow(most)) == nullptr) return false;
-        at = PutNumber(at, old.size() << kFlagBits | (whole ? kWhole : 0) | (negative ? kNegative : 0) |
-                               (apart ? kApart : 0));
-        if (apart) at = PutNumber(at, static_cast<std::size_t>(line - last_ - 2));
-        if (whole) at = PutNumber(at, edit.keep);
+        if (line == last_ + 1 && !whole && edit.tail.front() != '-' && old.size() < kShortest) {
+            *at++ = static_cast<char>(old.size() << kFlagBits);  // the usual line: no flag
+        } else {
+            const bool apart = line != last_ + 1;
+            const bool negative = !whole && edit.tail.front() == '-';
+            at = PutNumber(at, old.size() << kFlagBits | (whole ? kWhole : 0) | (negative ? kNegative : 0) |
+                                   (apart ? kApart : 0));
+            if (apart) at = PutNumber(at, static_cast<std::size_t>(line - last_ - 2));
+            if (whole) at = PutNumber(at, edit.keep);
+        }
         MoveBytes(at, old.data(), old.size());
         log_.Commit(at + old.size());
         ++noted_;
@@ -78,6 +82,8 @@ private:
     static constexpr std::size_t kWhole = 2;
     static constexpr std::size_t kNegative = 4;
     static constexpr int kFlagBits = 3;
+    // Old bytes fewer than this, without a flag, take a byte for the first number.
+    static constexpr std::size_t kShortest = 0x80 >> kFlagBits;
     // Each number is a line's index or a length, below 2^35: five bytes hold it.
     static constexpr std::size_t kMostNumberBytes = 5;
     // The records foresee their size once they fill this part of their room.
