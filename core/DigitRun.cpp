@@ -30,18 +30,6 @@ std::uint64_t DigitBits(std::uint64_t eight) {
 // How many bytes at the top of bits (the end of the eight) are not set.
 std::size_t UnsetAtTop(std::uint64_t bits) { return static_cast<std::size_t>(std::countl_zero(bits)) / 8; }
 
-// One past the last digit before end, or 0 when there is none.
-std::size_t LastDigitEnd(std::string_view line, std::size_t end) {
-    if constexpr (kLittleEndian) {
-        for (; end >= 8; end -= 8) {
-            const std::uint64_t digits = DigitBits(EightBefore(line, end));
-            if (digits != 0) return end - UnsetAtTop(digits);
-        }
-    }
-    while (end > 0 && !IsDigit(line[end - 1])) --end;
-    return end;
-}
-
 // Where the run of digit bytes that ends at end begins.
 std::size_t DigitRunStart(std::string_view line, std::size_t end) {
     std::size_t start = end;
@@ -55,19 +43,36 @@ std::size_t DigitRunStart(std::string_view line, std::size_t end) {
     return start;
 }
 
+// The last run of digit bytes that ends at or before end; its end is 0 where there is
+// none. Mostly eight bytes hold the run's end and the byte before its start as well.
+DigitRun LastRunBefore(std::string_view line, std::size_t end) {
+    if constexpr (kLittleEndian) {
+        for (; end >= 8; end -= 8) {
+            const std::uint64_t digits = DigitBits(EightBefore(line, end));
+            if (digits == 0) continue;
+            const std::size_t from = end - 8;
+            const int last = 63 - std::countl_zero(digits);  // the high bit of the last digit
+            const std::size_t runEnd = from + static_cast<std::size_t>(last) / 8 + 1;
+            const std::uint64_t before = ~digits & kHigh & ((std::uint64_t{1} << last) - 1);
+            if (before == 0) return {DigitRunStart(line, from), runEnd};
+            return {from + static_cast<std::size_t>(63 - std::countl_zero(before)) / 8 + 1, runEnd};
+        }
+    }
+    while (end > 0 && !IsDigit(line[end - 1])) --end;
+    return {DigitRunStart(line, end), end};
+}
+
 }  // namespace
 
 DigitRun LastDigitRun(std::string_view line, CodePage cp) {
-    std::size_t end = line.size();
-    for (;;) {
-        end = LastDigitEnd(line, end);
-        if (end == 0) return {};
-        const std::size_t start = DigitRunStart(line, end);
+    for (std::size_t end = line.size();;) {
+        const DigitRun run = LastRunBefore(line, end);
+        if (run.end == 0) return {};
         // Every digit but the first follows a digit, which is no lead byte, and so
         // starts a character; the first may be the second byte of a double-byte one.
-        if (AsciiStartsChar(cp, line, start)) return {start, end};
-        if (start + 1 < end) return {start + 1, end};
-        end = start;  // a lone digit inside a double-byte character: look further back
+        if (AsciiStartsChar(cp, line, run.start)) return run;
+        if (run.start + 1 < run.end) return {run.start + 1, run.end};
+        end = run.start;  // a lone digit inside a double-byte character: look further back
     }
 }
 
