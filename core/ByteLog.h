@@ -36,7 +36,6 @@ public:
     std::size_t BytesWritten() const { return reserved_ - static_cast<std::size_t>(end_ - free_); }
 
 private:
-
     struct Block {
         std::unique_ptr<char[]> bytes;
         std::size_t size;
