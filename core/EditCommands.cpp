@@ -34,8 +34,8 @@ bool TakesNumber(const DigitRun& run) { return run.start != std::string_view::np
 // one that takes a number.
 CListCtrl::TailEdit RenumberEdit(std::string_view line, const DigitRun& run, CodePage cp, std::string_view number,
                                  bool keepWidth, char* buffer) {
-    const std::size_t width = std::min(run.end - run.start, kMaxLineBytes);
-    if (keepWidth && width > number.size()) {
+    const std::size_t width = keepWidth ? std::min(run.end - run.start, kMaxLineBytes) : 0;
+    if (width > number.size()) {
         const std::size_t sign = number.front() == '-' ? 1 : 0;
         const std::size_t pad = width - number.size();
         std::memcpy(buffer, number.data(), sign);

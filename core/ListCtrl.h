@@ -82,14 +82,17 @@ public:
     // Edits the end of each item whose state has a bit of nMask, in index order, as one
     // change: edit(index, text) says how, as EditItemTail would take it. One walk over
     // the records, where GetNextItem and EditItemTail would look each line up afresh.
-    // Where edit or the room for a longer line fails, the lines edited before stay so,
-    // and are told.
+    // edit changes nothing in the list itself. Where edit or the room for a longer line
+    // fails, the lines edited before stay so, and are told.
     template <class Edit>
     void EditItemTails(std::uint32_t nMask, Edit&& edit) {
         int first = -1, last = -1;
+        // Held apart from the vector: each line's new bytes could alias it, as far as the
+        // compiler can tell, and it would be looked up again for every line.
+        Item* const items = items_.data();
         try {
             for (int i = 0, count = GetItemCount(); i < count; ++i) {
-                Item& item = items_[i];
+                Item& item = items[i];
                 if ((item.state & nMask) == 0) continue;
                 const TailEdit tail = edit(i, TextOf(item));
                 if (tail.keep == std::string_view::npos) continue;
