@@ -32,9 +32,11 @@ inline bool IsCp932LeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) |
 // just before pos decide: an odd number of them makes pos the second byte of a
 // double-byte character (unless pos holds NUL, which no lead byte takes).
 inline bool AsciiStartsChar(CodePage cp, std::string_view text, std::size_t pos) {
-    if (cp != CodePage::Cp932 || text[pos] == '\0') return true;
-    std::size_t leads = 0;
-    while (leads < pos && IsCp932LeadByte(static_cast<unsigned char>(text[pos - leads - 1]))) ++leads;
+    // Mostly the byte before is no lead byte, which decides at once.
+    const auto leadAt = [&](std::size_t at) { return IsCp932LeadByte(static_cast<unsigned char>(text[at])); };
+    if (cp != CodePage::Cp932 || pos == 0 || !leadAt(pos - 1) || text[pos] == '\0') return true;
+    std::size_t leads = 1;
+    while (leads < pos && leadAt(pos - leads - 1)) ++leads;
     return leads % 2 == 0;
 }
 
