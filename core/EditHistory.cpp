@@ -95,13 +95,21 @@ bool EditHistory::Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& 
 }
 
 void EditHistory::NoteSelection(const CListCtrl& list, Step& step) {
+    const bool runs = step.kind != Kind::Delete;  // the lines Delete removes carry their state
+    const int count = list.GetItemCount(), selectedLines = list.GetSelectedCount();
+    if (!runs || selectedLines == 0 || selectedLines == count) {
+        // Nothing to look for but the focus, which the list mostly knows.
+        if (runs && selectedLines > 0) step.selection.push_back({0, count - 1});
+        for (int i = list.GetNextItem(-1, LVNI_FOCUSED); i >= 0; i = list.GetNextItem(i, LVNI_FOCUSED))
+            step.focused.push_back(i);
+        return;
+    }
     // One pass over the state words, which on a long list cost more to reach than to
     // read; a run is noted where it ends.
-    const bool runs = step.kind != Kind::Delete;  // the lines Delete removes carry their state
     int first = -1;  // of the run the pass is in
     list.ForEachState([&](int i, std::uint32_t state) {
         if (state & LVIS_FOCUSED) step.focused.push_back(i);
-        const bool selected = runs && (state & LVIS_SELECTED);
+        const bool selected = state & LVIS_SELECTED;
         if (selected == (first >= 0)) return;
         if (selected) first = i;
         else {
@@ -109,7 +117,7 @@ void EditHistory::NoteSelection(const CListCtrl& list, Step& step) {
             first = -1;
         }
     });
-    if (first >= 0) step.selection.push_back({first, list.GetItemCount() - 1});
+    if (first >= 0) step.selection.push_back({first, count - 1});
     step.selection.shrink_to_fit();
 }
 

@@ -23,14 +23,33 @@ int CListCtrl::GetNextItem(int nItem, unsigned nFlags) const {
     const auto matches = [&](const Item& item) { return (item.state & want) == want; };
     const int count = GetItemCount();
     // Any start is accepted, the extremes of int included, without overflow.
-    if (nFlags & LVNI_ABOVE) {
-        for (int i = nItem <= 0 ? -1 : std::min(nItem, count) - 1; i >= 0; --i)
-            if (matches(items_[i])) return i;
+    const bool above = (nFlags & LVNI_ABOVE) != 0;
+    const int start = above ? (nItem <= 0 ? -1 : std::min(nItem, count) - 1)
+                            : (nItem < 0 ? 0 : (nItem >= count ? count : nItem + 1));
+    if (want & LVIS_FOCUSED) {
+        if (focused_ == 0) return -1;
+        if (const int focus = OnlyFocused(); focus >= 0) {
+            const bool ahead = above ? focus <= start : focus >= start;
+            return ahead && matches(items_[focus]) ? focus : -1;
+        }
+    }
+    const auto found = [&](int i) {
+        if (want & LVIS_FOCUSED) focusSeen_ = i;
+        return i;
+    };
+    if (above) {
+        for (int i = start; i >= 0; --i)
+            if (matches(items_[i])) return found(i);
         return -1;
     }
-    for (int i = nItem < 0 ? 0 : (nItem >= count ? count : nItem + 1); i < count; ++i)
-        if (matches(items_[i])) return i;
+    for (int i = start; i < count; ++i)
+        if (matches(items_[i])) return found(i);
     return -1;
+}
+
+int CListCtrl::OnlyFocused() const {
+    const bool seen = focused_ == 1 && Valid(focusSeen_) && (items_[focusSeen_].state & LVIS_FOCUSED) != 0;
+    return seen ? focusSeen_ : -1;
 }
 
 std::uint32_t CListCtrl::GetItemState(int nItem, std::uint32_t nMask) const {
@@ -94,6 +113,8 @@ bool CListCtrl::SetItemState(int nItem, std::uint32_t nState, std::uint32_t nSta
     const std::uint32_t old = state;
     state = (state & ~nStateMask) | (nState & nStateMask);
     selected_ += static_cast<int>((state & LVIS_SELECTED) != 0) - static_cast<int>((old & LVIS_SELECTED) != 0);
+    focused_ += static_cast<int>((state & LVIS_FOCUSED) != 0) - static_cast<int>((old & LVIS_FOCUSED) != 0);
+    if (state & LVIS_FOCUSED) focusSeen_ = nItem;
     NoteChanged(nItem, nItem);
     return true;
 }
@@ -103,14 +124,19 @@ void CListCtrl::SetItemStateRange(int first, int last, std::uint32_t nState,
     first = std::max(first, 0);
     last = std::min(last, GetItemCount() - 1);
     if (first > last) return;
-    int was = 0, now = 0;
+    int selectedWere = 0, focusedWere = 0;
     for (int i = first; i <= last; ++i) {
         std::uint32_t& state = items_[i].state;
-        was += (state & LVIS_SELECTED) != 0;
+        selectedWere += (state & LVIS_SELECTED) != 0;
+        focusedWere += (state & LVIS_FOCUSED) != 0;
         state = (state & ~nStateMask) | (nState & nStateMask);
-        now += (state & LVIS_SELECTED) != 0;
     }
-    selected_ += now - was;
+    // Each bit of the mask is now in every item of the range as in nState.
+    const auto now = [&](std::uint32_t bit, int were) {
+        return (nStateMask & bit) == 0 ? were : (nState & bit) != 0 ? last - first + 1 : 0;
+    };
+    selected_ += now(LVIS_SELECTED, selectedWere) - selectedWere;
+    focused_ += now(LVIS_FOCUSED, focusedWere) - focusedWere;
     NoteChanged(first, last);
 }
 
@@ -128,6 +154,7 @@ int CListCtrl::InsertItem(int nItem, std::string_view text) {
     }
     if (items_.size() == items_.capacity() || items_.size() >= kMostItems) MakeRoomForOneMore();
     items_.insert(items_.begin() + nItem, MakeItem(text, 0));
+    if (focusSeen_ >= nItem) ++focusSeen_;
     NoteStructure();
     return nItem;
 }
@@ -150,7 +177,9 @@ void CListCtrl::MakeRoomForOneMore() {
 bool CListCtrl::DeleteItem(int nItem) {
     if (!Valid(nItem)) return false;
     if (items_[nItem].state & LVIS_SELECTED) --selected_;
+    if (items_[nItem].state & LVIS_FOCUSED) --focused_;
     items_.erase(items_.begin() + nItem);
+    if (focusSeen_ > nItem) --focusSeen_;
     NoteStructure();
     return true;
 }
@@ -159,17 +188,21 @@ bool CListCtrl::DeleteAllItems() {
     items_.clear();
     items_.shrink_to_fit();
     arena_.Clear();
-    selected_ = 0;
+    selected_ = focused_ = 0;
     NoteStructure();
     return true;
 }
 
 int CListCtrl::DeleteItemsWithState(std::uint32_t nMask, std::vector<RemovedItem>* removed) {
     const auto goes = [nMask](const Item& item) { return (item.state & nMask) != 0; };
-    if (removed != nullptr)
-        removed->reserve(removed->size() + static_cast<std::size_t>(std::count_if(items_.begin(), items_.end(), goes)));
+    if (removed != nullptr) {
+        // The selected ones are counted already: a pass over every record saved.
+        const auto going = nMask == LVIS_SELECTED ? static_cast<std::ptrdiff_t>(selected_)
+                                                  : std::count_if(items_.begin(), items_.end(), goes);
+        removed->reserve(removed->size() + static_cast<std::size_t>(going));
+    }
     std::size_t kept = 0;
-    int selectedGone = 0;
+    int selectedGone = 0, focusedGone = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
         if (!goes(item)) {
@@ -177,6 +210,7 @@ int CListCtrl::DeleteItemsWithState(std::uint32_t nMask, std::vector<RemovedItem
             continue;
         }
         selectedGone += (item.state & LVIS_SELECTED) != 0;
+        focusedGone += (item.state & LVIS_FOCUSED) != 0;
         if (removed != nullptr)
             removed->push_back({item.text, static_cast<std::uint32_t>(i), item.length,
                                 static_cast<std::uint16_t>(item.state)});
@@ -184,6 +218,7 @@ int CListCtrl::DeleteItemsWithState(std::uint32_t nMask, std::vector<RemovedItem
     const int gone = static_cast<int>(items_.size() - kept);
     if (gone == 0) return 0;
     selected_ -= selectedGone;
+    focused_ -= focusedGone;
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
     NoteStructure();
     return gone;
@@ -202,6 +237,7 @@ void CListCtrl::RestoreItems(const std::vector<RemovedItem>& removed) {
         if (back != removed.rend() && back->index == to) {
             items_[to] = Item{back->text, back->length, back->length, back->state};
             selected_ += (back->state & LVIS_SELECTED) != 0;
+            focused_ += (back->state & LVIS_FOCUSED) != 0;
             ++back;
         } else {
             items_[to] = items_[--from];
@@ -217,6 +253,9 @@ void CListCtrl::MoveItem(int from, int to) {
     if (from < to) std::move(at(from + 1), at(to + 1), at(from));
     else std::move_backward(at(to), at(from), at(from + 1));
     items_[to] = moving;
+    if (focusSeen_ == from) focusSeen_ = to;
+    else if (from < to && focusSeen_ > from && focusSeen_ <= to) --focusSeen_;
+    else if (to < from && focusSeen_ >= to && focusSeen_ < from) ++focusSeen_;
     NoteChanged(std::min(from, to), std::max(from, to));
 }
 
@@ -232,6 +271,8 @@ void CListCtrl::ReplaceAll(CListCtrl&& other) {
     items_ = std::move(other.items_);
     arena_ = std::move(other.arena_);
     selected_ = std::exchange(other.selected_, 0);
+    focused_ = std::exchange(other.focused_, 0);
+    focusSeen_ = std::exchange(other.focusSeen_, -1);
     other.items_.clear();
     other.arena_.Clear();
     NoteStructure();

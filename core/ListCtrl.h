@@ -36,7 +36,8 @@ public:
 
     // LVM_GETNEXTITEM. With LVNI_ABOVE the search goes towards index 0, otherwise
     // (LVNI_BELOW or neither) towards the end. With LVNI_SELECTED only selected items
-    // count, with LVNI_FOCUSED only the focused one.
+    // count, with LVNI_FOCUSED only the focused one: that one, when it is the only one,
+    // is mostly known without a search.
     int GetNextItem(int nItem, unsigned nFlags) const;
 
     // LVM_GETITEMSTATE: the bits of the state word that nMask asks for.
@@ -195,6 +196,8 @@ private:
     static constexpr std::size_t kMostItems = INT_MAX;
 
     bool Valid(int nItem) const { return nItem >= 0 && nItem < GetItemCount(); }
+    // The focused item where it is the only one and was seen where it stands; else -1.
+    int OnlyFocused() const;
     // A tail edit cut to the limit: the line becomes its first keep bytes, then tail,
     // then rest bytes of its own from resume on.
     struct Placement {
@@ -249,6 +252,12 @@ private:
     ListChange pending_;
     int batchDepth_ = 0;
     int selected_ = 0;  // items with LVIS_SELECTED
+    int focused_ = 0;   // items with LVIS_FOCUSED, mostly one at most
+    // Where an item with LVIS_FOCUSED was last set or found, kept up with the changes
+    // that move items where that costs nothing, and trusted only once checked: a view
+    // asks for the focus after every change, and a search of tens of millions of
+    // records costs more than the change.
+    mutable int focusSeen_ = -1;
 };
 
 }  // namespace tavrin

@@ -2,7 +2,9 @@
 // insertion, deletion and the limit of a line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <new>
 #include <string>
@@ -254,9 +256,10 @@ TEST(ListCtrlBulk, DeleteItemsWithStateEqualsDeletingOneByOne) {
 }
 
 
-// The selected count follows every change of a state word, the range form, deletions
-// and the bulk operations included.
-TEST(ListCtrlSelectedCount, FollowsEveryChange) {
+// The selected count and the searches for the focus follow every change of a state
+// word, the range form, moves, deletions and the bulk operations included: the list
+// keeps both without a look at every record.
+TEST(ListCtrlCounts, TheSelectedCountAndTheFocusFollowEveryChange) {
     CListCtrl list;
     FillLetters(list, "ABCDEFGH");
     const auto counted = [&] {
@@ -264,31 +267,64 @@ TEST(ListCtrlSelectedCount, FollowsEveryChange) {
         for (int i = 0; i < list.GetItemCount(); ++i) n += list.GetItemState(i, LVIS_SELECTED) != 0;
         return n;
     };
+    // Every focus search from every start, against the state words.
+    const auto expectFocusSearchesAgree = [&] {
+        const int count = list.GetItemCount();
+        for (const std::uint32_t also : {0u, LVIS_SELECTED}) {
+            const std::uint32_t want = LVIS_FOCUSED | also;
+            const unsigned flags = LVNI_FOCUSED | (also != 0 ? LVNI_SELECTED : 0);
+            for (int start = -1; start <= count; ++start) {
+                int below = -1, above = -1;
+                for (int i = count - 1; i > start; --i)
+                    if (list.GetItemState(i, want) == want) below = i;
+                for (int i = 0; i < std::min(start, count); ++i)
+                    if (list.GetItemState(i, want) == want) above = i;
+                EXPECT_EQ(list.GetNextItem(start, flags), below) << "from " << start << ", flags " << flags;
+                EXPECT_EQ(list.GetNextItem(start, flags | LVNI_ABOVE), above) << "from " << start << ", flags " << flags;
+            }
+        }
+    };
     std::vector<CListCtrl::RemovedItem> removed;
     const struct {
         const char* name;
         std::function<void()> change;
     } steps[] = {
         {"select one", [&] { list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED); }},
-        {"select it again", [&] { list.SetItemState(2, LVIS_ALL, LVIS_ALL); }},
+        {"select it again, and focus it", [&] { list.SetItemState(2, LVIS_ALL, LVIS_ALL); }},
         {"other bits only", [&] { list.SetItemState(2, 0, LVIS_FOCUSED); }},
+        {"focus one", [&] { list.SetItemState(6, LVIS_FOCUSED, LVIS_FOCUSED); }},
         {"range over it", [&] { list.SetItemStateRange(1, 5, LVIS_SELECTED, LVIS_SELECTED); }},
         {"range cut to the list", [&] { list.SetItemStateRange(4, 99, 0, LVIS_SELECTED); }},
         {"state form of SetItem", [&] { list.SetItem(7, 0, LVIF_STATE, nullptr, 0, LVIS_SELECTED, LVIS_ALL); }},
-        {"move", [&] { list.MoveItem(1, 6); }},
-        {"insert", [&] { list.InsertItem(0, "new"); }},
+        {"a second focus, then the first off", [&] {
+             list.SetItemState(3, LVIS_FOCUSED, LVIS_FOCUSED);
+             list.SetItemState(6, 0, LVIS_FOCUSED);
+         }},
+        {"move the focused one down", [&] { list.MoveItem(3, 6); }},
+        {"move another over it", [&] { list.MoveItem(7, 2); }},
+        {"move one from above it below it", [&] { list.MoveItem(0, 7); }},
+        {"insert above the focus", [&] { list.InsertItem(0, "new"); }},
         {"delete a selected one", [&] { list.DeleteItem(list.GetNextItem(-1, kSel)); }},
         {"delete an unselected one", [&] { list.DeleteItem(0); }},
-        {"sweep kept for an undo", [&] {
+        {"two focused in a range, then one off", [&] {
+             list.SetItemStateRange(1, 2, LVIS_FOCUSED, LVIS_FOCUSED);
+             list.SetItemState(1, 0, LVIS_FOCUSED);
+         }},
+        {"sweep kept for an undo, the focus among them", [&] {
              list.SetItemStateRange(0, 2, LVIS_SELECTED, LVIS_SELECTED);
              list.DeleteItemsWithState(LVIS_SELECTED, &removed);
          }},
         {"put back", [&] { list.RestoreItems(removed); }},
-        {"sweep", [&] { list.DeleteItemsWithState(LVIS_SELECTED); }},
+        {"the focus on the last line", [&] {
+             list.SetItemStateRange(0, list.GetItemCount() - 1, 0, LVIS_FOCUSED);
+             list.SetItemState(list.GetItemCount() - 1, LVIS_FOCUSED, LVIS_FOCUSED);
+         }},
+        {"sweep of others, the focus kept", [&] { list.DeleteItemsWithState(LVIS_SELECTED); }},
+        {"sweep of the focused one", [&] { list.DeleteItemsWithState(LVIS_FOCUSED); }},
         {"replace all", [&] {
              CListCtrl fresh;
              FillLetters(fresh, "XYZ");
-             fresh.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+             fresh.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
              list.ReplaceAll(std::move(fresh));
          }},
         {"delete all", [&] { list.DeleteAllItems(); }},
@@ -297,6 +333,7 @@ TEST(ListCtrlSelectedCount, FollowsEveryChange) {
         SCOPED_TRACE(step.name);
         step.change();
         EXPECT_EQ(list.GetSelectedCount(), counted());
+        expectFocusSearchesAgree();
     }
 }
 
