@@ -13,15 +13,24 @@ window manager's close button does, and timed until the process has ended; the e
 editor from the close, the one with the file from the answer No to the save-changes
 question (the button's 0.1 s click animation included). A clipboard manager that never
 answers stands by meanwhile, as on an Xfce desktop, and the Number dialog's field had
-its text selected (Ctrl+A), so that a wait on that manager at exit shows.
+its text selected (Ctrl+A), so that a wait on that manager at exit shows. A window
+manager (openbox) runs too, as on any desktop: without one no window takes the focus
+back when a dialog closes, and Qt waits 0.1 s for one to before it draws the window as
+inactive, which the Renumber figure would count.
 
-Usage: bench/time-editor.py [--lines N] [--editor PATH] [--data FOLDER]
+With --rounds N (default: ROUNDS from the environment, else 1) all of it runs N times;
+each time is then given as the best and the median of the rounds, and judged by the
+best (what a busy machine disturbs least), each memory figure by the largest.
+
+Usage: bench/time-editor.py [--lines N] [--editor PATH] [--data FOLDER] [--rounds N]
 Exit status: 0 when every target for that many lines is met, 1 when one is missed,
-2 when the run failed. Needs xvfb and xdotool (scripts/install-deps).
+2 when the run failed. Needs xvfb, xdotool and openbox (scripts/install-deps).
 """
 import argparse
 import glob
 import os
+import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -145,14 +154,42 @@ class Editor:
         return time.monotonic() - since
 
 
+def session(editor_path, env, path, lines, desktop):
+    """One round: the empty editor, then the one with the file and its steps."""
+    empty = Editor(editor_path, env)
+    empty_kb = peak_kb(empty.process.pid)
+    empty_exit = empty.close(desktop)
+
+    editor = Editor(editor_path, env, path)
+    results = {"start": editor.started}
+    results["bytes/line"] = (peak_kb(editor.process.pid) - empty_kb) * 1024 / lines
+    editor.key("Home")
+    results["Shift+End"] = editor.key("shift+End")
+    results["Move down"] = editor.key("ctrl+d")
+    results["Move up"] = editor.key("ctrl+u")
+    results["Renumber"] = editor.renumber()
+    results["Delete"] = editor.key("Delete")
+    # With the undo history the commands kept.
+    results["bytes/line at end"] = (peak_kb(editor.process.pid) - empty_kb) * 1024 / lines
+    results["exit, empty"] = empty_exit
+    results["exit"] = editor.close(desktop, answer="n")
+    return results
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--lines", type=int, default=10_000_000)
     parser.add_argument("--editor", default="build/ui/app/tavrin")
     parser.add_argument("--data", default="build/bench-data")
+    parser.add_argument("--rounds", type=int, default=int(os.environ.get("ROUNDS", "1")))
     args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool", "openbox"):
+        if shutil.which(tool) is None:
+            fail(f"{tool} is missing (scripts/install-deps)")
     if not os.access(args.editor, os.X_OK):
         fail(f"no editor at {args.editor} (build it first)")
+    if args.rounds < 1:
+        fail("--rounds must be at least 1")
     os.makedirs(args.data, exist_ok=True)
     path = os.path.abspath(os.path.join(args.data, f"lines-{args.lines}.txt"))
     if not os.path.exists(path):
@@ -168,43 +205,39 @@ def main():
     env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=home, XDG_RUNTIME_DIR=home,
                TAVRIN_CODEPAGE="932")
     env.pop("QT_QPA_PLATFORM", None)
+    manager = None
     try:
         time.sleep(1)
+        manager = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+        if manager.poll() is not None:
+            fail("the window manager (openbox) did not start")
         desktop = Display(display)
         desktop.own_clipboard_manager()
-        empty = Editor(args.editor, env)
-        empty_kb = peak_kb(empty.process.pid)
-        empty_exit = empty.close(desktop)
-
-        editor = Editor(args.editor, env, path)
-        results = {"start": editor.started}
-        results["bytes/line"] = (peak_kb(editor.process.pid) - empty_kb) * 1024 / args.lines
-        editor.key("Home")
-        results["Shift+End"] = editor.key("shift+End")
-        results["Move down"] = editor.key("ctrl+d")
-        results["Move up"] = editor.key("ctrl+u")
-        results["Renumber"] = editor.renumber()
-        results["Delete"] = editor.key("Delete")
-        # With the undo history the commands kept.
-        results["bytes/line at end"] = (peak_kb(editor.process.pid) - empty_kb) * 1024 / args.lines
-        results["exit, empty"] = empty_exit
-        results["exit"] = editor.close(desktop, answer="n")
+        rounds = [session(args.editor, env, path, args.lines, desktop) for _ in range(args.rounds)]
     finally:
-        server.kill()
-        server.wait()
+        for process in (manager, server):
+            if process is not None:
+                process.kill()
+                process.wait()
 
     targets = TARGETS.get(args.lines, {})
     missed = False
-    print(f"{args.lines:,} lines")
-    for name, value in results.items():
+    print(f"{args.lines:,} lines" + (f", best and median of {args.rounds} rounds" if args.rounds > 1 else ""))
+    for name in rounds[0]:
+        values = [r[name] for r in rounds]
+        memory = "bytes/line" in name
+        value = max(values) if memory else min(values)
+        unit = "" if memory else " s"
+        median = f"  (median {statistics.median(values):.3f})" if args.rounds > 1 and not memory else ""
         target = targets.get(name)
-        unit = "" if "bytes/line" in name else " s"
         verdict = ""
         if target is not None:
             ok = value <= target
             missed |= not ok
             verdict = f"  (target {target}{unit}: {'met' if ok else 'MISSED'})"
-        print(f"  {name:<17} {value:8.3f}{unit}{verdict}")
+        print(f"  {name:<17} {value:8.3f}{unit}{median}{verdict}")
     return 1 if missed else 0
 
 
