@@ -153,8 +153,9 @@ int CListCtrl::InsertItem(int nItem, std::string_view text) {
         return nItem;
     }
     if (items_.size() == items_.capacity() || items_.size() >= kMostItems) MakeRoomForOneMore();
+    const bool shifts = focusSeen_ >= nItem && Valid(focusSeen_);  // a place past the end stays stale
     items_.insert(items_.begin() + nItem, MakeItem(text, 0));
-    if (focusSeen_ >= nItem) ++focusSeen_;
+    if (shifts) ++focusSeen_;
     NoteStructure();
     return nItem;
 }
@@ -189,6 +190,7 @@ bool CListCtrl::DeleteAllItems() {
     items_.shrink_to_fit();
     arena_.Clear();
     selected_ = focused_ = 0;
+    focusSeen_ = -1;
     NoteStructure();
     return true;
 }
