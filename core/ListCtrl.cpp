@@ -153,9 +153,7 @@ int CListCtrl::InsertItem(int nItem, std::string_view text) {
         return nItem;
     }
     if (items_.size() == items_.capacity() || items_.size() >= kMostItems) MakeRoomForOneMore();
-    const bool shifts = focusSeen_ >= nItem && Valid(focusSeen_);  // a place past the end stays stale
     items_.insert(items_.begin() + nItem, MakeItem(text, 0));
-    if (shifts) ++focusSeen_;
     NoteStructure();
     return nItem;
 }
@@ -180,7 +178,6 @@ bool CListCtrl::DeleteItem(int nItem) {
     if (items_[nItem].state & LVIS_SELECTED) --selected_;
     if (items_[nItem].state & LVIS_FOCUSED) --focused_;
     items_.erase(items_.begin() + nItem);
-    if (focusSeen_ > nItem) --focusSeen_;
     NoteStructure();
     return true;
 }
@@ -190,7 +187,6 @@ bool CListCtrl::DeleteAllItems() {
     items_.shrink_to_fit();
     arena_.Clear();
     selected_ = focused_ = 0;
-    focusSeen_ = -1;
     NoteStructure();
     return true;
 }

@@ -253,10 +253,10 @@ private:
     int batchDepth_ = 0;
     int selected_ = 0;  // items with LVIS_SELECTED
     int focused_ = 0;   // items with LVIS_FOCUSED, mostly one at most
-    // Where an item with LVIS_FOCUSED was last set or found, kept up with the changes
-    // that move items where that costs nothing, and trusted only once checked: a view
-    // asks for the focus after every change, and a search of tens of millions of
-    // records costs more than the change.
+    // Where an item with LVIS_FOCUSED was last set or found, kept up with MoveItem (what
+    // the commands do to it), and trusted only once checked, so that any other change
+    // leaves it at worst stale: a view asks for the focus after every change, and a
+    // search of tens of millions of records costs more than the change.
     mutable int focusSeen_ = -1;
 };
 
