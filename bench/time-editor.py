@@ -15,8 +15,8 @@ question (the button's 0.1 s click animation included). A clipboard manager that
 answers stands by meanwhile, as on an Xfce desktop, and the Number dialog's field had
 its text selected (Ctrl+A), so that a wait on that manager at exit shows. A window
 manager (openbox) runs too, as on any desktop: without one no window takes the focus
-back when a dialog closes, and Qt waits 0.1 s for one to before it draws the window as
-inactive, which the Renumber figure would count.
+back when a dialog closes, and Qt waits 0.1 s for one to take it before it draws the
+window as inactive, which the Renumber figure would count.
 
 With --rounds N (default: ROUNDS from the environment, else 1) all of it runs N times;
 each time is then given as the best and the median of the rounds, and judged by the
