@@ -105,16 +105,6 @@ void CodePageDetector::Feed(std::string_view bytes) {
     }
 }
 
-void CodePageDetector::Append(const CodePageDetector& next) {
-    // A sequence left open here would have to go on in the first bytes of next, which
-    // next, starting afresh, took for bytes out of place: the whole is not UTF-8 then.
-    valid_ = valid_ && pending_ == 0 && next.valid_;
-    sawMultibyte_ = sawMultibyte_ || next.sawMultibyte_;
-    pending_ = next.pending_;
-    lower_ = next.lower_;
-    upper_ = next.upper_;
-}
-
 CodePage CodePageDetector::Result() const {
     return valid_ && pending_ == 0 && sawMultibyte_ ? CodePage::Utf8 : CodePage::Cp932;
 }

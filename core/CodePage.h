@@ -52,9 +52,6 @@ public:
     // Whether the bytes so far held a whole multi-byte UTF-8 character; while they could
     // still be UTF-8 and did not, they were all ASCII.
     bool SawMultibyte() const { return sawMultibyte_; }
-    // Takes in what another detector saw of the bytes that follow these: as if this one
-    // had been fed them too.
-    void Append(const CodePageDetector& next);
 
 private:
     bool valid_ = true;

@@ -18,7 +18,7 @@ CArchive::CArchive(ByteStream& stream, Mode mode, std::optional<CodePage> codePa
       mode_(mode),
       codePage_(codePage),
       bufferSize_(std::max<std::size_t>(bufferSize, 64)),
-      buffer_(new char[bufferSize_]) {}
+      buffer_(std::make_unique<char[]>(bufferSize_ + LineFeeds::kPadding)) {}
 
 CArchive::~CArchive() = default;
 
@@ -32,6 +32,7 @@ bool CArchive::Fill(std::size_t wanted) {
             nul_ = nul_ > begin_ ? nul_ - begin_ : 0;
             begin_ = 0;
         }
+        lineFeeds_.Forget();
         const std::size_t got = stream_.Read(buffer_.get() + end_, bufferSize_ - end_);
         if (got == 0) {
             atEof_ = true;

@@ -20,6 +20,7 @@
 #include "core/CodePage.h"
 #include "core/ShortMove.h"
 #include "doc/ByteStream.h"
+#include "doc/LineFeeds.h"
 
 namespace tavrin {
 
@@ -46,14 +47,15 @@ public:
     // line. lpsz has room for nMax + 1 bytes.
     char* ReadString(char* lpsz, unsigned nMax);
     // The same without the copy: the line stays valid until the next read.
-    std::optional<std::string_view> ReadLine(std::size_t nMax) {
-        // Inline, the usual line: whole in the buffer, ended by LF, without a NUL.
+    [[gnu::always_inline]] std::optional<std::string_view> ReadLine(std::size_t nMax) {
+        // Inline (always: the line-feed search made it too large for the compiler to
+        // inline by itself), the usual line: whole in the buffer, ended by LF, no NUL.
         const char* start = buffer_.get() + begin_;
-        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', std::min(end_ - begin_, Limit(nMax) + 2)));
-        if (!skipPending_ && lf != nullptr && nul_ >= static_cast<std::size_t>(lf - buffer_.get())) {
-            const std::size_t textEnd = TextEndBeforeLf(start, lf);
+        const std::size_t lf = lineFeeds_.Find(buffer_.get(), begin_, begin_ + std::min(end_ - begin_, Limit(nMax) + 2));
+        if (!skipPending_ && lf != LineFeeds::kNone && nul_ >= lf) {
+            const std::size_t textEnd = TextEndBeforeLf(start, buffer_.get() + lf);
             if (textEnd <= Limit(nMax)) {
-                begin_ += static_cast<std::size_t>(lf - start) + 1;
+                begin_ = lf + 1;
                 return std::string_view(start, textEnd);
             }
         }
@@ -138,7 +140,8 @@ private:
     std::optional<CodePage> codePage_;
     CodePageDetector detector_;
     std::size_t bufferSize_;
-    std::unique_ptr<char[]> buffer_;
+    std::unique_ptr<char[]> buffer_;  // and LineFeeds::kPadding bytes after it
+    LineFeeds lineFeeds_;             // loading: the LFs of the buffer
     std::size_t begin_ = 0;  // loading: first unread byte; storing: unused
     std::size_t end_ = 0;    // loading: end of the bytes read; storing: end of the bytes written
     // Loading: either nul_ < begin_ (not known) or [begin_, nul_) holds no NUL, and nul_
