@@ -6,6 +6,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tavrin {
 
@@ -18,9 +21,13 @@ public:
 
     // The first LF in buffer[from, stop), or kNone.
     std::size_t Find(const char* buffer, std::size_t from, std::size_t stop) {
-        // Inline, the usual search: the LF lies in the block seen last.
+        // Inline, the usual search: the LF lies in the block seen last, or the next.
         if (from >= block_ && from < block_ + kBlock) {
-            const std::uint64_t bits = bits_ & ~std::uint64_t{0} << (from - block_);
+            std::uint64_t bits = bits_ & ~std::uint64_t{0} << (from - block_);
+            if (bits == 0 && block_ + kBlock < stop) {
+                block_ += kBlock;
+                bits = bits_ = Bits(buffer + block_);
+            }
             if (bits != 0) {
                 const std::size_t at = block_ + static_cast<std::size_t>(std::countr_zero(bits));
                 return at < stop ? at : kNone;
@@ -35,10 +42,24 @@ private:
     static constexpr std::size_t kBlock = 64;
     static constexpr std::size_t kForgotten = SIZE_MAX - kBlock;  // past every search
 
+    // A bit for each of the sixty-four bytes at p, set where the byte is LF.
+    static std::uint64_t Bits(const char* p) {
+#if defined(__SSE2__)
+        const __m128i lf = _mm_set1_epi8('\n');
+        const auto sixteen = [&](int i) -> std::uint64_t {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+            return static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
+        };
+        return sixteen(0) | sixteen(1) << 16 | sixteen(2) << 32 | sixteen(3) << 48;
+#else
+        std::uint64_t bits = 0;
+        for (int i = 0; i < 64; ++i) bits |= std::uint64_t{p[i] == '\n'} << i;
+        return bits;
+#endif
+    }
     std::size_t FindFurther(const char* buffer, std::size_t from, std::size_t stop);
 
-    // The block of sixty-four bytes of the buffer seen last, by its offset, and a bit
-    // for each of its bytes, set where the byte is LF.
+    // The block of sixty-four bytes of the buffer seen last, by its offset, and its Bits.
     std::size_t block_ = kForgotten;
     std::uint64_t bits_ = 0;
 };
