@@ -5,7 +5,6 @@
 
 #include "doc/Archive.h"
 #include "doc/CodePageRounds.h"
-#include "doc/LineWriting.h"
 
 namespace tavrin::cli {
 
@@ -66,7 +65,7 @@ CodePage StreamLines(const std::vector<Command>& commands, RereadableStream& inp
             const NumberedLine line = lineCommands.Apply(++number, *text, guess.ForLine(), reader);
             if (lineCommands.Numbered()) guess.NoteNumbered();
             if (!guess.GoOn()) return;
-            WriteLine(writer, line.head, line.number, line.rest);
+            writer.WriteLine(line.head, line.number, line.rest);
         }
         writer.Flush();
     });

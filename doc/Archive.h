@@ -7,6 +7,8 @@
 // followed by LF is a byte of the line. A line longer than the maximum continues as
 // further lines of at most the maximum, cut on a character boundary. No byte is
 // converted.
+//
+// Writing: bytes as they are given, or lines, each followed by CR LF.
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
@@ -23,6 +25,9 @@
 #include "doc/LineFeeds.h"
 
 namespace tavrin {
+
+// The line end every line is written with.
+inline constexpr std::string_view kLineEnd = "\r\n";
 
 class CArchive {
 public:
@@ -85,20 +90,21 @@ public:
         Put(buffer_.get() + end_, text);
         end_ += text.size();
     }
-    // Writes the bytes of the four texts one after another: one line in pieces.
-    void WriteString(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
-        // Inline, with one look at the room left: the stream writes every line so.
-        const std::size_t size = a.size() + b.size() + c.size() + d.size();
+    // Writes one line, given in up to three pieces one after another, and kLineEnd.
+    void WriteLine(std::string_view head, std::string_view middle = {}, std::string_view tail = {}) {
+        // Inline, with one look at the room left: a save and the stream write every line
+        // so, most with one piece or two.
+        const std::size_t size = head.size() + middle.size() + tail.size() + kLineEnd.size();
         if (size > bufferSize_ - end_) {
-            for (const std::string_view text : {a, b, c, d}) WriteString(text);
+            for (const std::string_view text : {head, middle, tail, kLineEnd}) WriteString(text);
             return;
         }
         char* to = buffer_.get() + end_;
         end_ += size;
-        to = Put(to, a);
-        to = Put(to, b);
-        to = Put(to, c);
-        Put(to, d);
+        to = Put(to, head);
+        if (!middle.empty()) to = Put(to, middle);
+        if (!tail.empty()) to = Put(to, tail);
+        std::memcpy(to, kLineEnd.data(), kLineEnd.size());
     }
     // Hands everything written so far to the stream. What is not flushed before the
     // archive goes is not written.

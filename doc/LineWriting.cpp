@@ -9,7 +9,7 @@ std::uint64_t SavedBytes(const CListCtrl& list) {
 }
 
 void WriteLines(CArchive& ar, const CListCtrl& list) {
-    for (int i = 0; i < list.GetItemCount(); ++i) WriteLine(ar, list.GetItemText(i));
+    for (int i = 0; i < list.GetItemCount(); ++i) ar.WriteLine(list.GetItemText(i));
 }
 
 void WriteLinesTo(ByteStream& stream, const CListCtrl& list) {

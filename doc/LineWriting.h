@@ -9,14 +9,6 @@
 
 namespace tavrin {
 
-inline constexpr std::string_view kLineEnd = "\r\n";
-
-// Writes one line, given in up to three pieces one after another, and its line end.
-// Inline: a save writes every line through it.
-inline void WriteLine(CArchive& ar, std::string_view head, std::string_view middle = {}, std::string_view tail = {}) {
-    ar.WriteString(head, middle, tail, kLineEnd);
-}
-
 // The bytes the lines of the list take in the file.
 std::uint64_t SavedBytes(const CListCtrl& list);
 
