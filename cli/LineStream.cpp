@@ -17,30 +17,32 @@ bool Streamable(const std::vector<Command>& commands) {
 LineCommands::LineCommands(const std::vector<Command>& commands) {
     assert(Streamable(commands));
     steps_.reserve(commands.size());
+    constexpr std::size_t kNone = SIZE_MAX;
+    std::size_t lastEdit = kNone;
     for (const Command& command : commands) {
         Step& step = steps_.emplace_back();
         if (Selects(command)) step.select.emplace(command);
         if (command.kind == Command::Renumber) {
             step.renumber.emplace(command.renumber);
-            lastEdit_ = steps_.size() - 1;
+            lastEdit = steps_.size() - 1;
         }
-        if (command.kind == Command::Match) lastEdit_ = kNone;  // it needs the whole text
+        if (command.kind == Command::Match) lastEdit = kNone;  // it needs the whole text
     }
+    if (lastEdit != kNone) lastEdit_ = &steps_[lastEdit];  // steps_ grows no more
 }
 
 NumberedLine LineCommands::Apply(std::uint64_t number, std::string_view text, CodePage cp, const CArchive& reader) {
     bool selected = kSelectedBeforeAnyChoice;
     bool asRead = true;  // text is still the line as the reader read it
     numbered_ = false;
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-        Step& step = steps_[i];
+    for (Step& step : steps_) {
         if (step.select) {
             selected = asRead ? step.select->Selected(number, text, reader) : step.select->Selected(number, text);
             continue;
         }
         if (!selected) continue;
         numbered_ = true;
-        if (i == lastEdit_) {
+        if (&step == lastEdit_) {
             if (const std::optional<NumberedLine> numbered = step.renumber->Pieces(text, cp)) return *numbered;
             continue;
         }

@@ -37,14 +37,13 @@ public:
     bool Numbered() const { return numbered_; }
 
 private:
-    static constexpr std::size_t kNone = SIZE_MAX;
     // One command: a --select or --match, or a --renumber.
     struct Step {
         std::optional<Selector> select;
         std::optional<LineNumberer> renumber;
     };
     std::vector<Step> steps_;
-    std::size_t lastEdit_ = kNone;  // the --renumber that may leave its line in pieces
+    const Step* lastEdit_ = nullptr;  // the --renumber that may leave its line in pieces
     bool numbered_ = false;
     char buffers_[2][kLineBufferSize];  // the text numbered last, and room for the next
     int next_ = 0;
