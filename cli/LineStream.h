@@ -27,6 +27,8 @@ bool Streamable(const std::vector<Command>& commands);
 class LineCommands {
 public:
     explicit LineCommands(const std::vector<Command>& commands);
+    LineCommands(const LineCommands&) = delete;  // lastEdit_ points into steps_
+    LineCommands& operator=(const LineCommands&) = delete;
 
     // The line of 1-based number after the commands, in code page cp; valid until the
     // next call. The last --renumber, where no --match follows it, leaves the line in
