@@ -29,6 +29,8 @@ LineCommands::LineCommands(const std::vector<Command>& commands) {
         if (command.kind == Command::Match) lastEdit = kNone;  // it needs the whole text
     }
     if (lastEdit != kNone) lastEdit_ = &steps_[lastEdit];  // steps_ grows no more
+    const auto choices = std::count_if(steps_.begin(), steps_.end(), [](const Step& step) { return step.select.has_value(); });
+    if (choices == 1 && steps_.front().select) onlyChoice_ = &*steps_.front().select;
 }
 
 NumberedLine LineCommands::Apply(std::uint64_t number, std::string_view text, CodePage cp, const CArchive& reader) {
@@ -68,6 +70,8 @@ CodePage StreamLines(const std::vector<Command>& commands, RereadableStream& inp
             if (lineCommands.Numbered()) guess.NoteNumbered();
             if (!guess.GoOn()) return;
             writer.WriteLine(line.head, line.number, line.rest);
+            // The lines that follow up to where one might change go as they were read.
+            writer.WriteString(reader.TakeLinesAsWritten(lineCommands.UnchangedBefore(reader), kMaxLineBytes, number));
         }
         writer.Flush();
     });

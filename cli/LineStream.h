@@ -27,7 +27,7 @@ bool Streamable(const std::vector<Command>& commands);
 class LineCommands {
 public:
     explicit LineCommands(const std::vector<Command>& commands);
-    LineCommands(const LineCommands&) = delete;  // lastEdit_ points into steps_
+    LineCommands(const LineCommands&) = delete;  // lastEdit_ and onlyChoice_ point into steps_
     LineCommands& operator=(const LineCommands&) = delete;
 
     // The line of 1-based number after the commands, in code page cp; valid until the
@@ -37,6 +37,12 @@ public:
     NumberedLine Apply(std::uint64_t number, std::string_view text, CodePage cp, const CArchive& reader);
     // Whether a --renumber was given the last line: its code page counted.
     bool Numbered() const { return numbered_; }
+    // The stream offset before which every line of those reader has yet to read that
+    // ends there is one no command changes, as far as is known without applying the
+    // commands to each (0: nothing).
+    std::uint64_t UnchangedBefore(const CArchive& reader) {
+        return onlyChoice_ != nullptr ? onlyChoice_->NoneBefore(reader) : 0;
+    }
 
 private:
     // One command: a --select or --match, or a --renumber.
@@ -46,6 +52,9 @@ private:
     };
     std::vector<Step> steps_;
     const Step* lastEdit_ = nullptr;  // the --renumber that may leave its line in pieces
+    // The one --select or --match, where it comes first: what it does not select, no
+    // command changes.
+    Selector* onlyChoice_ = nullptr;
     bool numbered_ = false;
     char buffers_[2][kLineBufferSize];  // the text numbered last, and room for the next
     int next_ = 0;

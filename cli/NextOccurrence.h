@@ -21,22 +21,32 @@ public:
     // Whether line, just read from the stream, holds the text; ahead is the reader's
     // AheadOf(line). Lines are asked in the order of the stream.
     bool In(std::string_view line, const CArchive::Ahead& ahead) {
-        const std::uint64_t start = ahead.offset;
-        const std::uint64_t end = start + line.size();
-        // The search made answers while it began at or before the line and either found
-        // the text at or after the line's start, or found none in bytes the line ends in.
-        const bool known = searchedFrom_ <= start && (found_ ? at_ >= start : end <= searchedTo_);
-        if (!known) {
-            const std::size_t found = Find(ahead.bytes);
-            searchedFrom_ = start;
-            searchedTo_ = start + ahead.bytes.size();
-            found_ = found != std::string_view::npos;
-            at_ = start + found;
-        }
+        const std::uint64_t end = ahead.offset + line.size();
+        if (!Known(ahead.offset, end)) Search(ahead);
         return found_ && at_ + text_.size() <= end;
+    }
+    // The stream offset before which no line that begins where the bytes ahead do, or
+    // later, and ends there holds the text; ahead is the reader's Unread(), and the
+    // lines are asked after it.
+    std::uint64_t NoneBefore(const CArchive::Ahead& ahead) {
+        if (!Known(ahead.offset, ahead.offset + ahead.bytes.size())) Search(ahead);
+        return found_ ? at_ : searchedTo_;
     }
 
 private:
+    // Whether the search made answers for the bytes of the stream [start, end): it
+    // began at or before them and either found the text at or after start, or found
+    // none in bytes up to end.
+    bool Known(std::uint64_t start, std::uint64_t end) const {
+        return searchedFrom_ <= start && (found_ ? at_ >= start : end <= searchedTo_);
+    }
+    void Search(const CArchive::Ahead& ahead) {
+        const std::size_t found = Find(ahead.bytes);
+        searchedFrom_ = ahead.offset;
+        searchedTo_ = ahead.offset + ahead.bytes.size();
+        found_ = found != std::string_view::npos;
+        at_ = ahead.offset + found;
+    }
     // The first place the text occurs in bytes, or npos. memchr looks for the byte of
     // the text that is rarest in the first bytes searched: a common first byte (a CP932
     // trail byte is often an ASCII letter) would stop it at every other character.

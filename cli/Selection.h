@@ -38,6 +38,10 @@ public:
         return required_->In(text, reader.AheadOf(text)) && command_.pattern->MatchesHolding(text);
     }
 
+    // The stream offset before which no line of those reader has yet to read that ends
+    // there is selected, as far as is known without asking for each (0: nothing).
+    std::uint64_t NoneBefore(const CArchive& reader) { return required_ ? required_->NoneBefore(reader.Unread()) : 0; }
+
 private:
     const Command& command_;
     LineRangeCursor lines_;

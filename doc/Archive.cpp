@@ -121,6 +121,23 @@ std::optional<std::string_view> CArchive::ReadAnyLine(std::size_t nMax) {
     return std::string_view(start, cut);
 }
 
+std::string_view CArchive::TakeLinesAsWritten(std::uint64_t before, std::size_t nMax, std::uint64_t& lines) {
+    const std::uint64_t bufferAt = streamRead_ - end_;  // where buffer_[0] stands in the stream
+    if (skipPending_ || before <= bufferAt + begin_) return {};
+    std::size_t stop = static_cast<std::size_t>(std::min<std::uint64_t>(before - bufferAt, end_));
+    if (const char* nul = FindNul(stop); nul != nullptr) stop = static_cast<std::size_t>(nul - buffer_.get());
+    const std::size_t limit = Limit(nMax);
+    const std::size_t from = begin_;
+    for (;;) {
+        // A CR before the LF, and at most limit bytes before the CR.
+        const std::size_t lf = lineFeeds_.Find(buffer_.get(), begin_, std::min(stop, begin_ + limit + 2));
+        if (lf == LineFeeds::kNone || lf == begin_ || buffer_[lf - 1] != '\r') break;
+        begin_ = lf + 1;
+        ++lines;
+    }
+    return std::string_view(buffer_.get() + from, begin_ - from);
+}
+
 char* CArchive::ReadString(char* lpsz, unsigned nMax) {
     const std::optional<std::string_view> line = ReadLine(nMax);
     if (!line) return nullptr;

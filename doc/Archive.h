@@ -67,15 +67,25 @@ public:
         return ReadAnyLine(nMax);
     }
 
+    // Loading: takes the lines that follow while each is one that ReadLine(nMax) would
+    // read and WriteLine would write back byte for byte (its text within nMax bytes,
+    // without a NUL, ended by CR LF) and its line end lies before the stream offset
+    // before, from the bytes read so far. Returns them as the stream held them (valid
+    // until the next read), and adds their count to lines.
+    std::string_view TakeLinesAsWritten(std::uint64_t before, std::size_t nMax, std::uint64_t& lines);
+
     // Loading: how many bytes of the stream the lines read so far took.
     std::uint64_t GetPosition() const { return streamRead_ - (end_ - begin_); }
-    // Loading: the bytes read from the stream so far, from the first byte of the line
-    // just read on (its text is their start, unless it was cut short at a NUL: then a
-    // part of it), and where in the stream they stand. Valid until the next read.
+    // Bytes read from the stream, and where in the stream they stand.
     struct Ahead {
         std::string_view bytes;
         std::uint64_t offset;
     };
+    // Loading: the bytes that no line read so far took. Valid until the next read.
+    Ahead Unread() const { return {std::string_view(buffer_.get() + begin_, end_ - begin_), GetPosition()}; }
+    // Loading: the bytes read from the stream so far, from the first byte of the line
+    // just read on (its text is their start, unless it was cut short at a NUL: then a
+    // part of it). Valid until the next read.
     Ahead AheadOf(std::string_view line) const {
         const auto at = static_cast<std::size_t>(line.data() - buffer_.get());
         assert(at <= end_ && line.size() <= end_ - at);
