@@ -134,7 +134,7 @@ TEST(Engines, TheStreamGivesTheBytesOfTheLineList) {
     // the last line, past the first megabyte, which makes the file 932.
     std::string runs;
     const std::string specials[] = {
-        "an item 1\r\n", "item\r\n", "LF only 2\n", std::string("NUL 3\0item after it\r\n", 23),
+        "an item 1\r\n", "item\r\n", "LF only 2\n", std::string("NUL 3\0item after it\r\n", 21),
         std::string(1023, 'a') + "4\r\n", std::string(1023, 'b') + "5 item\r\n", std::string(1024, 'c') + "\r\n",
         "a CR\rwithin 6\r\n", "a CR before the line end 7\r\r\n", "\r\n", "\n", "item at the end",
     };
