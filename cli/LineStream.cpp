@@ -33,7 +33,8 @@ LineCommands::LineCommands(const std::vector<Command>& commands) {
     if (choices == 1 && steps_.front().select) onlyChoice_ = &*steps_.front().select;
 }
 
-NumberedLine LineCommands::Apply(std::uint64_t number, std::string_view text, CodePage cp, const CArchive& reader) {
+const NumberedLine& LineCommands::Apply(std::uint64_t number, std::string_view text, CodePage cp,
+                                        const CArchive& reader) {
     bool selected = kSelectedBeforeAnyChoice;
     bool asRead = true;  // text is still the line as the reader read it
     numbered_ = false;
@@ -45,7 +46,7 @@ NumberedLine LineCommands::Apply(std::uint64_t number, std::string_view text, Co
         if (!selected) continue;
         numbered_ = true;
         if (&step == lastEdit_) {
-            if (const std::optional<NumberedLine> numbered = step.renumber->Pieces(text, cp)) return *numbered;
+            if (step.renumber->Pieces(text, cp, line_)) return line_;
             continue;
         }
         std::size_t length = 0;
@@ -55,7 +56,8 @@ NumberedLine LineCommands::Apply(std::uint64_t number, std::string_view text, Co
             asRead = false;
         }
     }
-    return {text, {}, {}};
+    line_ = {text, {}, {}};
+    return line_;
 }
 
 CodePage StreamLines(const std::vector<Command>& commands, RereadableStream& input, std::optional<CodePage> codePage,
@@ -66,7 +68,7 @@ CodePage StreamLines(const std::vector<Command>& commands, RereadableStream& inp
         LineCommands lineCommands(commands);
         std::uint64_t number = 0;
         while (const std::optional<std::string_view> text = reader.ReadLine(kMaxLineBytes)) {
-            const NumberedLine line = lineCommands.Apply(++number, *text, guess.ForLine(), reader);
+            const NumberedLine& line = lineCommands.Apply(++number, *text, guess.ForLine(), reader);
             if (lineCommands.Numbered()) guess.NoteNumbered();
             if (!guess.GoOn()) return;
             writer.WriteLine(line.head, line.number, line.rest);

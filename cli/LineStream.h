@@ -34,7 +34,7 @@ public:
     // next call. The last --renumber, where no --match follows it, leaves the line in
     // pieces, which spares a copy of every line. reader: the archive text was just read
     // from, as it was read.
-    NumberedLine Apply(std::uint64_t number, std::string_view text, CodePage cp, const CArchive& reader);
+    const NumberedLine& Apply(std::uint64_t number, std::string_view text, CodePage cp, const CArchive& reader);
     // Whether a --renumber was given the last line: its code page counted.
     bool Numbered() const { return numbered_; }
     // The stream offset before which every line of those reader has yet to read that
@@ -56,6 +56,7 @@ private:
     // command changes.
     Selector* onlyChoice_ = nullptr;
     bool numbered_ = false;
+    NumberedLine line_;  // what Apply gave last
     char buffers_[2][kLineBufferSize];  // the text numbered last, and room for the next
     int next_ = 0;
 };

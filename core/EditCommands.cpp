@@ -114,17 +114,18 @@ CListCtrl::TailEdit LineNumberer::Edit(std::string_view line, CodePage cp) {
 
 // Flattened (every call within made inline): the batch tool numbers each line of a file
 // through it, and the calls cost as much as the work.
-[[gnu::flatten]] std::optional<NumberedLine> LineNumberer::Pieces(std::string_view line, CodePage cp) {
+[[gnu::flatten]] bool LineNumberer::Pieces(std::string_view line, CodePage cp, NumberedLine& numbered) {
     const CListCtrl::TailEdit edit = Edit(line, cp);
-    if (edit.keep == std::string_view::npos) return std::nullopt;
+    if (edit.keep == std::string_view::npos) return false;
     const std::string_view rest = edit.resume == std::string_view::npos ? "" : line.substr(edit.resume);
-    return NumberedLine{line.substr(0, edit.keep), edit.tail, rest};
+    numbered = {line.substr(0, edit.keep), edit.tail, rest};
+    return true;
 }
 
 bool LineNumberer::Number(std::string_view line, CodePage cp, char* out, std::size_t& outLength) {
-    const std::optional<NumberedLine> numbered = Pieces(line, cp);
-    if (!numbered) return false;
-    outLength = Concat(out, {numbered->head, numbered->number, numbered->rest});
+    NumberedLine numbered;
+    if (!Pieces(line, cp, numbered)) return false;
+    outLength = Concat(out, {numbered.head, numbered.number, numbered.rest});
     return true;
 }
 

@@ -5,7 +5,6 @@
 // any line was removed or any line received a number (even an equal text).
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "core/CodePage.h"
@@ -60,9 +59,10 @@ public:
     // How line, in code page cp, is numbered: keep is npos where it takes no number. The
     // tail may lie in the numberer, valid until the next call.
     CListCtrl::TailEdit Edit(std::string_view line, CodePage cp);
-    // The numbered line in pieces, valid until the next call; nothing where the line
-    // takes no number.
-    std::optional<NumberedLine> Pieces(std::string_view line, CodePage cp);
+    // The numbered line in pieces into numbered, valid until the next call; false,
+    // leaving numbered untouched, where the line takes no number. (Returned in place:
+    // a copy of the pieces made of the stores that wrote them costs a stall a line.)
+    bool Pieces(std::string_view line, CodePage cp, NumberedLine& numbered);
     // The numbered line into out, which has room for kLineBufferSize bytes; false, leaving
     // out untouched, where the line takes no number.
     bool Number(std::string_view line, CodePage cp, char* out, std::size_t& outLength);
