@@ -29,7 +29,8 @@ LineCommands::LineCommands(const std::vector<Command>& commands) {
         if (command.kind == Command::Match) lastEdit = kNone;  // it needs the whole text
     }
     if (lastEdit != kNone) lastEdit_ = &steps_[lastEdit];  // steps_ grows no more
-    const auto choices = std::count_if(steps_.begin(), steps_.end(), [](const Step& step) { return step.select.has_value(); });
+    const auto choices =
+        std::count_if(steps_.begin(), steps_.end(), [](const Step& step) { return step.select.has_value(); });
     if (choices == 1 && steps_.front().select) onlyChoice_ = &*steps_.front().select;
 }
 

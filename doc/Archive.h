@@ -56,7 +56,8 @@ public:
         // Inline (always: the line-feed search made it too large for the compiler to
         // inline by itself), the usual line: whole in the buffer, ended by LF, no NUL.
         const char* start = buffer_.get() + begin_;
-        const std::size_t lf = lineFeeds_.Find(buffer_.get(), begin_, begin_ + std::min(end_ - begin_, Limit(nMax) + 2));
+        const std::size_t stop = begin_ + std::min(end_ - begin_, Limit(nMax) + 2);
+        const std::size_t lf = lineFeeds_.Find(buffer_.get(), begin_, stop);
         if (!skipPending_ && lf != LineFeeds::kNone && nul_ >= lf) {
             const std::size_t textEnd = TextEndBeforeLf(start, buffer_.get() + lf);
             if (textEnd <= Limit(nMax)) {

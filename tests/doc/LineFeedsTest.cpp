@@ -39,7 +39,8 @@ TEST(LineFeeds, FindsWhatMemchrFinds) {
                 const std::size_t found = lineFeeds.Find(bytes.data(), from, stop);
                 ASSERT_EQ(found, MemchrFind(bytes, from, stop)) << "from " << from << " to " << stop;
                 // On from the line end found, or else from a cut within the range.
-                from = found != LineFeeds::kNone ? found + 1 : stop > from ? from + 1 + random() % (stop - from) : from + 1;
+                if (found != LineFeeds::kNone) from = found + 1;
+                else from += stop > from ? 1 + random() % (stop - from) : 1;
             }
         }
     }
