@@ -122,9 +122,8 @@ std::optional<std::string_view> CArchive::ReadAnyLine(std::size_t nMax) {
 }
 
 std::string_view CArchive::TakeLinesAsWritten(std::uint64_t before, std::size_t nMax, std::uint64_t& lines) {
-    const std::uint64_t bufferAt = streamRead_ - end_;  // where buffer_[0] stands in the stream
-    if (skipPending_ || before <= bufferAt + begin_) return {};
-    std::size_t stop = static_cast<std::size_t>(std::min<std::uint64_t>(before - bufferAt, end_));
+    if (skipPending_ || before <= StreamOffset(begin_)) return {};
+    std::size_t stop = static_cast<std::size_t>(std::min<std::uint64_t>(before - StreamOffset(0), end_));
     if (const char* nul = FindNul(stop); nul != nullptr) stop = static_cast<std::size_t>(nul - buffer_.get());
     const std::size_t limit = Limit(nMax);
     const std::size_t from = begin_;

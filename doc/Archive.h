@@ -76,21 +76,21 @@ public:
     std::string_view TakeLinesAsWritten(std::uint64_t before, std::size_t nMax, std::uint64_t& lines);
 
     // Loading: how many bytes of the stream the lines read so far took.
-    std::uint64_t GetPosition() const { return streamRead_ - (end_ - begin_); }
+    std::uint64_t GetPosition() const { return StreamOffset(begin_); }
     // Bytes read from the stream, and where in the stream they stand.
     struct Ahead {
         std::string_view bytes;
         std::uint64_t offset;
     };
     // Loading: the bytes that no line read so far took. Valid until the next read.
-    Ahead Unread() const { return {std::string_view(buffer_.get() + begin_, end_ - begin_), GetPosition()}; }
+    Ahead Unread() const { return AheadFrom(begin_); }
     // Loading: the bytes read from the stream so far, from the first byte of the line
     // just read on (its text is their start, unless it was cut short at a NUL: then a
     // part of it). Valid until the next read.
     Ahead AheadOf(std::string_view line) const {
         const auto at = static_cast<std::size_t>(line.data() - buffer_.get());
         assert(at <= end_ && line.size() <= end_ - at);
-        return {std::string_view(line.data(), end_ - at), streamRead_ - (end_ - at)};
+        return AheadFrom(at);
     }
 
     // Writes the bytes of the text, adding nothing.
@@ -131,6 +131,9 @@ public:
     bool CutAsUtf8WhileDetecting() const { return cutAsUtf8WhileDetecting_; }
 
 private:
+    // Loading: where the byte at buffer_[at] stands in the stream.
+    std::uint64_t StreamOffset(std::size_t at) const { return streamRead_ - (end_ - at); }
+    Ahead AheadFrom(std::size_t at) const { return {std::string_view(buffer_.get() + at, end_ - at), StreamOffset(at)}; }
     // The longest line read: a longer one could not be read ahead within the buffer.
     std::size_t Limit(std::size_t nMax) const { return std::clamp<std::size_t>(nMax, 1, bufferSize_ / 2); }
     // The length of the text of a line from start to its LF: a CR before the LF is part
