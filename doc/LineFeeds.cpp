@@ -14,9 +14,7 @@ std::size_t LineFeeds::FindFurther(const char* buffer, std::size_t from, std::si
         block_ += kBlock;
         bits = bits_ = Bits(buffer + block_);
     }
-    if (bits == 0) return kNone;
-    const std::size_t at = block_ + static_cast<std::size_t>(std::countr_zero(bits));
-    return at < stop ? at : kNone;
+    return bits != 0 ? First(bits, stop) : kNone;
 }
 
 }  // namespace tavrin

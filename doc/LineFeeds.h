@@ -28,10 +28,7 @@ public:
                 block_ += kBlock;
                 bits = bits_ = Bits(buffer + block_);
             }
-            if (bits != 0) {
-                const std::size_t at = block_ + static_cast<std::size_t>(std::countr_zero(bits));
-                return at < stop ? at : kNone;
-            }
+            if (bits != 0) return First(bits, stop);
         }
         return FindFurther(buffer, from, stop);
     }
@@ -56,6 +53,12 @@ private:
         for (int i = 0; i < 64; ++i) bits |= std::uint64_t{p[i] == '\n'} << i;
         return bits;
 #endif
+    }
+    // The first of the LFs of bits, those of the block seen last, that lies before stop;
+    // bits is not 0.
+    std::size_t First(std::uint64_t bits, std::size_t stop) const {
+        const std::size_t at = block_ + static_cast<std::size_t>(std::countr_zero(bits));
+        return at < stop ? at : kNone;
     }
     std::size_t FindFurther(const char* buffer, std::size_t from, std::size_t stop);
 
