@@ -19,9 +19,13 @@ LineCommands::LineCommands(const std::vector<Command>& commands) {
     steps_.reserve(commands.size());
     constexpr std::size_t kNone = SIZE_MAX;
     std::size_t lastEdit = kNone;
+    int choices = 0;
     for (const Command& command : commands) {
         Step& step = steps_.emplace_back();
-        if (Selects(command)) step.select.emplace(command);
+        if (Selects(command)) {
+            step.select.emplace(command);
+            ++choices;
+        }
         if (command.kind == Command::Renumber) {
             step.renumber.emplace(command.renumber);
             lastEdit = steps_.size() - 1;
@@ -29,8 +33,6 @@ LineCommands::LineCommands(const std::vector<Command>& commands) {
         if (command.kind == Command::Match) lastEdit = kNone;  // it needs the whole text
     }
     if (lastEdit != kNone) lastEdit_ = &steps_[lastEdit];  // steps_ grows no more
-    const auto choices =
-        std::count_if(steps_.begin(), steps_.end(), [](const Step& step) { return step.select.has_value(); });
     if (choices == 1 && steps_.front().select) onlyChoice_ = &*steps_.front().select;
 }
 
