@@ -112,8 +112,8 @@ bool CListCtrl::SetItemState(int nItem, std::uint32_t nState, std::uint32_t nSta
     std::uint32_t& state = items_[nItem].state;
     const std::uint32_t old = state;
     state = (state & ~nStateMask) | (nState & nStateMask);
-    selected_ += static_cast<int>((state & LVIS_SELECTED) != 0) - static_cast<int>((old & LVIS_SELECTED) != 0);
-    focused_ += static_cast<int>((state & LVIS_FOCUSED) != 0) - static_cast<int>((old & LVIS_FOCUSED) != 0);
+    Count(old, -1);
+    Count(state, 1);
     if (state & LVIS_FOCUSED) focusSeen_ = nItem;
     NoteChanged(nItem, nItem);
     return true;
@@ -175,8 +175,7 @@ void CListCtrl::MakeRoomForOneMore() {
 
 bool CListCtrl::DeleteItem(int nItem) {
     if (!Valid(nItem)) return false;
-    if (items_[nItem].state & LVIS_SELECTED) --selected_;
-    if (items_[nItem].state & LVIS_FOCUSED) --focused_;
+    Count(items_[nItem].state, -1);
     items_.erase(items_.begin() + nItem);
     NoteStructure();
     return true;
@@ -234,8 +233,7 @@ void CListCtrl::RestoreItems(const std::vector<RemovedItem>& removed) {
     for (std::size_t to = total; to-- > 0;) {
         if (back != removed.rend() && back->index == to) {
             items_[to] = Item{back->text, back->length, back->length, back->state};
-            selected_ += (back->state & LVIS_SELECTED) != 0;
-            focused_ += (back->state & LVIS_FOCUSED) != 0;
+            Count(back->state, 1);
             ++back;
         } else {
             items_[to] = items_[--from];

@@ -196,6 +196,12 @@ private:
     static constexpr std::size_t kMostItems = INT_MAX;
 
     bool Valid(int nItem) const { return nItem >= 0 && nItem < GetItemCount(); }
+    // Counts an item of that state into the selected and focused counts (by 1) or out
+    // of them (by -1).
+    void Count(std::uint32_t state, int by) {
+        selected_ += (state & LVIS_SELECTED) != 0 ? by : 0;
+        focused_ += (state & LVIS_FOCUSED) != 0 ? by : 0;
+    }
     // The focused item where it is the only one and was seen where it stands; else -1.
     int OnlyFocused() const;
     // A tail edit cut to the limit: the line becomes its first keep bytes, then tail,
