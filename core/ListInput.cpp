@@ -155,6 +155,14 @@ void ListInput::Drag(int row) {
     Write(row, [&] { Extend(row); });
 }
 
+int ListInput::DragRow(int top, int y, int rowHeight) const {
+    const int count = list_.GetItemCount();
+    if (count == 0) return -1;
+    // Rounded down, so that a pointer just above the first row shown is on the row before it.
+    const int rows = y >= 0 ? y / rowHeight : -((rowHeight - 1 - y) / rowHeight);
+    return std::clamp(top + rows, 0, count - 1);
+}
+
 int ListInput::Target(Key key) const {
     const int last = list_.GetItemCount() - 1;
     if (focus_ < 0) return key == Key::End ? last : 0;
@@ -235,6 +243,17 @@ void ListInput::Type(char32_t c, std::int64_t ms, std::int64_t interval, const M
     if (!test) return;
     const int row = Find(start, test);
     if (row >= 0) Write(row, [&] { SelectAlone(row); });
+}
+
+std::optional<ListInput::ScrollPosition> ListInput::ScrollAfter(const ListChange& change) const {
+    if (!change.structure) return std::nullopt;
+    return keptScroll_.value_or(ScrollPosition{});
+}
+
+void ListInput::KeepingScroll(ScrollPosition kept, const std::function<void()>& command) {
+    keptScroll_ = kept;
+    command();
+    keptScroll_.reset();
 }
 
 void ListInput::OnListChanged(const ListChange& change) {

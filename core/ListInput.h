@@ -16,6 +16,7 @@
 //   Shift(+Ctrl)+click     the rows from the anchor to the row are selected, in place
 //                          of what the last such extension selected; the rest stays
 //   drag                   as the press, extended from the anchor to the pointer's row
+//                          (beyond the rows shown, the row there as if the rows went on)
 //   click on no row        nothing is selected
 //   arrows, PgUp/PgDn,     the focus moves: alone, the row it reaches is selected alone;
 //   Home/End               with Shift, extends from the anchor; with Ctrl, only moves
@@ -27,6 +28,7 @@
 // keystroke does not grow with the lines it does not touch.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +59,12 @@ public:
     void Press(int row, Modifiers modifiers);
     void Drag(int row);
     void Release() { dragging_ = false; }
+    // The row a drag reaches with the pointer y pixels below the top of row top, the
+    // first row shown (negative: above it), for rows rowHeight pixels high: the row under
+    // the pointer as if the rows went on beyond those shown, as the system list view's
+    // drag rectangle reaches it, and the first or the last row beyond the list's ends.
+    // -1 in an empty list.
+    int DragRow(int top, int y, int rowHeight) const;
 
     // Returns false for a key that is not the list's.
     bool KeyDown(Key key, Modifiers modifiers);
@@ -72,6 +80,21 @@ public:
     // From the shell's observer, first: follows changes made by others (the commands,
     // a file read).
     void OnListChanged(const ListChange& change);
+
+    // Where the view is scrolled: the first row shown, and the pixels of the column
+    // scrolled off to the left.
+    struct ScrollPosition {
+        int top = 0;
+        int left = 0;
+        bool operator==(const ScrollPosition&) const = default;
+    };
+    // Where the view scrolls to after change (told to OnListChanged), which the shell
+    // then keeps within the rows there are; nothing where it stays. Other lines (a file
+    // read, an undo of Delete) are shown from the top left.
+    std::optional<ScrollPosition> ScrollAfter(const ListChange& change) const;
+    // Runs command (Delete) so that the lines it changes are shown from kept, the
+    // position the view had: the rows shown stay, as far as lines remain below them.
+    void KeepingScroll(ScrollPosition kept, const std::function<void()>& command);
 
 private:
     // The rows selected from the anchor while Shift (or a drag) extends: the selected
@@ -119,6 +142,7 @@ private:
     Extension extension_;
     std::u32string typed_;
     std::int64_t typedAt_ = 0;
+    std::optional<ScrollPosition> keptScroll_;  // while KeepingScroll runs its command
 };
 
 }  // namespace tavrin

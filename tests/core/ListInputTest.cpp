@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ListHelpers.h"
@@ -79,6 +80,7 @@ protected:
     int calls_ = 0;
     int scrolledTo_ = -1;
     ListChange last_;
+    std::optional<ListInput::ScrollPosition> scroll_;  // as a shell asks it, of each change
 
 private:
     void OnListChanged(const ListChange& change) override {
@@ -86,6 +88,7 @@ private:
         ++calls_;
         scrolledTo_ = change.ensureVisible;
         last_ = change;
+        scroll_ = input_.ScrollAfter(change);
     }
 };
 
@@ -149,6 +152,58 @@ TEST_F(ListInputTest, DraggingSelectsFromThePressToThePointer) {
         {"and give back going back", [&] { input_.Drag(4); }, ".ss.fs", 4},
         {"release", [&] { input_.Release(); }, ".ss.fs", -1},
     });
+}
+
+// Rows 10 pixels high, the view scrolled to row 2 of six.
+TEST_F(ListInputTest, ADragReachesTheRowUnderThePointerAsIfTheRowsWentOn) {
+    const struct {
+        const char* where;
+        int top, y;
+        int row;
+    } cases[] = {
+        {"on the first row shown", 2, 0, 2},
+        {"on the second row shown", 2, 19, 3},
+        {"just above the rows shown", 2, -1, 1},
+        {"two rows above them", 2, -11, 0},
+        {"far above the first row", 2, -500, 0},
+        {"above a view at the top", 0, -1, 0},
+        {"below the last row, in the view", 0, 65, 5},
+        {"far below the view", 2, 1000, 5},
+    };
+    Load("ABCDEF");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(input_.DragRow(c.top, c.y, 10), c.row);
+    }
+    Load("");
+    EXPECT_EQ(input_.DragRow(0, 5, 10), -1) << "an empty list";
+}
+
+// Other lines are shown from the top left; Delete keeps the rows shown where they were.
+TEST_F(ListInputTest, TheViewKeepsItsPlaceAcrossDeleteOnly) {
+    using Position = std::optional<ListInput::ScrollPosition>;
+    const ListInput::ScrollPosition kept{.top = 7, .left = 30};
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        Position scroll;
+    } steps[] = {
+        {"a file read", [&] { Load("ABCDEFGHIJ"); }, ListInput::ScrollPosition{}},
+        {"a click", Press(1), std::nullopt},
+        {"Delete", [&] { input_.KeepingScroll(kept, [&] { DeleteLines(list_); }); }, kept},
+        {"a move", [&] { MoveDown(list_); }, std::nullopt},
+        {"Delete of nothing", [&] {
+             input_.Press(-1, kNone);
+             input_.KeepingScroll(kept, [&] { DeleteLines(list_); });
+         }, std::nullopt},
+        {"then a file read", [&] { Load("XYZ"); }, ListInput::ScrollPosition{}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        scroll_.reset();
+        step.act();
+        EXPECT_EQ(scroll_, step.scroll);
+    }
 }
 
 TEST_F(ListInputTest, AfterAMoveTheAnchorGoesWithTheFocusLine) {
