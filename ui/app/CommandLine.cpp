@@ -12,10 +12,6 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return ParseEditorCommandLine(native);
 }
 
-QString UsageText() { return AppResources().String(IDS_USAGE); }
-
-QString VersionText() {
-    return AppResources().Version(VS_VERSION_INFO).Value(QStringLiteral("ProductName")) + QLatin1Char('\n');
-}
+QString ProductName() { return AppResources().Version(VS_VERSION_INFO).Value(QStringLiteral("ProductName")); }
 
 }  // namespace tavrin

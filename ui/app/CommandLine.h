@@ -1,6 +1,6 @@
 #pragma once
 // The editor's command line as the Qt shell takes it (see app/EditorCommandLine.h),
-// and the texts it prints for --help and --version.
+// and the product's name that --version prints (app/CommandLineAnswer.h).
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +14,7 @@ using CommandLine = EditorCommandLine;
 // system gave (ArgumentBytes), as doc/ opens it.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
-// The texts the program prints for them, from the resources.
-QString UsageText();
-QString VersionText();
+// The version block's ProductName.
+QString ProductName();
 
 }  // namespace tavrin

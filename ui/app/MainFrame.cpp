@@ -11,7 +11,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/Caption.h"
 #include "app/LineCounts.h"
+#include "app/RecentFileMenu.h"
 #include "res/resource.h"
 #include "ui/app/ToolBarReshaper.h"
 #include "ui/resources/ResourceImages.h"
@@ -22,11 +24,6 @@ namespace tavrin {
 
 namespace {
 
-// The first field of the document-template string is the frame's title.
-QString FrameTitle(const ResourceScript& resources) {
-    return resources.String(IDR_MAINFRAME).section(QLatin1Char('\n'), 0, 0);
-}
-
 // A recent file's path, shortened in the middle where it is long: the menu keeps a
 // sensible width, and the start of the path and the file's name stay readable.
 constexpr int kRecentItemWidthInChars = 60;
@@ -34,14 +31,13 @@ constexpr int kRecentItemWidthInChars = 60;
 QString RecentFileItemText(int index, const QString& path, const QFontMetrics& metrics) {
     QString shown = metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle,
                                        kRecentItemWidthInChars * metrics.averageCharWidth());
-    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
+    return QString::fromStdString(RecentFileMenuText(index, shown.toStdString()));
 }
 
 }  // namespace
 
 CMainFrame::CMainFrame(const ResourceScript& resources, QWidget* parent)
-    : QMainWindow(parent), m_frameTitle(FrameTitle(resources)) {
+    : QMainWindow(parent), frameTitle_(FrameTitle(resources.String(IDR_MAINFRAME).toStdString())) {
     m_pView = new CRenumView(this);
     setCentralWidget(m_pView);
     // Keys go to the lines as soon as the window is active, as the active view has them.
@@ -203,9 +199,11 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CMainFrame::SetDocumentTitle(const QString& title, bool modified) {
+    // Qt draws the modified mark where the caption has its placeholder "[*]"; one in the
+    // title itself is shown as it is when doubled.
     QString escaped = title;
     escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    setWindowTitle(QStringLiteral("%1[*] - %2").arg(escaped, m_frameTitle));
+    setWindowTitle(QString::fromStdString(Caption(escaped.toStdString(), "[*]", frameTitle_)));
     setWindowModified(modified);
 }
 

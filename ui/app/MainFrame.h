@@ -77,7 +77,7 @@ private:
     QAction* m_recentPlaceholder = nullptr;
     QList<QAction*> m_recentItems;
     QMap<QWidget*, QAction*> m_barToggles;
-    QString m_frameTitle;
+    std::string frameTitle_;
     std::function<bool()> m_canClose;
 };
 

@@ -13,6 +13,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/CommandLineAnswer.h"
+#include "app/DocumentState.h"
 #include "res/resource.h"
 #include "ui/app/ArgumentBytes.h"
 #include "ui/app/CommandLine.h"
@@ -46,10 +48,8 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
         const ResourceScript& resources = AppResources();
         line = ParseCommandLine(arguments);
         if (line.action != CommandLine::Action::Edit) {
-            QString text = line.action == CommandLine::Action::Version ? VersionText() : UsageText();
-            if (line.action == CommandLine::Action::Wrong && !line.wrong.empty())
-                text.prepend(resources.String(IDS_UNKNOWN_OPTION).arg(QFile::decodeName(QByteArray::fromStdString(line.wrong))));
-            std::fputs(text.toLocal8Bit().constData(), line.action == CommandLine::Action::Wrong ? stderr : stdout);
+            const std::string text = CommandLineAnswer(line, ResourceStrings(), ProductName().toStdString());
+            std::fputs(text.c_str(), line.action == CommandLine::Action::Wrong ? stderr : stdout);
             return false;
         }
         QCoreApplication::setOrganizationName(resources.String(IDS_REGISTRY_KEY));
@@ -125,11 +125,11 @@ void CRenumApp::OnAppAbout() {
 }
 
 void CRenumApp::ShowDocumentState() {
-    m_pMainWnd->SetDocumentTitle(QFile::decodeName(QByteArray::fromStdString(m_pFlow->Title())), m_doc.IsModified());
-    EditHistory& history = m_doc.History();
-    if (QAction* undo = m_pMainWnd->Command(ID_EDIT_UNDO)) undo->setEnabled(history.CanUndo());
-    if (QAction* redo = m_pMainWnd->Command(ID_EDIT_REDO)) redo->setEnabled(history.CanRedo());
-    if (history.TakeDroppedNote()) m_pMainWnd->StatusBar()->showMessage(AppResources().String(IDS_UNDO_DROPPED));
+    const DocumentState state = TakeDocumentState(m_pFlow->Title(), m_doc.IsModified(), m_doc.History(), ResourceStrings());
+    m_pMainWnd->SetDocumentTitle(QFile::decodeName(QByteArray::fromStdString(state.title)), state.modified);
+    if (QAction* undo = m_pMainWnd->Command(ID_EDIT_UNDO)) undo->setEnabled(state.canUndo);
+    if (QAction* redo = m_pMainWnd->Command(ID_EDIT_REDO)) redo->setEnabled(state.canRedo);
+    if (!state.note.empty()) m_pMainWnd->StatusBar()->showMessage(QString::fromStdString(state.note));
 }
 
 void CRenumApp::StoreRecentFiles() {

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/CommandLineAnswer.h"
 #include "ui/app/ArgumentBytes.h"
 #include "ui/app/CommandLine.h"
 #include "ui/app/RenumApp.h"
 #include "ui/resources/ResourceError.h"
+#include "ui/resources/ResourceScript.h"
 
 namespace {
 
@@ -22,9 +24,9 @@ bool AnswerWithoutWindow(int argc, char** argv) {
     if (line.action != tavrin::CommandLine::Action::Help && line.action != tavrin::CommandLine::Action::Version)
         return false;
     try {
-        const QString text = line.action == tavrin::CommandLine::Action::Help ? tavrin::UsageText()
-                                                                             : tavrin::VersionText();
-        std::fputs(text.toLocal8Bit().constData(), stdout);
+        const std::string text =
+            tavrin::CommandLineAnswer(line, tavrin::ResourceStrings(), tavrin::ProductName().toStdString());
+        std::fputs(text.c_str(), stdout);
     } catch (const tavrin::ResourceError& error) {
         std::fputs((error.Message() + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
         std::exit(EXIT_FAILURE);

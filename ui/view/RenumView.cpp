@@ -67,12 +67,9 @@ void CRenumView::OnEditMoveDown() {
 }
 
 void CRenumView::OnEditDeleteLines() {
-    // The rows shown stay where they were, as far as lines remain below them.
-    const int top = TopRow();
-    const int left = horizontalScrollBar()->value();
-    if (m_pDocument != nullptr) m_pDocument->DeleteLines();
-    verticalScrollBar()->setValue(top);
-    horizontalScrollBar()->setValue(left);
+    if (m_pDocument == nullptr) return;
+    m_input.KeepingScroll({.top = TopRow(), .left = horizontalScrollBar()->value()},
+                          [this] { m_pDocument->DeleteLines(); });
 }
 
 void CRenumView::OnEditRenumber() {
@@ -93,11 +90,10 @@ void CRenumView::OnListChanged(const tavrin::ListChange& change) {
     const int focus = m_input.Focus();
     m_input.OnListChanged(change);
     const int top = TopRow();
-    if (change.structure) {
-        // Other lines: shown from the top left (Delete puts back what it keeps).
+    if (const auto scroll = m_input.ScrollAfter(change)) {
         UpdateScrollBars();
-        verticalScrollBar()->setValue(0);
-        horizontalScrollBar()->setValue(0);
+        verticalScrollBar()->setValue(scroll->top);
+        horizontalScrollBar()->setValue(scroll->left);
         viewport()->update();
     } else if (change.firstChanged <= top + PageRows() && change.lastChanged >= top) {
         viewport()->update();
@@ -231,24 +227,17 @@ void CRenumView::mousePressEvent(QMouseEvent* event) {
 
 void CRenumView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
-int CRenumView::DragRow(int y) const {
-    if (y < 0) return std::max(TopRow() - 1, 0);
-    if (y >= viewport()->height()) return TopRow() + PageRows();
-    const int row = RowAt(y);
-    return row >= 0 ? row : m_list.GetItemCount() - 1;
-}
-
 void CRenumView::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton)) return;
     m_dragY = event->position().toPoint().y();
-    m_input.Drag(DragRow(m_dragY));
+    DragScroll();
     if (m_dragY < 0 || m_dragY >= viewport()->height())
         m_dragTimer.start();
     else
         m_dragTimer.stop();
 }
 
-void CRenumView::DragScroll() { m_input.Drag(DragRow(m_dragY)); }
+void CRenumView::DragScroll() { m_input.Drag(m_input.DragRow(TopRow(), m_dragY, RowHeight())); }
 
 void CRenumView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;

@@ -80,8 +80,7 @@ private:
     void OnListChanged(const tavrin::ListChange& change) override;
     void UpdateScrollBars();
     int PageRows() const;
-    // The row a drag reaches at height y: beyond the viewport, the one next to it.
-    int DragRow(int y) const;
+    // Extends the drag to the row the pointer, held at m_dragY, reaches now.
     void DragScroll();
     void Type(const QString& text);
     tavrin::CodePage CodePage() const;
