@@ -2,7 +2,9 @@
 
 #include <commctrl.h>
 
+#include "app/Caption.h"
 #include "app/LineCounts.h"
+#include "app/RecentFileMenu.h"
 #include "res/resource.h"
 #include "win/LongWork.h"
 #include "win/WinText.h"
@@ -53,15 +55,14 @@ bool CMainFrame::Create() {
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = kClassName;
     if (!RegisterWindowClass(windowClass)) return false;
-    const std::wstring templateString = ResourceString(IDR_MAINFRAME);
-    m_frameTitle = templateString.substr(0, templateString.find(L'\n'));
+    frameTitle_ = FrameTitle(ResourceStrings().String(IDR_MAINFRAME));
     HMENU menu = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME));
     m_hAccel = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME));
     if (menu == nullptr || m_hAccel == nullptr) {
         if (menu != nullptr) DestroyMenu(menu);
         return false;
     }
-    m_hWnd = CreateWindowExW(0, kClassName, m_frameTitle.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+    m_hWnd = CreateWindowExW(0, kClassName, WidePath(frameTitle_).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu, instance, this);
     return m_hWnd != nullptr;
 }
@@ -103,12 +104,11 @@ bool CMainFrame::TranslateKeys(MSG& message) {
     return m_hWnd != nullptr && TranslateAcceleratorW(m_hWnd, m_hAccel, &message) != 0;
 }
 
-void CMainFrame::SetDocumentTitle(const std::wstring& title, bool modified) {
-    const std::wstring caption = title + (modified ? L"*" : L"") + L" - " + m_frameTitle;
-    SetWindowTextW(m_hWnd, caption.c_str());
+void CMainFrame::SetDocumentTitle(const std::string& title, bool modified) {
+    SetWindowTextW(m_hWnd, WidePath(Caption(title, modified ? kModifiedMark : "", frameTitle_)).c_str());
 }
 
-void CMainFrame::SetRecentFiles(const std::vector<std::wstring>& paths) {
+void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
     HMENU file = nullptr;
     int first = 0;
     if (!FindRecentItems(GetMenu(m_hWnd), file, first)) return;
@@ -123,9 +123,7 @@ void CMainFrame::SetRecentFiles(const std::vector<std::wstring>& paths) {
         return;
     }
     for (std::size_t i = 0; i < paths.size() && i < 9; ++i) {
-        // "&1 C:\path"; an & of the path is shown, not taken as a mnemonic.
-        std::wstring text = L"&" + std::to_wstring(i + 1) + L" ";
-        for (wchar_t c : paths[i]) text += c == L'&' ? std::wstring(L"&&") : std::wstring(1, c);
+        const std::wstring text = WidePath(RecentFileMenuText(static_cast<int>(i), paths[i]));
         InsertMenuW(file, static_cast<UINT>(first + static_cast<int>(i)), MF_BYPOSITION | MF_STRING,
                     ID_FILE_MRU_FILE1 + i, text.c_str());
     }

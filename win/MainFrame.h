@@ -48,10 +48,10 @@ public:
     // Runs the frame's accelerators on a message of the queue; true when it was one.
     bool TranslateKeys(MSG& message);
 
-    // "<title> - Tavrin", with a * after the title while the document is modified.
-    void SetDocumentTitle(const std::wstring& title, bool modified);
-    // The recent files in the File menu, in place of its placeholder item.
-    void SetRecentFiles(const std::vector<std::wstring>& paths);
+    // The caption (app/Caption.h) of the document's title (UTF-8).
+    void SetDocumentTitle(const std::string& title, bool modified);
+    // The recent files (UTF-8) in the File menu, in place of its placeholder item.
+    void SetRecentFiles(const std::vector<std::string>& paths);
     // The text of the status bar's message pane (0) or line count pane (1); the idle text.
     std::wstring StatusText(int pane = 0) const;
     void SetStatus(const std::wstring& text);
@@ -80,7 +80,7 @@ private:
     HWND m_wndStatusBar = nullptr;
     std::string m_linesPattern;  // ID_INDICATOR_LINES
     int m_linesWidth = 0;        // the line count pane's, in pixels
-    std::wstring m_frameTitle;
+    std::string frameTitle_;  // UTF-8
     std::wstring m_recentPlaceholder;  // the File menu's text while no file is recent
     std::wstring m_tooltip;            // the text a tooltip shows, kept while it shows
 };

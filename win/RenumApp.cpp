@@ -3,8 +3,9 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include "app/CommandLineAnswer.h"
+#include "app/DocumentState.h"
 #include "app/EditorCommandLine.h"
-#include "app/FillIn.h"
 #include "res/resource.h"
 #include "win/AboutDlg.h"
 #include "win/LongWork.h"
@@ -16,7 +17,7 @@ namespace tavrin {
 namespace {
 
 // The product name with its version, from the version block.
-std::wstring VersionText() {
+std::string ProductName() {
     wchar_t program[MAX_PATH];
     const DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH);
     DWORD ignored = 0;
@@ -28,8 +29,8 @@ std::wstring VersionText() {
         !VerQueryValueW(block.data(), L"\\StringFileInfo\\041104b0\\ProductName", reinterpret_cast<void**>(&name),
                         &nameLength) ||
         nameLength == 0)
-        return L"";
-    return std::wstring(name) + L"\n";
+        return "";
+    return Utf8FromWide(name);
 }
 
 }  // namespace
@@ -49,9 +50,7 @@ bool CRenumApp::InitInstance(const std::vector<std::wstring>& arguments, int nCm
     const EditorCommandLine line = ParseEditorCommandLine(utf8);
     if (line.action != EditorCommandLine::Action::Edit) {
         // A program with windows has no console to print to: the answer is a message box.
-        std::wstring text = line.action == EditorCommandLine::Action::Version ? VersionText() : ResourceString(IDS_USAGE);
-        if (line.action == EditorCommandLine::Action::Wrong && !line.wrong.empty())
-            text = WidePath(FillIn(String(IDS_UNKNOWN_OPTION), {line.wrong})) + text;
+        const std::wstring text = WidePath(CommandLineAnswer(line, ResourceStrings(), ProductName()));
         MessageBoxW(nullptr, text.c_str(), ResourceString(AFX_IDS_APP_TITLE).c_str(),
                     line.action == EditorCommandLine::Action::Wrong ? MB_OK | MB_ICONERROR : MB_OK);
         m_nExitCode = line.action == EditorCommandLine::Action::Wrong ? 1 : 0;
@@ -129,8 +128,10 @@ void CRenumApp::OnAppAbout() {
 
 void CRenumApp::ShowDocumentState() {
     if (m_pMainWnd == nullptr) return;
-    m_pMainWnd->SetDocumentTitle(WidePath(m_pFlow->Title()), m_doc.IsModified());
-    if (m_doc.History().TakeDroppedNote()) m_pMainWnd->SetStatus(ResourceString(IDS_UNDO_DROPPED));
+    // Undo and Redo are offered as the menu opens (CommandEnabled).
+    const DocumentState state = TakeDocumentState(m_pFlow->Title(), m_doc.IsModified(), m_doc.History(), ResourceStrings());
+    m_pMainWnd->SetDocumentTitle(state.title, state.modified);
+    if (!state.note.empty()) m_pMainWnd->SetStatus(WidePath(state.note));
 }
 
 void CRenumApp::DoLongWork(const std::string& what, const std::function<void(const ProgressCallback&)>& work) {
@@ -138,9 +139,7 @@ void CRenumApp::DoLongWork(const std::string& what, const std::function<void(con
 }
 
 void CRenumApp::StoreRecentFiles() {
-    std::vector<std::wstring> paths;
-    for (const std::string& path : m_recentFiles.Entries()) paths.push_back(WidePath(path));
-    m_pMainWnd->SetRecentFiles(paths);
+    m_pMainWnd->SetRecentFiles(m_recentFiles.Entries());
     SaveRecentFiles(m_recentFiles);
 }
 

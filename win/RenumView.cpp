@@ -19,7 +19,9 @@ bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 ListInput::Modifiers CurrentModifiers() { return {.shift = KeyDown(VK_SHIFT), .ctrl = KeyDown(VK_CONTROL)}; }
 
-// Characters typed less than this far apart make one text to look for.
+// Characters typed less than this far apart make one text to look for: the system list
+// view's interval, which its documentation (the list view's WM_CHAR processing) gives as
+// fixed at one second, not taken from a setting.
 constexpr std::int64_t kTypingInterval = 1000;
 
 // The Windows code page of the document's bytes, for the conversions to and from them.
@@ -113,10 +115,8 @@ void CRenumView::OnEditMoveDown() {
 }
 
 void CRenumView::OnEditDeleteLines() {
-    // The rows in sight stay where they were, as far as lines remain below them.
-    const int top = m_top, left = m_left;
-    if (m_pDocument != nullptr) m_pDocument->DeleteLines();
-    ScrollTo(top, left);
+    if (m_pDocument == nullptr) return;
+    m_input.KeepingScroll({.top = m_top, .left = m_left}, [this] { m_pDocument->DeleteLines(); });
 }
 
 void CRenumView::OnEditRenumber() {
@@ -136,12 +136,7 @@ void CRenumView::OnEditRedo() {
 void CRenumView::OnListChanged(const ListChange& change) {
     // First: the focus and the anchor follow what the commands did.
     m_input.OnListChanged(change);
-    if (change.structure) {
-        // Other lines: shown from the top left (Delete puts back what it keeps).
-        m_top = 0;
-        m_left = 0;
-        UpdateScrollBars();
-    }
+    if (const auto scroll = m_input.ScrollAfter(change)) ScrollTo(scroll->top, scroll->left);
     if (change.ensureVisible >= 0) EnsureVisible(change.ensureVisible);
     if (m_hWnd != nullptr) InvalidateRect(m_hWnd, nullptr, FALSE);
     if (onListChanged) onListChanged();
@@ -300,12 +295,8 @@ LRESULT CRenumView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         m_input.Press(RowAt(GET_Y_LPARAM(lParam)), {.shift = (wParam & MK_SHIFT) != 0, .ctrl = (wParam & MK_CONTROL) != 0});
         return 0;
     case WM_MOUSEMOVE:
-        if (GetCapture() == m_hWnd && (wParam & MK_LBUTTON) != 0 && m_list.GetItemCount() > 0) {
-            // Beyond the rows in sight the drag goes on to the next row there and scrolls.
-            const int y = GET_Y_LPARAM(lParam);
-            const int row = y < 0 ? m_top - 1 : m_top + y / m_rowHeight;
-            m_input.Drag(std::clamp(row, 0, m_list.GetItemCount() - 1));
-        }
+        if (GetCapture() == m_hWnd && (wParam & MK_LBUTTON) != 0)
+            m_input.Drag(m_input.DragRow(m_top, GET_Y_LPARAM(lParam), m_rowHeight));
         return 0;
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:

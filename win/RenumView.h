@@ -58,8 +58,7 @@ private:
     void OnPaint();
     void OnKeyDown(WPARAM key);
     void OnChar(wchar_t c);
-    // The row at y (client pixels), -1 below the last line; clamped to the rows in sight
-    // for a drag.
+    // The row at y (client pixels), -1 below the last line.
     int RowAt(int y) const;
     void OnScroll(int bar, WORD code);
     void OnListChanged(const ListChange& change) override;
