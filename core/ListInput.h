@@ -65,6 +65,9 @@ public:
     // drag rectangle reaches it, and the first or the last row beyond the list's ends.
     // -1 in an empty list.
     int DragRow(int top, int y, int rowHeight) const;
+    // While a drag is held beyond the rows shown, the shell asks DragRow again this often
+    // (milliseconds): as the view scrolls to the row reached, the drag goes on.
+    static constexpr int kDragRepeatMs = 50;
 
     // Returns false for a key that is not the list's.
     bool KeyDown(Key key, Modifiers modifiers);

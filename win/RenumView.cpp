@@ -14,6 +14,7 @@ namespace tavrin {
 namespace {
 
 const wchar_t kClassName[] = L"TavrinLineView";
+constexpr UINT_PTR kDragTimer = 1;  // while a drag is held beyond the rows in sight
 
 bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
@@ -249,6 +250,8 @@ void CRenumView::OnChar(wchar_t c) {
                  [cp = DocumentCodePage()](std::u32string_view text) { return LineTestFor(text, cp); });
 }
 
+void CRenumView::DragOn() { m_input.Drag(m_input.DragRow(m_top, dragY_, m_rowHeight)); }
+
 int CRenumView::RowAt(int y) const {
     if (y < 0) return -1;
     const int row = m_top + y / m_rowHeight;
@@ -295,11 +298,24 @@ LRESULT CRenumView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         m_input.Press(RowAt(GET_Y_LPARAM(lParam)), {.shift = (wParam & MK_SHIFT) != 0, .ctrl = (wParam & MK_CONTROL) != 0});
         return 0;
     case WM_MOUSEMOVE:
-        if (GetCapture() == m_hWnd && (wParam & MK_LBUTTON) != 0)
-            m_input.Drag(m_input.DragRow(m_top, GET_Y_LPARAM(lParam), m_rowHeight));
+        if (GetCapture() == m_hWnd && (wParam & MK_LBUTTON) != 0) {
+            dragY_ = GET_Y_LPARAM(lParam);
+            DragOn();
+            RECT client{};
+            GetClientRect(m_hWnd, &client);
+            // Held beyond the rows in sight, the drag goes on as the view scrolls.
+            if (dragY_ < 0 || dragY_ >= client.bottom)
+                SetTimer(m_hWnd, kDragTimer, ListInput::kDragRepeatMs, nullptr);
+            else
+                KillTimer(m_hWnd, kDragTimer);
+        }
+        return 0;
+    case WM_TIMER:
+        if (wParam == kDragTimer) DragOn();
         return 0;
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:
+        KillTimer(m_hWnd, kDragTimer);
         m_input.Release();
         if (message == WM_LBUTTONUP && GetCapture() == m_hWnd) ReleaseCapture();
         return 0;

@@ -60,6 +60,8 @@ private:
     void OnChar(wchar_t c);
     // The row at y (client pixels), -1 below the last line.
     int RowAt(int y) const;
+    // Extends the drag to the row the pointer, last seen at dragY_, reaches now.
+    void DragOn();
     void OnScroll(int bar, WORD code);
     void OnListChanged(const ListChange& change) override;
 
@@ -75,6 +77,7 @@ private:
     CListCtrl m_list;
     ListInput m_input{m_list};
     wchar_t m_highSurrogate = 0;  // the first half of a character typed in two
+    int dragY_ = 0;               // where the pointer was last seen in a drag, in client pixels
     HFONT m_font = nullptr;
     int m_rowHeight = 16;
     int m_top = 0;   // first row in sight

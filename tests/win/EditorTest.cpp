@@ -290,6 +290,31 @@ TEST_F(EditorTest, DraggingAndTypingSelectAsInTheLinuxView) {
     EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), 3);
 }
 
+TEST_F(EditorTest, ADragHeldBelowTheRowsInSightGoesOnUntilReleased) {
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "line\r\n";
+    ASSERT_TRUE(Start({WriteFile(L"a.txt", text).wstring()}));
+    HWND view = View().GetSafeHwnd();
+    RECT client{};
+    GetClientRect(view, &client);
+    const LPARAM below = MAKELPARAM(10, client.bottom + 20);
+    const auto hold = [&](DWORD ms) {
+        for (const ULONGLONG until = GetTickCount64() + ms; GetTickCount64() < until; Sleep(10)) Pump();
+    };
+    SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 2 * View().RowHeight() + 1));
+    SendMessageW(view, WM_MOUSEMOVE, MK_LBUTTON, below);
+    const int first = List().GetNextItem(-1, LVNI_FOCUSED);
+    EXPECT_GE(first, client.bottom / View().RowHeight()) << "the row under the pointer";
+    hold(300);
+    const int focus = List().GetNextItem(-1, LVNI_FOCUSED);
+    EXPECT_GT(focus, first);
+    EXPECT_GT(View().TopRow(), 0);
+    SendMessageW(view, WM_LBUTTONUP, 0, below);
+    EXPECT_EQ(static_cast<int>(Selected().size()), focus - 2 + 1);
+    hold(150);
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), focus) << "a release stops it";
+}
+
 TEST_F(EditorTest, AboutBoxChangesNothing) {
     ASSERT_TRUE(Start({WriteFile(L"a.txt", kA + "\r\n").wstring()}));
     Click(0);

@@ -19,8 +19,6 @@ namespace {
 
 // Room left of a line's text, as an item view leaves it.
 constexpr int kTextMargin = 3;
-// How often a drag held beyond the rows shown scrolls one row on.
-constexpr int kDragScrollMs = 50;
 
 tavrin::ListInput::Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
     return {.shift = modifiers.testFlag(Qt::ShiftModifier), .ctrl = modifiers.testFlag(Qt::ControlModifier)};
@@ -38,7 +36,7 @@ CRenumView::CRenumView(QWidget* parent) : QAbstractScrollArea(parent), m_input(m
     verticalScrollBar()->setSingleStep(1);
     horizontalScrollBar()->setSingleStep(2 * fontMetrics().horizontalAdvance(u'0'));
     m_clock.start();
-    m_dragTimer.setInterval(kDragScrollMs);
+    m_dragTimer.setInterval(tavrin::ListInput::kDragRepeatMs);
     connect(&m_dragTimer, &QTimer::timeout, this, &CRenumView::DragScroll);
     m_list.SetObserver(this);
     UpdateScrollBars();
