@@ -155,12 +155,24 @@ void ListInput::Drag(int row) {
     Write(row, [&] { Extend(row); });
 }
 
+namespace {
+
+// The row under the pointer, however far beyond the rows there are: rounded down, so
+// that a pointer just above the first row shown is on the row before it.
+int RowUnder(int top, int y, int rowHeight) {
+    return top + (y >= 0 ? y / rowHeight : -((rowHeight - 1 - y) / rowHeight));
+}
+
+}  // namespace
+
+int ListInput::RowAt(int top, int y, int rowHeight) const {
+    const int row = RowUnder(top, y, rowHeight);
+    return row >= 0 && row < list_.GetItemCount() ? row : -1;
+}
+
 int ListInput::DragRow(int top, int y, int rowHeight) const {
     const int count = list_.GetItemCount();
-    if (count == 0) return -1;
-    // Rounded down, so that a pointer just above the first row shown is on the row before it.
-    const int rows = y >= 0 ? y / rowHeight : -((rowHeight - 1 - y) / rowHeight);
-    return std::clamp(top + rows, 0, count - 1);
+    return count > 0 ? std::clamp(RowUnder(top, y, rowHeight), 0, count - 1) : -1;
 }
 
 int ListInput::Target(Key key) const {

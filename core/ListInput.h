@@ -59,11 +59,13 @@ public:
     void Press(int row, Modifiers modifiers);
     void Drag(int row);
     void Release() { dragging_ = false; }
-    // The row a drag reaches with the pointer y pixels below the top of row top, the
-    // first row shown (negative: above it), for rows rowHeight pixels high: the row under
-    // the pointer as if the rows went on beyond those shown, as the system list view's
-    // drag rectangle reaches it, and the first or the last row beyond the list's ends.
-    // -1 in an empty list.
+    // Where the pointer is, y pixels below the top of row top, the first row shown
+    // (negative: above it), for rows rowHeight pixels high. RowAt is the row under it,
+    // -1 where there is none (below the last row): what a press is on. DragRow is the
+    // row a drag reaches: the row under the pointer as if the rows went on beyond those
+    // shown, as the system list view's drag rectangle reaches it, and the first or the
+    // last row beyond the list's ends; -1 in an empty list.
+    int RowAt(int top, int y, int rowHeight) const;
     int DragRow(int top, int y, int rowHeight) const;
     // While a drag is held beyond the rows shown, the shell asks DragRow again this often
     // (milliseconds): as the view scrolls to the row reached, the drag goes on.

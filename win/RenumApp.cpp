@@ -129,7 +129,8 @@ void CRenumApp::OnAppAbout() {
 void CRenumApp::ShowDocumentState() {
     if (m_pMainWnd == nullptr) return;
     // Undo and Redo are offered as the menu opens (CommandEnabled).
-    const DocumentState state = TakeDocumentState(m_pFlow->Title(), m_doc.IsModified(), m_doc.History(), ResourceStrings());
+    const DocumentState state =
+        TakeDocumentState(m_pFlow->Title(), m_doc.IsModified(), m_doc.History(), ResourceStrings());
     m_pMainWnd->SetDocumentTitle(state.title, state.modified);
     if (!state.note.empty()) m_pMainWnd->SetStatus(WidePath(state.note));
 }

@@ -252,12 +252,6 @@ void CRenumView::OnChar(wchar_t c) {
 
 void CRenumView::DragOn() { m_input.Drag(m_input.DragRow(m_top, dragY_, m_rowHeight)); }
 
-int CRenumView::RowAt(int y) const {
-    if (y < 0) return -1;
-    const int row = m_top + y / m_rowHeight;
-    return row < m_list.GetItemCount() ? row : -1;
-}
-
 void CRenumView::OnScroll(int bar, WORD code) {
     SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
     GetScrollInfo(m_hWnd, bar, &info);
@@ -295,7 +289,8 @@ LRESULT CRenumView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK:
         SetFocus(m_hWnd);
         SetCapture(m_hWnd);
-        m_input.Press(RowAt(GET_Y_LPARAM(lParam)), {.shift = (wParam & MK_SHIFT) != 0, .ctrl = (wParam & MK_CONTROL) != 0});
+        m_input.Press(m_input.RowAt(m_top, GET_Y_LPARAM(lParam), m_rowHeight),
+                      {.shift = (wParam & MK_SHIFT) != 0, .ctrl = (wParam & MK_CONTROL) != 0});
         return 0;
     case WM_MOUSEMOVE:
         if (GetCapture() == m_hWnd && (wParam & MK_LBUTTON) != 0) {

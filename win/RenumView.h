@@ -58,8 +58,6 @@ private:
     void OnPaint();
     void OnKeyDown(WPARAM key);
     void OnChar(wchar_t c);
-    // The row at y (client pixels), -1 below the last line.
-    int RowAt(int y) const;
     // Extends the drag to the row the pointer, last seen at dragY_, reaches now.
     void DragOn();
     void OnScroll(int bar, WORD code);

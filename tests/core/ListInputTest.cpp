@@ -154,28 +154,30 @@ TEST_F(ListInputTest, DraggingSelectsFromThePressToThePointer) {
     });
 }
 
-// Rows 10 pixels high, the view scrolled to row 2 of six.
-TEST_F(ListInputTest, ADragReachesTheRowUnderThePointerAsIfTheRowsWentOn) {
+// Rows 10 pixels high, mostly with the view scrolled to row 2 of six.
+TEST_F(ListInputTest, APressIsOnTheRowUnderThePointerADragReachesOneAsIfTheRowsWentOn) {
     const struct {
         const char* where;
         int top, y;
-        int row;
+        int pressed, dragged;
     } cases[] = {
-        {"on the first row shown", 2, 0, 2},
-        {"on the second row shown", 2, 19, 3},
-        {"just above the rows shown", 2, -1, 1},
-        {"two rows above them", 2, -11, 0},
-        {"far above the first row", 2, -500, 0},
-        {"above a view at the top", 0, -1, 0},
-        {"below the last row, in the view", 0, 65, 5},
-        {"far below the view", 2, 1000, 5},
+        {"on the first row shown", 2, 0, 2, 2},
+        {"on the second row shown", 2, 19, 3, 3},
+        {"just above the rows shown", 2, -1, 1, 1},
+        {"two rows above them", 2, -11, 0, 0},
+        {"far above the first row", 2, -500, -1, 0},
+        {"above a view at the top", 0, -1, -1, 0},
+        {"below the last row, in the view", 0, 65, -1, 5},
+        {"far below the view", 2, 1000, -1, 5},
     };
     Load("ABCDEF");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
-        EXPECT_EQ(input_.DragRow(c.top, c.y, 10), c.row);
+        EXPECT_EQ(input_.RowAt(c.top, c.y, 10), c.pressed);
+        EXPECT_EQ(input_.DragRow(c.top, c.y, 10), c.dragged);
     }
     Load("");
+    EXPECT_EQ(input_.RowAt(0, 5, 10), -1) << "an empty list";
     EXPECT_EQ(input_.DragRow(0, 5, 10), -1) << "an empty list";
 }
 

@@ -125,7 +125,8 @@ void CRenumApp::OnAppAbout() {
 }
 
 void CRenumApp::ShowDocumentState() {
-    const DocumentState state = TakeDocumentState(m_pFlow->Title(), m_doc.IsModified(), m_doc.History(), ResourceStrings());
+    const DocumentState state =
+        TakeDocumentState(m_pFlow->Title(), m_doc.IsModified(), m_doc.History(), ResourceStrings());
     m_pMainWnd->SetDocumentTitle(QFile::decodeName(QByteArray::fromStdString(state.title)), state.modified);
     if (QAction* undo = m_pMainWnd->Command(ID_EDIT_UNDO)) undo->setEnabled(state.canUndo);
     if (QAction* redo = m_pMainWnd->Command(ID_EDIT_REDO)) redo->setEnabled(state.canRedo);

@@ -111,11 +111,7 @@ QRect CRenumView::RowRect(int row) const {
     return {-horizontalScrollBar()->value(), (row - TopRow()) * RowHeight(), kColumnWidth, RowHeight()};
 }
 
-int CRenumView::RowAt(int y) const {
-    if (y < 0) return -1;
-    const int row = TopRow() + y / RowHeight();
-    return row < m_list.GetItemCount() ? row : -1;
-}
+int CRenumView::RowAt(int y) const { return m_input.RowAt(TopRow(), y, RowHeight()); }
 
 QString CRenumView::RowText(int row) const {
     m_decoder.SetCodePage(CodePage());

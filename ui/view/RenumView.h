@@ -40,7 +40,7 @@ public:
     int RowHeight() const;
     int TopRow() const;
     QRect RowRect(int row) const;
-    // The row at height y of the viewport; -1 below the last row.
+    // The row at height y of the viewport; -1 where there is none (ListInput::RowAt).
     int RowAt(int y) const;
     // A line as it is shown: decoded in the document's code page.
     QString RowText(int row) const;
