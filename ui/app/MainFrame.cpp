@@ -29,8 +29,8 @@ namespace {
 constexpr int kRecentItemWidthInChars = 60;
 
 QString RecentFileItemText(int index, const QString& path, const QFontMetrics& metrics) {
-    QString shown = metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle,
-                                       kRecentItemWidthInChars * metrics.averageCharWidth());
+    const QString shown = metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle,
+                                             kRecentItemWidthInChars * metrics.averageCharWidth());
     return QString::fromStdString(RecentFileMenuText(index, shown.toStdString()));
 }
 
