@@ -40,9 +40,9 @@ QString RecentFileItemText(int index, const QString& path, const QFontMetrics& m
 
 }  // namespace
 
-CMainFrame::CMainFrame(const ResourceScript& resources, QWidget* parent)
-    : QMainWindow(parent), m_frameTitle(FrameTitle(resources)) {
-    m_pView = new CRenumView(this);
+CMainFrame::CMainFrame(const ResourceScript& resources, CRenumDoc& doc, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), m_frameTitle(FrameTitle(resources)) {
+    m_pView = new CRenumView(doc, this);
     setCentralWidget(m_pView);
     // Keys go to the lines as soon as the window is active, as the active view has them.
     m_pView->setFocus();
@@ -174,7 +174,7 @@ void CMainFrame::BuildStatusBar(const ResourceScript& resources) {
 }
 
 void CMainFrame::ShowLineCounts() {
-    const CListCtrl& list = m_pView->GetListCtrl();
+    const CListCtrl& list = doc_.GetListCtrl();
     m_wndLinesPane->setText(
         QString::fromStdString(LineCountsText(m_linesPattern, list.GetSelectedCount(), list.GetItemCount())));
 }
