@@ -118,8 +118,8 @@ bool CRenumApp::CommandEnabled(UINT id) {
 }
 
 std::optional<std::uint32_t> CRenumApp::AskStartNumber() {
-    if (m_dlgNumber.DoModal(Owner()) != IDOK) return std::nullopt;
-    return m_dlgNumber.m_nNumber;
+    if (numberDialog_.DoModal(Owner()) != IDOK) return std::nullopt;
+    return numberDialog_.m_nNumber;
 }
 
 void CRenumApp::KeepingRowsShown(const std::function<void()>& command) {

@@ -74,7 +74,7 @@ private:
 
     CRenumDoc m_doc;
     // Kept for the program's whole run: it offers the number accepted last.
-    CNumberDlg m_dlgNumber;
+    CNumberDlg numberDialog_;
     RecentFiles m_recentFiles;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     std::unique_ptr<DocumentFlow> m_pFlow;

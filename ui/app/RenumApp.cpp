@@ -116,8 +116,8 @@ void CRenumApp::ConnectCommands() {
 }
 
 std::optional<std::uint32_t> CRenumApp::AskStartNumber() {
-    if (m_dlgNumber.DoModal() != IDOK) return std::nullopt;
-    return m_dlgNumber.m_nNumber;
+    if (numberDialog_.DoModal() != IDOK) return std::nullopt;
+    return numberDialog_.m_nNumber;
 }
 
 void CRenumApp::KeepingRowsShown(const std::function<void()>& command) {

@@ -55,7 +55,7 @@ private:
     QTranslator m_qtTranslator;
     CRenumDoc m_doc;
     // Kept for the program's whole run: it offers the number accepted last.
-    CNumberDlg m_dlgNumber;
+    CNumberDlg numberDialog_;
     RecentFiles m_recentFiles;
     bool m_settingsUsable = true;  // false: the settings file is no regular file, left alone
     std::unique_ptr<CMainFrame> m_pMainWnd;
