@@ -1,7 +1,7 @@
 #include "app/FileErrorText.h"
 
 #include "app/FillIn.h"
-#include "doc/FileErrorIds.h"
+#include "app/FileErrorIds.h"
 #include "res/resource.h"
 
 namespace tavrin {

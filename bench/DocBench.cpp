@@ -56,9 +56,8 @@ void Configure(benchmark::internal::Benchmark* b) {
 void BM_OpenFile(benchmark::State& state) {
     const BenchFile file(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        CListCtrl list;
         CRenumDoc doc;
-        doc.SetListCtrl(&list);
+        CListCtrl& list = doc.GetListCtrl();
         if (doc.OpenFile(file.path())) state.SkipWithError("open failed");
         benchmark::DoNotOptimize(list.GetItemCount());
         state.PauseTiming();  // freeing the list is not part of reading
@@ -72,9 +71,7 @@ BENCHMARK(BM_OpenFile)->Apply(Configure);
 
 void BM_SaveFile(benchmark::State& state) {
     const BenchFile file(static_cast<std::size_t>(state.range(0)));
-    CListCtrl list;
     CRenumDoc doc;
-    doc.SetListCtrl(&list);
     if (doc.OpenFile(file.path(), CodePage::Cp932)) state.SkipWithError("open failed");
     for (auto _ : state)
         if (doc.SaveFile(file.output())) state.SkipWithError("save failed");
@@ -86,9 +83,7 @@ BENCHMARK(BM_SaveFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 // itself, without the disk and the safe replacement.
 void BM_WriteToStream(benchmark::State& state) {
     const BenchFile file(static_cast<std::size_t>(state.range(0)));
-    CListCtrl list;
     CRenumDoc doc;
-    doc.SetListCtrl(&list);
     if (doc.OpenFile(file.path(), CodePage::Cp932)) state.SkipWithError("open failed");
     const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
     for (auto _ : state)

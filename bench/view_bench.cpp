@@ -79,22 +79,20 @@ private:
 struct ShownView {
     ShownView() : watch(view.viewport()) {
         doc.SetCodePage(tavrin::CodePage::Cp932);  // the lines' code page, whatever the locale
-        view.SetDocument(&doc);
         view.resize(800, 600);
         view.show();
         watch.Wait();
     }
 
     void Load(std::unique_ptr<tavrin::CListCtrl> list) {
-        view.GetListCtrl().ReplaceAll(std::move(*list));
-        doc.History().Clear();  // as opening a file does
+        doc.TakeFile(*list, tavrin::CodePage::Cp932, "lines.txt", std::nullopt);  // as opening a file does
         watch.Wait();
     }
 
     // Every line, or runs of runLength selected lines with as many unselected between;
     // the focus on the first line.
     void Select(int runLength) {
-        tavrin::CListCtrl& list = view.GetListCtrl();
+        tavrin::CListCtrl& list = doc.GetListCtrl();
         const int count = list.GetItemCount();
         const int step = runLength > 0 ? 2 * runLength : count;
         const int length = runLength > 0 ? runLength : count;
@@ -113,11 +111,15 @@ struct ShownView {
         QApplication::sendEvent(&view, &press);
     }
 
-    // What OnEditRenumber does once its dialog has closed with OK.
+    // What Delete does in the editor: the rows shown stay.
+    void Delete() {
+        view.KeepingRowsShown([this] { doc.DeleteLines(); });
+    }
+    // What Renumber does once its dialog has closed with OK.
     void Renumber() { doc.Renumber({.start = 1}); }
 
     tavrin::CRenumDoc doc;
-    CRenumView view;
+    tavrin::CRenumView view{doc};
     PaintWatch watch;
 };
 
@@ -129,7 +131,7 @@ void FirstPaint(benchmark::State& state) {
         auto list = MakeList(count);
         const double before = StatusKb("VmRSS");
         const auto start = Clock::now();
-        shown->view.GetListCtrl().ReplaceAll(std::move(*list));
+        shown->doc.TakeFile(*list, tavrin::CodePage::Cp932, "lines.txt", std::nullopt);
         if (!shown->watch.Wait()) state.SkipWithError("no paint");
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         perLine = (StatusKb("VmRSS") - before) * 1024 / count;
@@ -159,9 +161,9 @@ void CommandWithUpdate(benchmark::State& state) {
         }
         const auto start = Clock::now();
         switch (command) {
-        case kMoveUp: shown.view.OnEditMoveUp(); break;
-        case kMoveDown: shown.view.OnEditMoveDown(); break;
-        case kDelete: shown.view.OnEditDeleteLines(); break;
+        case kMoveUp: shown.doc.MoveUp(); break;
+        case kMoveDown: shown.doc.MoveDown(); break;
+        case kDelete: shown.Delete(); break;
         case kRenumber: shown.Renumber(); break;
         }
         if (!shown.watch.Wait()) state.SkipWithError("no paint");
@@ -185,27 +187,27 @@ void UndoRedoWithUpdate(benchmark::State& state) {
     shown.Load(MakeList(count));
     shown.Select(runLength);
     switch (command) {
-    case kMoveUp: shown.view.OnEditMoveUp(); break;
-    case kMoveDown: shown.view.OnEditMoveDown(); break;
-    case kDelete: shown.view.OnEditDeleteLines(); break;
+    case kMoveUp: shown.doc.MoveUp(); break;
+    case kMoveDown: shown.doc.MoveDown(); break;
+    case kDelete: shown.Delete(); break;
     case kRenumber: shown.Renumber(); break;
     }
     shown.watch.Wait();
     for (auto _ : state) {
         // The step not timed first: each iteration starts where the last one did.
         if (redo) {
-            shown.view.OnEditUndo();
+            shown.doc.Undo();
             shown.watch.Wait();
         }
         const auto start = Clock::now();
         if (redo)
-            shown.view.OnEditRedo();
+            shown.doc.Redo();
         else
-            shown.view.OnEditUndo();
+            shown.doc.Undo();
         if (!shown.watch.Wait()) state.SkipWithError("no paint");
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         if (!redo) {
-            shown.view.OnEditRedo();
+            shown.doc.Redo();
             shown.watch.Wait();
         }
     }
@@ -255,7 +257,7 @@ void GestureWithUpdate(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
     const int expected = gesture == kShiftEnd ? count : gesture == kShiftUp ? count - 1 : 1;
-    if (shown.view.GetListCtrl().GetSelectedCount() != expected) state.SkipWithError("a wrong selection");
+    if (shown.doc.GetListCtrl().GetSelectedCount() != expected) state.SkipWithError("a wrong selection");
     // Selecting every line: at most 0.05 s at 10,000,000 lines and 0.2 s at 50,000,000.
     if (gesture == kShiftEnd) state.counters["target_ms"] = count == 10'000'000 ? 50 : 200;
     state.counters["peak_MB"] = StatusKb("VmHWM") / 1024;

@@ -84,11 +84,9 @@ std::optional<FileError> Stream(const CommandLine& line, int fd, const std::stri
 }
 
 std::optional<FileError> List(const CommandLine& line, int fd, const std::string& name) {
-    CListCtrl list;
     CRenumDoc doc;
-    doc.SetListCtrl(&list);
     if (std::optional<FileError> error = doc.OpenStream(fd, name, line.codePage)) return error;
-    RunListCommands(line.commands, list, doc.GetCodePage());
+    RunListCommands(line.commands, doc.GetListCtrl(), doc.GetCodePage());
     const std::optional<int> standard = StandardTarget(line);
     return standard ? doc.WriteToStream(*standard, StandardName(*standard))
                     : doc.SaveFile(Target(line), NonRegular(line));

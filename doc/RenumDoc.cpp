@@ -35,17 +35,6 @@ std::string CRenumDoc::GetTitle() const {
     return std::string(name.begin(), name.end());
 }
 
-void CRenumDoc::Serialize(CArchive& ar) {
-    if (list_ == nullptr) return;
-    if (ar.IsLoading()) {
-        history_.Clear();
-        list_->DeleteAllItems();
-        ReadLines(ar, *list_, 0, [] { return true; });
-    } else {
-        WriteLines(ar, *list_);
-    }
-}
-
 bool CRenumDoc::OnNewDocument() {
     path_.clear();
     diskStamp_.reset();
@@ -56,7 +45,7 @@ bool CRenumDoc::OnNewDocument() {
 
 template <class Command>
 void CRenumDoc::Edit(Command&& command) {
-    if (list_ != nullptr && command(history_, *list_)) modified_ = true;
+    if (command(history_, list_)) modified_ = true;
 }
 
 void CRenumDoc::MoveUp() {
@@ -76,14 +65,12 @@ void CRenumDoc::Renumber(const RenumberOptions& options) {
 }
 
 void CRenumDoc::Undo() {
-    if (list_ == nullptr) return;
-    history_.Undo(*list_);
+    history_.Undo(list_);
     modified_ = !history_.AtSavedState();
 }
 
 void CRenumDoc::Redo() {
-    if (list_ == nullptr) return;
-    history_.Redo(*list_);
+    history_.Redo(list_);
     modified_ = !history_.AtSavedState();
 }
 
@@ -136,7 +123,7 @@ std::optional<FileError> CRenumDoc::ReadStream(int fd, const std::string& name, 
 
 void CRenumDoc::TakeFile(CListCtrl& fresh, CodePage used, const std::string& path,
                          const std::optional<FileStamp>& stamp) {
-    if (list_ != nullptr) list_->ReplaceAll(std::move(fresh));
+    list_.ReplaceAll(std::move(fresh));
     history_.Clear();
     codePage_ = used;
     path_ = path;
@@ -157,7 +144,7 @@ std::optional<FileError> CRenumDoc::WriteFile(const std::string& path, NonRegula
     ProgressMeter meter(progress, size, !progress || ReplacedThroughTemporaryFile(path));
     const auto write = [&](ByteStream& stream) {
         MeteredStream metered(stream, meter, path);
-        if (list_ != nullptr) WriteLinesTo(metered, *list_);
+        WriteLinesTo(metered, list_);
     };
     return SaveFileSafely(path, size, write, nonRegular);
 }
@@ -178,13 +165,10 @@ std::optional<FileStamp> CRenumDoc::ChangeOnDisk() const {
 std::optional<FileError> CRenumDoc::WriteToStream(int fd, const std::string& name) const {
     return FileErrorOf(FileOperation::Write, name, [&] {
         FdStream stream(fd, name);
-        if (list_ != nullptr) WriteLinesTo(stream, *list_);
+        WriteLinesTo(stream, list_);
     });
 }
 
-std::uint64_t CRenumDoc::SavedSize() const {
-    if (list_ == nullptr) return 0;
-    return SavedBytes(*list_);
-}
+std::uint64_t CRenumDoc::SavedSize() const { return SavedBytes(list_); }
 
 }  // namespace tavrin

@@ -1,13 +1,12 @@
 #pragma once
-// The document: a text file of lines, read into the line list of its view and written
-// back from it. It keeps no lines of its own; it is given the list it works on.
+// The document: a text file of lines, read into its line list and written back from it,
+// with the history of the editing commands run on the lines. The views show its list.
 #include <optional>
 #include <string>
 
 #include "core/CodePage.h"
 #include "core/EditHistory.h"
 #include "core/ListCtrl.h"
-#include "doc/Archive.h"
 #include "doc/FileError.h"
 #include "doc/FileStamp.h"
 #include "doc/Progress.h"
@@ -20,23 +19,18 @@ std::optional<CodePage> CodePageFromEnvironment();
 
 class CRenumDoc {
 public:
-    // The list of the document's view; nullptr when it has none, and Serialize then
-    // reads and writes nothing.
-    void SetListCtrl(CListCtrl* list) {
-        list_ = list;
-        history_.Clear();
-    }
-    CListCtrl* GetListCtrl() const { return list_; }
+    // The lines, their selection and their focus.
+    CListCtrl& GetListCtrl() { return list_; }
+    const CListCtrl& GetListCtrl() const { return list_; }
 
     bool IsModified() const { return modified_; }
-    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
 
     // The editing commands run through it, so that they can be undone; opening,
     // reading and a new document clear it, saving marks where the file stands.
     EditHistory& History() { return history_; }
     const EditHistory& History() const { return history_; }
     // The editing commands on the list, through the history; a command that changed the
-    // lines marks the document modified. Without a list they do nothing.
+    // lines marks the document modified.
     void MoveUp();
     void MoveDown();
     void DeleteLines();
@@ -48,7 +42,6 @@ public:
 
     // The file's path as opened or saved; empty for an untitled document.
     const std::string& GetPathName() const { return path_; }
-    void SetPathName(std::string path) { path_ = std::move(path); }
     // The file name without its folder; empty for an untitled document.
     std::string GetTitle() const;
 
@@ -56,17 +49,12 @@ public:
     CodePage GetCodePage() const { return codePage_; }
     void SetCodePage(CodePage codePage) { codePage_ = codePage; }
 
-    // Loading: empties the list and appends every line read, none selected. Storing:
-    // writes every line followed by CR LF. Neither touches the modified flag. A failure
-    // of the archive goes on to the caller as FileException.
-    void Serialize(CArchive& ar);
-
     // A new, untitled document: clears the modified flag and the path. The list is
     // left as it is.
     bool OnNewDocument();
 
-    // Reads the regular file at path. The list takes the lines only when the whole file
-    // was read; then the path is set, the code page chosen (codePage, else the
+    // Reads the regular file at path into a fresh list, which becomes the document's
+    // only when the whole file was read; then the path is set, the code page chosen (codePage, else the
     // environment's, else detected from the bytes) and the flag cleared. On failure
     // the lines, their selection, the path, the code page and the flag stay as they were.
     std::optional<FileError> OpenFile(const std::string& path,
@@ -83,8 +71,8 @@ public:
 
     // Opening and saving in halves, for a caller that reads or writes off its window's
     // thread while it shows the progress and offers to cancel. ReadFile reads path into
-    // fresh (the caller's list) and touches nothing of the document; TakeFile then makes
-    // what was read the document, as OpenFile does, with the stamp ReadFile took of the
+    // fresh (the caller's list) and touches nothing of the document; TakeFile then moves
+    // fresh in as the document's lines, as OpenFile does, with the stamp ReadFile took of the
     // file before it read it. WriteFile only reads the lines; NoteSaved then marks the
     // document saved as path, as SaveFile does. A cancel
     // (progress returning false) ends either with the reason Cancelled; a save that can
@@ -117,7 +105,7 @@ private:
     template <class Command>
     void Edit(Command&& command);
 
-    CListCtrl* list_ = nullptr;
+    CListCtrl list_;
     bool modified_ = false;
     EditHistory history_;
     std::string path_;

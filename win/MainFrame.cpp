@@ -143,7 +143,7 @@ void CMainFrame::SetStatus(const std::wstring& text) {
 
 void CMainFrame::ShowLineCounts() {
     // Both counts are the list's own: a keystroke costs the same at any number of lines.
-    const CListCtrl& list = m_wndView.GetListCtrl();
+    const CListCtrl& list = doc_.GetListCtrl();
     const std::wstring text = WidePath(LineCountsText(m_linesPattern, list.GetSelectedCount(), list.GetItemCount()));
     SendMessageW(m_wndStatusBar, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(text.c_str()));
 }
@@ -175,16 +175,13 @@ void CMainFrame::RecalcLayout() {
 }
 
 void CMainFrame::OnCommand(UINT id) {
-    if (m_wndView.OnCommand(id)) {
-        // After the view's commands the target sees them too (the caption may change).
-    } else if (id == ID_VIEW_TOOLBAR) {
+    if (id == ID_VIEW_TOOLBAR) {
         OnViewToolBar();
-        return;
     } else if (id == ID_VIEW_STATUS_BAR) {
         OnViewStatusBar();
-        return;
+    } else {
+        m_target.OnCommand(id);
     }
-    m_target.OnCommand(id);
 }
 
 void CMainFrame::OnInitMenuPopup(HMENU popup) {

@@ -17,7 +17,7 @@
 
 namespace tavrin {
 
-// Who serves the commands the view does not, and says whether the frame may close.
+// Who serves the commands the frame does not, and says whether the frame may close.
 class CommandTarget {
 public:
     virtual ~CommandTarget() = default;
@@ -31,7 +31,8 @@ public:
 
 class CMainFrame {
 public:
-    explicit CMainFrame(CommandTarget& target) : m_target(target) {}
+    // Shows doc's lines in its view.
+    CMainFrame(CommandTarget& target, CRenumDoc& doc) : m_target(target), doc_(doc), m_wndView(doc) {}
     ~CMainFrame();
     CMainFrame(const CMainFrame&) = delete;
     CMainFrame& operator=(const CMainFrame&) = delete;
@@ -73,6 +74,7 @@ private:
     void ShowLineCounts();
 
     CommandTarget& m_target;
+    const CRenumDoc& doc_;
     HWND m_hWnd = nullptr;
     HACCEL m_hAccel = nullptr;
     CRenumView m_wndView;

@@ -35,13 +35,6 @@ std::string ProductName() {
 
 }  // namespace
 
-CRenumApp::CRenumApp() = default;
-
-CRenumApp::~CRenumApp() {
-    // The view's list goes with the frame: the document lets go of it first.
-    m_doc.SetListCtrl(nullptr);
-}
-
 bool CRenumApp::InitInstance(const std::vector<std::wstring>& arguments, int nCmdShow) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
@@ -57,12 +50,11 @@ bool CRenumApp::InitInstance(const std::vector<std::wstring>& arguments, int nCm
         return false;
     }
     LoadRecentFiles(m_recentFiles);
-    m_pMainWnd = std::make_unique<CMainFrame>(*this);
+    m_pMainWnd = std::make_unique<CMainFrame>(*this, m_doc);
     if (!m_pMainWnd->Create()) {
         m_pMainWnd.reset();
         return false;
     }
-    m_pMainWnd->View().SetDocument(&m_doc);
     m_pFlow = std::make_unique<DocumentFlow>(m_doc, m_recentFiles, *this);
     m_pFlow->onDocumentChanged = [this] { ShowDocumentState(); };
     m_pFlow->onRecentFilesChanged = [this] { StoreRecentFiles(); };
@@ -93,6 +85,11 @@ int CRenumApp::Run() {
 }
 
 bool CRenumApp::OnCommand(UINT id) {
+    if (RunEditCommand(id, m_doc, *this)) {
+        // The caption shows whether the command changed the document.
+        ShowDocumentState();
+        return true;
+    }
     switch (id) {
     case ID_FILE_OPEN: m_pFlow->OnFileOpen(); break;
     case ID_FILE_SAVE: m_pFlow->OnFileSave(); break;
@@ -104,8 +101,6 @@ bool CRenumApp::OnCommand(UINT id) {
             m_pFlow->OnOpenRecentFile(static_cast<int>(id - ID_FILE_MRU_FILE1));
             break;
         }
-        // The view's commands: the caption shows whether they changed the document.
-        ShowDocumentState();
         return false;
     }
     return true;
@@ -119,6 +114,15 @@ bool CRenumApp::CommandEnabled(UINT id) {
     if (id == ID_EDIT_UNDO) return m_doc.History().CanUndo();
     if (id == ID_EDIT_REDO) return m_doc.History().CanRedo();
     return true;
+}
+
+std::optional<std::uint32_t> CRenumApp::AskStartNumber() {
+    if (numberDialog_.DoModal(Owner()) != IDOK) return std::nullopt;
+    return numberDialog_.m_nNumber;
+}
+
+void CRenumApp::KeepingRowsShown(const std::function<void()>& command) {
+    m_pMainWnd->View().KeepingRowsShown(command);
 }
 
 void CRenumApp::OnAppAbout() {

@@ -1,9 +1,10 @@
 #pragma once
 // The Windows application: the document with its main frame and view, the recent files
-// in the registry, the command line, and the commands that are not the view's: Open,
-// Save, Save As, the recent files, Exit and About. What opening and saving ask and keep
-// is the shared flow's (app/DocumentFlow); this class gives it the system's file
-// dialogs and message boxes.
+// in the registry, the command line, and the commands that are not the frame's: the
+// editing commands (app/EditCommands, with the Number dialog for Renumber), Open, Save,
+// Save As, the recent files, Exit and About. What opening and saving ask and keep is the
+// shared flow's (app/DocumentFlow); this class gives it the system's file dialogs and
+// message boxes.
 #include <windows.h>
 
 #include <memory>
@@ -11,17 +12,16 @@
 #include <vector>
 
 #include "app/DocumentFlow.h"
+#include "app/EditCommands.h"
 #include "app/RecentFiles.h"
 #include "doc/RenumDoc.h"
 #include "win/MainFrame.h"
+#include "win/NumberDlg.h"
 
 namespace tavrin {
 
-class CRenumApp : public FlowShell, public CommandTarget {
+class CRenumApp : public FlowShell, public CommandTarget, private EditShell {
 public:
-    CRenumApp();
-    ~CRenumApp() override;
-
     // arguments: the command line after the program's name (app/EditorCommandLine.h).
     // Returns false when the program is to end at once (with ExitCode()): the command
     // line was wrong or only asked for the usage or version (shown), the file could not
@@ -61,6 +61,10 @@ public:
     void OnActivated() override;
 
 private:
+    // EditShell
+    std::optional<std::uint32_t> AskStartNumber() override;
+    void KeepingRowsShown(const std::function<void()>& command) override;
+
     // The caption with the modified mark, and a word in the status bar when old steps
     // of the undo history had to go.
     void ShowDocumentState();
@@ -69,6 +73,8 @@ private:
     std::optional<std::string> RunFileDialog(bool save, const std::string& suggestion);
 
     CRenumDoc m_doc;
+    // Kept for the program's whole run: it offers the number accepted last.
+    CNumberDlg numberDialog_;
     RecentFiles m_recentFiles;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     std::unique_ptr<DocumentFlow> m_pFlow;

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 
-#include "core/EditCommands.h"
 #include "core/TypedPrefix.h"
-#include "res/resource.h"
 #include "win/WindowClass.h"
 
 namespace tavrin {
@@ -54,11 +52,12 @@ ListInput::LineTest LineTestFor(std::u32string_view typed, CodePage cp) {
 
 }  // namespace
 
-CRenumView::CRenumView() { m_list.SetObserver(this); }
+CRenumView::CRenumView(CRenumDoc& doc) : doc_(doc), m_input(doc.GetListCtrl()) {
+    doc_.GetListCtrl().SetObserver(this);
+}
 
 CRenumView::~CRenumView() {
-    m_list.SetObserver(nullptr);
-    if (m_pDocument != nullptr && m_pDocument->GetListCtrl() == &m_list) m_pDocument->SetListCtrl(nullptr);
+    doc_.GetListCtrl().SetObserver(nullptr);
     if (m_hWnd != nullptr) {
         SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, 0);
         DestroyWindow(m_hWnd);
@@ -86,52 +85,8 @@ bool CRenumView::Create(HWND parent, UINT id) {
     return true;
 }
 
-void CRenumView::SetDocument(CRenumDoc* pDocument) {
-    m_pDocument = pDocument;
-    if (m_pDocument != nullptr) m_pDocument->SetListCtrl(&m_list);
-}
-
-CodePage CRenumView::DocumentCodePage() const {
-    return m_pDocument != nullptr ? m_pDocument->GetCodePage() : CodePage::Cp932;
-}
-
-bool CRenumView::OnCommand(UINT id) {
-    switch (id) {
-    case ID_EDIT_MOVEUP: OnEditMoveUp(); return true;
-    case ID_EDIT_MOVEDOWN: OnEditMoveDown(); return true;
-    case ID_EDIT_DELETELINES: OnEditDeleteLines(); return true;
-    case ID_EDIT_RENUMBER: OnEditRenumber(); return true;
-    case ID_EDIT_UNDO: OnEditUndo(); return true;
-    case ID_EDIT_REDO: OnEditRedo(); return true;
-    }
-    return false;
-}
-
-void CRenumView::OnEditMoveUp() {
-    if (m_pDocument != nullptr) m_pDocument->MoveUp();
-}
-
-void CRenumView::OnEditMoveDown() {
-    if (m_pDocument != nullptr) m_pDocument->MoveDown();
-}
-
-void CRenumView::OnEditDeleteLines() {
-    if (m_pDocument == nullptr) return;
-    m_input.KeepingScroll({.top = m_top, .left = m_left}, [this] { m_pDocument->DeleteLines(); });
-}
-
-void CRenumView::OnEditRenumber() {
-    if (m_pDocument == nullptr || m_dlgNumber.DoModal(GetAncestor(m_hWnd, GA_ROOT)) != IDOK) return;
-    const RenumberOptions options{.start = m_dlgNumber.m_nNumber};
-    m_pDocument->Renumber(options);
-}
-
-void CRenumView::OnEditUndo() {
-    if (m_pDocument != nullptr) m_pDocument->Undo();
-}
-
-void CRenumView::OnEditRedo() {
-    if (m_pDocument != nullptr) m_pDocument->Redo();
+void CRenumView::KeepingRowsShown(const std::function<void()>& command) {
+    m_input.KeepingScroll({.top = m_top, .left = m_left}, command);
 }
 
 void CRenumView::OnListChanged(const ListChange& change) {
@@ -152,7 +107,7 @@ int CRenumView::RowsInSight() const {
 void CRenumView::ScrollTo(int top, int left) {
     RECT client{};
     if (m_hWnd != nullptr) GetClientRect(m_hWnd, &client);
-    m_top = std::clamp(top, 0, std::max(m_list.GetItemCount() - RowsInSight(), 0));
+    m_top = std::clamp(top, 0, std::max(List().GetItemCount() - RowsInSight(), 0));
     m_input.SetPageRows(RowsInSight());
     m_left = std::clamp(left, 0, std::max<int>(kColumnWidth - (client.right - client.left), 0));
     UpdateScrollBars();
@@ -171,7 +126,7 @@ void CRenumView::UpdateScrollBars() {
     RECT client{};
     GetClientRect(m_hWnd, &client);
     SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0,
-                    std::max(m_list.GetItemCount() - 1, 0), static_cast<UINT>(RowsInSight()), m_top, 0};
+                    std::max(List().GetItemCount() - 1, 0), static_cast<UINT>(RowsInSight()), m_top, 0};
     SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
     info = SCROLLINFO{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, kColumnWidth - 1,
                       static_cast<UINT>(client.right - client.left), m_left, 0};
@@ -185,25 +140,25 @@ void CRenumView::OnPaint() {
     GetClientRect(m_hWnd, &client);
     HGDIOBJ oldFont = SelectObject(dc, m_font);
     const bool focused = GetFocus() == m_hWnd;
-    const UINT codePage = WindowsCodePage(DocumentCodePage());
-    const int count = m_list.GetItemCount();
+    const UINT codePage = WindowsCodePage(doc_.GetCodePage());
+    const int count = List().GetItemCount();
     const int first = m_top + paint.rcPaint.top / m_rowHeight;
     const int last = std::min<int>(count - 1, m_top + (paint.rcPaint.bottom - 1) / m_rowHeight);
     const int right = std::min<int>(static_cast<int>(client.right), kColumnWidth - m_left);
     for (int row = first; row <= last; ++row) {
         const RECT cell{client.left, (row - m_top) * m_rowHeight, right, (row - m_top + 1) * m_rowHeight};
         // The selection shows while the view has the keyboard focus, as a list view's does.
-        const bool selected = focused && m_list.GetItemState(row, LVIS_SELECTED) != 0;
+        const bool selected = focused && List().GetItemState(row, LVIS_SELECTED) != 0;
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
         SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-        const std::string_view text = m_list.GetItemText(row);
+        const std::string_view text = List().GetItemText(row);
         m_rowText.resize(text.size());
         const int length = text.empty() ? 0
                                         : MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()),
                                                               m_rowText.data(), static_cast<int>(m_rowText.size()));
         ExtTextOutW(dc, cell.left + 2 - m_left, cell.top, ETO_OPAQUE | ETO_CLIPPED, &cell, m_rowText.data(),
                     static_cast<UINT>(length), nullptr);
-        if (focused && m_list.GetItemState(row, LVIS_FOCUSED) != 0) DrawFocusRect(dc, &cell);
+        if (focused && List().GetItemState(row, LVIS_FOCUSED) != 0) DrawFocusRect(dc, &cell);
     }
     // Below the last line, and right of the column.
     HBRUSH background = GetSysColorBrush(COLOR_WINDOW);
@@ -247,7 +202,7 @@ void CRenumView::OnChar(wchar_t c) {
         m_highSurrogate = 0;
     }
     m_input.Type(typed, static_cast<std::int64_t>(GetTickCount64()), kTypingInterval,
-                 [cp = DocumentCodePage()](std::u32string_view text) { return LineTestFor(text, cp); });
+                 [cp = doc_.GetCodePage()](std::u32string_view text) { return LineTestFor(text, cp); });
 }
 
 void CRenumView::DragOn() { m_input.Drag(m_input.DragRow(m_top, dragY_, m_rowHeight)); }

@@ -1,10 +1,10 @@
 #pragma once
 // The line view: a window of its own class that shows the document's lines, one per
-// row, in one column 2048 pixels wide without a header, in the system fixed font, and
-// carries out the four editing commands. It paints only the rows in sight and keeps
-// nothing per row: the selection and the focus are the list's state words, which the
-// gestures (core/ListInput, as in the Qt shell) and the commands change and the list
-// reports once per change.
+// row, in one column 2048 pixels wide without a header, in the system fixed font. It
+// paints only the rows in sight and keeps nothing per row: the lines are the document's,
+// and the selection and the focus are their list's state words, which the gestures
+// (core/ListInput, as in the Qt shell) and the commands change and the list reports
+// once per change.
 #include <windows.h>
 
 #include <functional>
@@ -14,7 +14,6 @@
 #include "core/ListInput.h"
 #include "doc/RenumDoc.h"
 #include "win/WindowClass.h"
-#include "win/NumberDlg.h"
 
 namespace tavrin {
 
@@ -22,7 +21,8 @@ class CRenumView : private ListObserver {
 public:
     static constexpr int kColumnWidth = 2048;
 
-    CRenumView();
+    // Shows doc's lines for the view's whole life.
+    explicit CRenumView(CRenumDoc& doc);
     ~CRenumView() override;
     CRenumView(const CRenumView&) = delete;
     CRenumView& operator=(const CRenumView&) = delete;
@@ -30,19 +30,9 @@ public:
     bool Create(HWND parent, UINT id);
     HWND GetSafeHwnd() const { return m_hWnd; }
 
-    CListCtrl& GetListCtrl() { return m_list; }
-    // The document the commands mark as modified; it is given this view's list.
-    void SetDocument(CRenumDoc* pDocument);
-    const CNumberDlg& GetNumberDlg() const { return m_dlgNumber; }
-
-    // The four editing commands, Undo and Redo; false for any other id.
-    bool OnCommand(UINT id);
-    void OnEditMoveUp();
-    void OnEditMoveDown();
-    void OnEditDeleteLines();
-    void OnEditRenumber();
-    void OnEditUndo();
-    void OnEditRedo();
+    // Runs command (Delete) so that the rows in sight stay where they were, as far as
+    // lines remain below them.
+    void KeepingRowsShown(const std::function<void()>& command);
 
     // Told after each change of the list: its lines or the selection.
     std::function<void()> onListChanged;
@@ -67,13 +57,11 @@ private:
     void ScrollTo(int top, int left);
     void EnsureVisible(int row);
     void UpdateScrollBars();
-    CodePage DocumentCodePage() const;
+    const CListCtrl& List() const { return doc_.GetListCtrl(); }
 
+    CRenumDoc& doc_;
     HWND m_hWnd = nullptr;
-    CNumberDlg m_dlgNumber;
-    CRenumDoc* m_pDocument = nullptr;
-    CListCtrl m_list;
-    ListInput m_input{m_list};
+    ListInput m_input;
     wchar_t m_highSurrogate = 0;  // the first half of a character typed in two
     int dragY_ = 0;               // where the pointer was last seen in a drag, in client pixels
     HFONT m_font = nullptr;

@@ -89,9 +89,8 @@ std::optional<CodePage> Given(const CommandLine& line) {
 }
 
 std::string ThroughTheList(const CommandLine& line, int fd) {
-    CListCtrl list;
     CRenumDoc doc;
-    doc.SetListCtrl(&list);
+    CListCtrl& list = doc.GetListCtrl();
     EXPECT_FALSE(doc.OpenStream(fd, line.file, line.codePage));
     RunListCommands(line.commands, list, doc.GetCodePage());
     test::StringStream out;

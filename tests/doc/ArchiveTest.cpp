@@ -1,5 +1,4 @@
-// Reading a text file line by line and writing it back, through the archive and the
-// document's Serialize.
+// Reading a text file line by line and writing it back through the archive.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,7 +7,8 @@
 #include <vector>
 
 #include "doc/Archive.h"
-#include "doc/RenumDoc.h"
+#include "doc/LineReading.h"
+#include "doc/LineWriting.h"
 #include "tests/doc/StringStream.h"
 #include "tests/hardening/ReadingRules.h"
 
@@ -77,18 +77,15 @@ TEST(ArchiveReading, FilesReadAndSavedWithoutAnEdit) {
             EXPECT_EQ(ReadAll(c.file, piece), c.lines);
 
             CListCtrl list;
-            list.InsertItem(0, "an old line");
-            CRenumDoc doc;
-            doc.SetListCtrl(&list);
             StringStream in(c.file, piece);
             CArchive load(in, CArchive::load);
-            doc.Serialize(load);
+            ReadLines(load, list, 0, [] { return true; });
             ASSERT_EQ(list.GetItemCount(), static_cast<int>(c.lines.size()));
             EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), -1);
 
             StringStream out;
             CArchive store(out, CArchive::store);
-            doc.Serialize(store);
+            WriteLines(store, list);
             store.Flush();
             EXPECT_EQ(out.output, c.saved);
         }
@@ -217,20 +214,6 @@ TEST(ArchiveWriting, AFailingStreamReportsItsError) {
     CArchive ar(stream, CArchive::store);
     ar.WriteString(Lots('a', 100));
     EXPECT_THROW(ar.Flush(), FileException);
-}
-
-TEST(ArchiveSerialize, ADocumentWithoutAListReadsAndWritesNothing) {
-    CRenumDoc doc;
-    StringStream in("a\r\n");
-    CArchive load(in, CArchive::load);
-    doc.Serialize(load);
-    EXPECT_EQ(in.reads, 0);
-
-    StringStream out;
-    CArchive store(out, CArchive::store);
-    doc.Serialize(store);
-    store.Flush();
-    EXPECT_EQ(out.output, "");
 }
 
 }  // namespace

@@ -41,9 +41,8 @@ TEST(LineReading, LongLinesAreCutInTheCodePageTheWholeFileIsIn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::WriteBytes(path, longLine + "\n" + c.after);
-        CListCtrl list;
         CRenumDoc doc;
-        doc.SetListCtrl(&list);
+        CListCtrl& list = doc.GetListCtrl();
         ASSERT_FALSE(doc.OpenFile(path));
         EXPECT_EQ(doc.GetCodePage(), c.codePage);
         ASSERT_GE(list.GetItemCount(), 2);

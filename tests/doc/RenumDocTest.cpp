@@ -42,14 +42,13 @@ private:
 
 class RenumDocTest : public ::testing::Test {
 protected:
+    // A document as the user leaves it: opened, the second line selected, and modified
+    // (Renumber marks the document modified even where the number stays as it was).
     void SetUp() override {
-        list_.InsertItem(0, "kept 1");
-        list_.InsertItem(1, "kept 2");
+        WriteBytes(before_, "kept 1\r\nkept 2\r\n");
+        ASSERT_FALSE(doc_.OpenFile(before_, CodePage::Utf8));
         list_.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_ALL);
-        doc_.SetListCtrl(&list_);
-        doc_.SetPathName("/somewhere/before.txt");
-        doc_.SetCodePage(CodePage::Utf8);
-        doc_.SetModifiedFlag();
+        doc_.Renumber({.start = 2});
     }
 
     void ExpectDocumentAsBefore() {
@@ -58,14 +57,15 @@ protected:
         EXPECT_EQ(list_.GetItemText(1), "kept 2");
         EXPECT_EQ(list_.GetItemState(0, LVIS_ALL), 0u);
         EXPECT_EQ(list_.GetItemState(1, LVIS_ALL), LVIS_SELECTED | LVIS_FOCUSED);
-        EXPECT_EQ(doc_.GetPathName(), "/somewhere/before.txt");
+        EXPECT_EQ(doc_.GetPathName(), before_);
         EXPECT_EQ(doc_.GetCodePage(), CodePage::Utf8);
         EXPECT_TRUE(doc_.IsModified());
     }
 
     test::TempFolder folder_;
-    CListCtrl list_;
+    const std::string before_ = folder_ / "before.txt";
     CRenumDoc doc_;
+    CListCtrl& list_ = doc_.GetListCtrl();
     CodePageEnvironment environment_{nullptr};
 };
 
@@ -220,7 +220,7 @@ TEST_F(RenumDocTest, ACancelledReadOrSaveChangesNothingButASaveInPlaceIsNotCance
     EXPECT_EQ(saved->reason, FileErrorReason::Cancelled);
     EXPECT_FALSE(saved->fileChanged);
     EXPECT_EQ(test::FirstDifference(ReadBytes(path), lines), "");
-    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"long.txt"});
+    EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"before.txt", "long.txt"}));
 
     // A file with a second name is written in place: stopping there would leave it half
     // written, so the save goes on to the end.

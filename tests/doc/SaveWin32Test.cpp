@@ -188,9 +188,8 @@ TEST(SaveWin32, ReadsByUtf16NameAndRefusesAFolderAndADevice) {
     EXPECT_EQ(got, kOld);
 
     // The document opens it by that name and shows it as its title.
-    CListCtrl list;
     CRenumDoc doc;
-    doc.SetListCtrl(&list);
+    CListCtrl& list = doc.GetListCtrl();
     ASSERT_FALSE(doc.OpenFile(path));
     EXPECT_EQ(list.GetItemCount(), 2);
     EXPECT_EQ(doc.GetTitle(), "ﾃﾞｰﾀ①.txt");

@@ -19,7 +19,8 @@
 #include "core/ListCtrl.h"
 #include "doc/Archive.h"
 #include "doc/ByteStream.h"
-#include "doc/RenumDoc.h"
+#include "doc/LineReading.h"
+#include "doc/LineWriting.h"
 #include "tests/hardening/ReadingRules.h"
 
 namespace {
@@ -69,10 +70,7 @@ std::vector<std::string> Read(const std::string& bytes, std::uint32_t seed, std:
     PieceStream stream(bytes, seed);
     CArchive archive(stream, CArchive::load, cp);
     CListCtrl list;
-    list.InsertItem(0, "a line from before");
-    CRenumDoc doc;
-    doc.SetListCtrl(&list);
-    doc.Serialize(archive);
+    ReadLines(archive, list, 0, [] { return true; });
     for (int i = 0; i < list.GetItemCount(); ++i)
         Check(list.GetItemState(i, LVIS_ALL) == 0, "a line read is selected or has state bits");
     return Lines(list);
@@ -113,12 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : lines) expected += line + "\r\n";
     CListCtrl list;
     for (const std::string& line : lines) list.InsertItem(list.GetItemCount(), line);
-    CRenumDoc doc;
-    doc.SetListCtrl(&list);
     PieceStream out({}, seed);
     {
         CArchive archive(out, CArchive::store);
-        doc.Serialize(archive);
+        WriteLines(archive, list);
         archive.Flush();
     }
     Check(out.Written() == expected, "the written file is not each line followed by CR LF");

@@ -44,14 +44,13 @@ int RunInChildWithLittleMemory(const std::function<int()>& body) {
 
 class HostileFilesTest : public ::testing::Test {
 protected:
-    HostileFilesTest() {
-        doc_.SetListCtrl(&list_);
-        // A document in use: lines, a selection, a name and unsaved changes.
-        list_.InsertItem(0, "kept 1");
-        list_.InsertItem(1, "kept 2");
+    // A document in use: lines, a selection, a name and unsaved changes (Renumber marks
+    // the document modified even where the number stays as it was).
+    void SetUp() override {
+        WriteBytes(before_, "kept 1\r\nkept 2\r\n");
+        ASSERT_FALSE(doc_.OpenFile(before_.string()));
         list_.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_ALL);
-        doc_.SetPathName("/somewhere/before.txt");
-        doc_.SetModifiedFlag(true);
+        doc_.Renumber({.start = 2});
     }
 
     // The open must fail, name the file, and leave the document as it was.
@@ -61,7 +60,7 @@ protected:
         EXPECT_NE(DescribeFileError(*error).find(path), std::string::npos) << DescribeFileError(*error);
         EXPECT_EQ(Lines(list_), (std::vector<std::string>{"kept 1", "kept 2"}));
         EXPECT_EQ(list_.GetItemState(1, LVIS_ALL), LVIS_SELECTED | LVIS_FOCUSED);
-        EXPECT_EQ(doc_.GetPathName(), "/somewhere/before.txt");
+        EXPECT_EQ(doc_.GetPathName(), before_.string());
         EXPECT_TRUE(doc_.IsModified());
     }
 
@@ -83,8 +82,9 @@ protected:
     }
 
     OpenTempFolder folder_;
-    CListCtrl list_;
+    const fs::path before_ = folder_ / "before.txt";
     CRenumDoc doc_;
+    CListCtrl& list_ = doc_.GetListCtrl();
 };
 
 // Runs an open in a child with an alarm, for files that could make a reader wait

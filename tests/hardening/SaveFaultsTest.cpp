@@ -45,7 +45,6 @@ class SaveFaultsTest : public ::testing::Test {
 protected:
     SaveFaultsTest() {
         WriteBytes(target_, kOriginal);
-        doc_.SetListCtrl(&list_);
     }
 
     // A document of count lines of about 20 bytes each.
@@ -74,8 +73,8 @@ protected:
 
     OpenTempFolder folder_;
     fs::path target_ = folder_ / "lines.txt";
-    CListCtrl list_;
     CRenumDoc doc_;
+    CListCtrl& list_ = doc_.GetListCtrl();
     std::string newContent_;
 };
 

@@ -25,7 +25,7 @@ public:
     CRenumApp& App() { return *m_app; }
     CMainFrame& Frame() { return *m_app->MainFrame(); }
     CRenumView& View() { return Frame().View(); }
-    CListCtrl& List() { return View().GetListCtrl(); }
+    CListCtrl& List() { return m_app->Document().GetListCtrl(); }
 
     // Handles what is waiting in the queue.
     void Pump();

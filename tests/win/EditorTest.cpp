@@ -61,7 +61,6 @@ TEST_F(EditorTest, EditsSavesAndReopensFromTheRecentList) {
     Key('R', true);
     ASSERT_TRUE(Answered());
     EXPECT_EQ(offered, L"0");
-    EXPECT_EQ(View().GetNumberDlg().m_nNumber, 100u);
     EXPECT_EQ(Lines(), (std::vector<std::string>{kA, "\xB2 100", "\xB3 101", kE, kGyou}));
     EXPECT_EQ(Caption(), L"行番号.txt* - Tavrin");
 
@@ -176,7 +175,6 @@ TEST_F(EditorTest, NumberDialogRefusesWhatIsNoNumberAndStaysOpen) {
     Key('R', true);
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(refusal, WidePath(FillIn(App().String(IDS_NUMBER_INVALID), {"12a", "0"})));
-    EXPECT_EQ(View().GetNumberDlg().m_nNumber, 0u);
     EXPECT_EQ(Lines(), std::vector<std::string>{kA});
     EXPECT_EQ(Caption(), L"a.txt - Tavrin");
 }

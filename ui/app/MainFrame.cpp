@@ -36,9 +36,9 @@ QString RecentFileItemText(int index, const QString& path, const QFontMetrics& m
 
 }  // namespace
 
-CMainFrame::CMainFrame(const ResourceScript& resources, QWidget* parent)
-    : QMainWindow(parent), frameTitle_(FrameTitle(resources.String(IDR_MAINFRAME).toStdString())) {
-    m_pView = new CRenumView(this);
+CMainFrame::CMainFrame(const ResourceScript& resources, CRenumDoc& doc, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), frameTitle_(FrameTitle(resources.String(IDR_MAINFRAME).toStdString())) {
+    m_pView = new CRenumView(doc, this);
     setCentralWidget(m_pView);
     // Keys go to the lines as soon as the window is active, as the active view has them.
     m_pView->setFocus();
@@ -170,7 +170,7 @@ void CMainFrame::BuildStatusBar(const ResourceScript& resources) {
 }
 
 void CMainFrame::ShowLineCounts() {
-    const CListCtrl& list = m_pView->GetListCtrl();
+    const CListCtrl& list = doc_.GetListCtrl();
     m_wndLinesPane->setText(
         QString::fromStdString(LineCountsText(m_linesPattern, list.GetSelectedCount(), list.GetItemCount())));
 }

@@ -16,17 +16,19 @@ class QLabel;
 class QMenu;
 class QStatusBar;
 class QToolBar;
-class CRenumView;
 
 namespace tavrin {
 
+class CRenumDoc;
+class CRenumView;
 class ResourceScript;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    // Throws ResourceError when a resource of IDR_MAINFRAME is missing.
-    explicit CMainFrame(const ResourceScript& resources, QWidget* parent = nullptr);
+    // Shows doc's lines in its view. Throws ResourceError when a resource of
+    // IDR_MAINFRAME is missing.
+    CMainFrame(const ResourceScript& resources, CRenumDoc& doc, QWidget* parent = nullptr);
 
     CRenumView* View() const { return m_pView; }
     QToolBar* ToolBar() const { return m_wndToolBar; }
@@ -68,6 +70,7 @@ private:
     void BuildViewToggles();
     void ShowLineCounts();
 
+    const CRenumDoc& doc_;
     QStatusBar* m_wndStatusBar = nullptr;
     QLabel* m_wndLinesPane = nullptr;
     std::string m_linesPattern;

@@ -54,7 +54,7 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
         }
         QCoreApplication::setOrganizationName(resources.String(IDS_REGISTRY_KEY));
         QCoreApplication::setApplicationName(resources.String(AFX_IDS_APP_TITLE));
-        m_pMainWnd = std::make_unique<CMainFrame>(resources);
+        m_pMainWnd = std::make_unique<CMainFrame>(resources, m_doc);
     } catch (const ResourceError& error) {
         // Without the resources the caption is the program file's name.
         QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
@@ -69,7 +69,6 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
         QSettings settings;
         LoadRecentFiles(settings, m_recentFiles);
     }
-    m_pMainWnd->View()->SetDocument(&m_doc);
     m_pPrompts = std::make_unique<UserPrompts>(m_pMainWnd.get());
     m_pFlow = std::make_unique<DocumentFlow>(m_doc, m_recentFiles, *m_pPrompts);
     ConnectCommands();
@@ -93,20 +92,17 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
 
 void CRenumApp::ConnectCommands() {
     CMainFrame* frame = m_pMainWnd.get();
-    CRenumView* view = frame->View();
     DocumentFlow* flow = m_pFlow.get();
     const auto serve = [frame](int id, auto* receiver, auto slot) {
         if (QAction* action = frame->Command(id)) QObject::connect(action, &QAction::triggered, receiver, slot);
     };
-    serve(ID_EDIT_MOVEUP, view, &CRenumView::OnEditMoveUp);
-    serve(ID_EDIT_MOVEDOWN, view, &CRenumView::OnEditMoveDown);
-    serve(ID_EDIT_DELETELINES, view, &CRenumView::OnEditDeleteLines);
-    serve(ID_EDIT_RENUMBER, view, &CRenumView::OnEditRenumber);
-    serve(ID_EDIT_UNDO, view, &CRenumView::OnEditUndo);
-    serve(ID_EDIT_REDO, view, &CRenumView::OnEditRedo);
-    // After the view's handler: the caption shows whether the command changed the document.
-    for (int id : {ID_EDIT_MOVEUP, ID_EDIT_MOVEDOWN, ID_EDIT_DELETELINES, ID_EDIT_RENUMBER, ID_EDIT_UNDO, ID_EDIT_REDO})
-        serve(id, this, [this] { ShowDocumentState(); });
+    // Then the caption shows whether the command changed the document.
+    for (int id : {ID_EDIT_MOVEUP, ID_EDIT_MOVEDOWN, ID_EDIT_DELETELINES, ID_EDIT_RENUMBER, ID_EDIT_UNDO, ID_EDIT_REDO}) {
+        serve(id, this, [this, id] {
+            RunEditCommand(static_cast<unsigned>(id), m_doc, *this);
+            ShowDocumentState();
+        });
+    }
     serve(ID_FILE_OPEN, this, [flow] { flow->OnFileOpen(); });
     serve(ID_FILE_SAVE, this, [flow] { flow->OnFileSave(); });
     serve(ID_FILE_SAVE_AS, this, [flow] { flow->OnFileSaveAs(); });
@@ -117,6 +113,15 @@ void CRenumApp::ConnectCommands() {
     frame->SetCloseGuard([flow] { return flow->SaveModified(); });
     flow->onDocumentChanged = [this] { ShowDocumentState(); };
     flow->onRecentFilesChanged = [this] { StoreRecentFiles(); };
+}
+
+std::optional<std::uint32_t> CRenumApp::AskStartNumber() {
+    if (numberDialog_.DoModal() != IDOK) return std::nullopt;
+    return numberDialog_.m_nNumber;
+}
+
+void CRenumApp::KeepingRowsShown(const std::function<void()>& command) {
+    m_pMainWnd->View()->KeepingRowsShown(command);
 }
 
 void CRenumApp::OnAppAbout() {

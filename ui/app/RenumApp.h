@@ -2,7 +2,7 @@
 // The application: names the settings after the resources, loads Qt's Japanese
 // translations, keeps a write past the file-size limit from ending the process,
 // creates the document with its main frame and view, carries out the command line,
-// and connects every command to whoever serves it.
+// connects every command to whoever serves it, and runs the Number dialog for Renumber.
 #include <QObject>
 #include <QStringList>
 #include <QTranslator>
@@ -11,14 +11,16 @@
 
 #include "doc/RenumDoc.h"
 #include "app/DocumentFlow.h"
+#include "app/EditCommands.h"
 #include "app/RecentFiles.h"
+#include "ui/dialogs/NumberDlg.h"
 
 namespace tavrin {
 
 class CMainFrame;
 class UserPrompts;
 
-class CRenumApp : public QObject {
+class CRenumApp : public QObject, private EditShell {
     Q_OBJECT
 public:
     // Works on the QApplication that exists already.
@@ -40,6 +42,10 @@ public slots:
     void OnAppAbout();
 
 private:
+    // EditShell
+    std::optional<std::uint32_t> AskStartNumber() override;
+    void KeepingRowsShown(const std::function<void()>& command) override;
+
     void ConnectCommands();
     // The caption, the modified mark, Undo and Redo greyed or not, and a word in the
     // status bar when old steps of the history had to go.
@@ -48,6 +54,8 @@ private:
 
     QTranslator m_qtTranslator;
     CRenumDoc m_doc;
+    // Kept for the program's whole run: it offers the number accepted last.
+    CNumberDlg numberDialog_;
     RecentFiles m_recentFiles;
     bool m_settingsUsable = true;  // false: the settings file is no regular file, left alone
     std::unique_ptr<CMainFrame> m_pMainWnd;

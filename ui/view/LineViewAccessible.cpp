@@ -2,19 +2,20 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
-#include <QScrollBar>
+#include <QWidget>
 #include <QWindow>
 
-#include "ui/view/RenumView.h"
+#include "ui/view/LineRows.h"
 
 namespace tavrin {
 
 namespace {
 
-// The line with the focus, whichever it is at the moment of asking.
+// The line with the focus, whichever it is at the moment of asking. rows is the view,
+// valid while the view is.
 class FocusedLineAccessible : public QAccessibleInterface {
 public:
-    explicit FocusedLineAccessible(CRenumView* view) : view_(view) {}
+    FocusedLineAccessible(QWidget* view, const LineRows& rows) : view_(view), rows_(rows) {}
 
     bool isValid() const override { return view_ != nullptr; }
     QObject* object() const override { return nullptr; }
@@ -25,37 +26,34 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && Row() >= 0 ? view_->RowText(Row()) : QString();
+        return t == QAccessible::Name && Row() >= 0 ? rows_.RowText(Row()) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (Row() < 0) return {};
-        const QRect shown = view_->RowRect(Row()).intersected(view_->viewport()->rect());
-        return {view_->viewport()->mapToGlobal(shown.topLeft()), shown.size()};
-    }
+    QRect rect() const override { return Row() >= 0 ? rows_.RowOnScreen(Row()) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
         QAccessible::State state;
         state.focusable = state.selectable = true;
         state.focused = view_ != nullptr && view_->hasFocus();
-        state.selected = Row() >= 0 && view_->GetListCtrl().GetItemState(Row(), LVIS_SELECTED) != 0;
+        state.selected = Row() >= 0 && rows_.RowSelected(Row());
         return state;
     }
 
 private:
-    int Row() const { return view_ != nullptr ? view_->FocusRow() : -1; }
+    int Row() const { return view_ != nullptr ? rows_.FocusRow() : -1; }
 
-    QPointer<CRenumView> view_;
+    QPointer<QWidget> view_;
+    const LineRows& rows_;
 };
 
 class LineViewAccessible : public QAccessibleWidget {
 public:
-    explicit LineViewAccessible(CRenumView* view) : QAccessibleWidget(view, QAccessible::List) {}
+    LineViewAccessible(QWidget* view, const LineRows& rows) : QAccessibleWidget(view, QAccessible::List), rows_(rows) {}
     ~LineViewAccessible() override {
         if (line_ != nullptr) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(line_));
     }
 
-    int childCount() const override { return View()->FocusRow() >= 0 ? 1 : 0; }
+    int childCount() const override { return rows_.FocusRow() >= 0 ? 1 : 0; }
     QAccessibleInterface* child(int index) const override { return index == 0 && childCount() ? Line() : nullptr; }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child != nullptr && child == line_ ? 0 : -1;
@@ -67,22 +65,22 @@ public:
     }
 
 private:
-    CRenumView* View() const { return static_cast<CRenumView*>(widget()); }
     QAccessibleInterface* Line() const {
         if (line_ == nullptr) {
-            line_ = new FocusedLineAccessible(View());
+            line_ = new FocusedLineAccessible(widget(), rows_);
             QAccessible::registerAccessibleInterface(line_);
         }
         return line_;
     }
 
+    const LineRows& rows_;
     mutable QAccessibleInterface* line_ = nullptr;
 };
 
-QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String("CRenumView") && object != nullptr && object->isWidgetType())
-        return new LineViewAccessible(static_cast<CRenumView*>(object));
-    return nullptr;
+QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    const auto* rows = dynamic_cast<const LineRows*>(object);
+    return rows != nullptr ? new LineViewAccessible(static_cast<QWidget*>(object), *rows) : nullptr;
 }
 
 }  // namespace
@@ -92,8 +90,8 @@ void InstallLineViewAccessible() {
     (void)installed;
 }
 
-void NotifyLineViewFocus(CRenumView* view) {
-    if (!QAccessible::isActive() || view->FocusRow() < 0) return;
+void NotifyLineViewFocus(QWidget* view, const LineRows& rows) {
+    if (!QAccessible::isActive() || rows.FocusRow() < 0) return;
     QAccessibleEvent event(view, QAccessible::Focus);
     event.setChild(0);
     QAccessible::updateAccessibility(&event);

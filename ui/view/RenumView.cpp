@@ -10,25 +10,27 @@
 
 #include <algorithm>
 
-#include "core/EditCommands.h"
 #include "ui/view/FixedFont.h"
 #include "ui/view/LinePrefix.h"
 #include "ui/view/LineViewAccessible.h"
+
+namespace tavrin {
 
 namespace {
 
 // Room left of a line's text, as an item view leaves it.
 constexpr int kTextMargin = 3;
 
-tavrin::ListInput::Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
+ListInput::Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
     return {.shift = modifiers.testFlag(Qt::ShiftModifier), .ctrl = modifiers.testFlag(Qt::ControlModifier)};
 }
 
 }  // namespace
 
-CRenumView::CRenumView(QWidget* parent) : QAbstractScrollArea(parent), m_input(m_list) {
-    tavrin::InstallLineViewAccessible();
-    setFont(tavrin::LineViewFont());
+CRenumView::CRenumView(CRenumDoc& doc, QWidget* parent)
+    : QAbstractScrollArea(parent), doc_(doc), m_input(doc.GetListCtrl()) {
+    InstallLineViewAccessible();
+    setFont(LineViewFont());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -38,53 +40,17 @@ CRenumView::CRenumView(QWidget* parent) : QAbstractScrollArea(parent), m_input(m
     m_clock.start();
     m_dragTimer.setInterval(tavrin::ListInput::kDragRepeatMs);
     connect(&m_dragTimer, &QTimer::timeout, this, &CRenumView::DragScroll);
-    m_list.SetObserver(this);
+    doc_.GetListCtrl().SetObserver(this);
     UpdateScrollBars();
 }
 
-CRenumView::~CRenumView() {
-    m_list.SetObserver(nullptr);
-    if (m_pDocument != nullptr && m_pDocument->GetListCtrl() == &m_list) m_pDocument->SetListCtrl(nullptr);
+CRenumView::~CRenumView() { doc_.GetListCtrl().SetObserver(nullptr); }
+
+void CRenumView::KeepingRowsShown(const std::function<void()>& command) {
+    m_input.KeepingScroll({.top = TopRow(), .left = horizontalScrollBar()->value()}, command);
 }
 
-void CRenumView::SetDocument(tavrin::CRenumDoc* pDocument) {
-    m_pDocument = pDocument;
-    if (m_pDocument != nullptr) m_pDocument->SetListCtrl(&m_list);
-}
-
-tavrin::CodePage CRenumView::CodePage() const {
-    return m_pDocument != nullptr ? m_pDocument->GetCodePage() : tavrin::CodePage::Cp932;
-}
-
-void CRenumView::OnEditMoveUp() {
-    if (m_pDocument != nullptr) m_pDocument->MoveUp();
-}
-
-void CRenumView::OnEditMoveDown() {
-    if (m_pDocument != nullptr) m_pDocument->MoveDown();
-}
-
-void CRenumView::OnEditDeleteLines() {
-    if (m_pDocument == nullptr) return;
-    m_input.KeepingScroll({.top = TopRow(), .left = horizontalScrollBar()->value()},
-                          [this] { m_pDocument->DeleteLines(); });
-}
-
-void CRenumView::OnEditRenumber() {
-    if (m_pDocument == nullptr || m_dlgNumber.DoModal() != IDOK) return;
-    const tavrin::RenumberOptions options{.start = m_dlgNumber.m_nNumber};
-    m_pDocument->Renumber(options);
-}
-
-void CRenumView::OnEditUndo() {
-    if (m_pDocument != nullptr) m_pDocument->Undo();
-}
-
-void CRenumView::OnEditRedo() {
-    if (m_pDocument != nullptr) m_pDocument->Redo();
-}
-
-void CRenumView::OnListChanged(const tavrin::ListChange& change) {
+void CRenumView::OnListChanged(const ListChange& change) {
     const int focus = m_input.Focus();
     m_input.OnListChanged(change);
     const int top = TopRow();
@@ -97,7 +63,7 @@ void CRenumView::OnListChanged(const tavrin::ListChange& change) {
         viewport()->update();
     }
     if (change.ensureVisible >= 0) EnsureRowVisible(change.ensureVisible);
-    if (m_input.Focus() != focus || change.structure) tavrin::NotifyLineViewFocus(this);
+    if (m_input.Focus() != focus || change.structure) NotifyLineViewFocus(this, *this);
     emit listChanged();
 }
 
@@ -114,8 +80,15 @@ QRect CRenumView::RowRect(int row) const {
 int CRenumView::RowAt(int y) const { return m_input.RowAt(TopRow(), y, RowHeight()); }
 
 QString CRenumView::RowText(int row) const {
-    m_decoder.SetCodePage(CodePage());
-    return m_decoder.Decode(m_list.GetItemText(row));
+    m_decoder.SetCodePage(doc_.GetCodePage());
+    return m_decoder.Decode(List().GetItemText(row));
+}
+
+bool CRenumView::RowSelected(int row) const { return List().GetItemState(row, LVIS_SELECTED) != 0; }
+
+QRect CRenumView::RowOnScreen(int row) const {
+    const QRect shown = RowRect(row).intersected(viewport()->rect());
+    return {viewport()->mapToGlobal(shown.topLeft()), shown.size()};
 }
 
 void CRenumView::EnsureRowVisible(int row) {
@@ -129,7 +102,7 @@ void CRenumView::EnsureRowVisible(int row) {
 void CRenumView::UpdateScrollBars() {
     const int page = PageRows();
     verticalScrollBar()->setPageStep(page);
-    verticalScrollBar()->setRange(0, std::max(0, m_list.GetItemCount() - page));
+    verticalScrollBar()->setRange(0, std::max(0, List().GetItemCount() - page));
     horizontalScrollBar()->setPageStep(viewport()->width());
     horizontalScrollBar()->setRange(0, std::max(0, kColumnWidth - viewport()->width()));
     m_input.SetPageRows(page);
@@ -145,20 +118,20 @@ void CRenumView::scrollContentsBy(int, int) { viewport()->update(); }
 void CRenumView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const int height = RowHeight();
-    const int count = m_list.GetItemCount();
+    const int count = List().GetItemCount();
     const int first = TopRow() + event->rect().top() / height;
     const int last = std::min(count - 1, TopRow() + event->rect().bottom() / height);
     // The selection shows also while the list has not the focus, in the inactive colours.
     const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
     const QPalette& colours = palette();
-    m_decoder.SetCodePage(CodePage());
+    m_decoder.SetCodePage(doc_.GetCodePage());
     for (int row = first; row <= last; ++row) {
         const QRect rect = RowRect(row);
-        const bool selected = m_list.GetItemState(row, tavrin::LVIS_SELECTED) != 0;
+        const bool selected = RowSelected(row);
         if (selected) painter.fillRect(rect, colours.brush(group, QPalette::Highlight));
         painter.setPen(colours.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         painter.drawText(rect.adjusted(kTextMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         m_decoder.Decode(m_list.GetItemText(row)));
+                         m_decoder.Decode(List().GetItemText(row)));
         if (row == m_input.Focus() && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -171,7 +144,7 @@ void CRenumView::paintEvent(QPaintEvent* event) {
 }
 
 void CRenumView::keyPressEvent(QKeyEvent* event) {
-    using Key = tavrin::ListInput::Key;
+    using Key = ListInput::Key;
     static const QMap<int, Key> keys = {
         {Qt::Key_Up, Key::Up},     {Qt::Key_Down, Key::Down}, {Qt::Key_PageUp, Key::PageUp},
         {Qt::Key_PageDown, Key::PageDown}, {Qt::Key_Home, Key::Home}, {Qt::Key_End, Key::End},
@@ -206,9 +179,9 @@ void CRenumView::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void CRenumView::Type(const QString& text) {
-    const tavrin::CodePage cp = CodePage();
+    const CodePage cp = doc_.GetCodePage();
     const auto makeTest = [cp](std::u32string_view typed) {
-        return tavrin::LineTestFor(QString::fromUcs4(typed.data(), static_cast<qsizetype>(typed.size())), cp);
+        return LineTestFor(QString::fromUcs4(typed.data(), static_cast<qsizetype>(typed.size())), cp);
     };
     for (const char32_t c : text.toUcs4())
         m_input.Type(c, m_clock.elapsed(), QApplication::keyboardInputInterval(), makeTest);
@@ -248,3 +221,5 @@ void CRenumView::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
     viewport()->update();
 }
+
+}  // namespace tavrin

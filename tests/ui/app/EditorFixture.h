@@ -86,9 +86,18 @@ protected:
         for (int i = first; i < last; ++i) Key(Qt::Key_Down, Qt::ShiftModifier);
     }
 
+    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        View()->EnsureRowVisible(row);
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, modifiers, QPoint(10, View()->RowRect(row).center().y()));
+    }
+    // Selects the lines of the given indices: a click on the first, Ctrl+click on the others.
+    void SelectRows(const QList<int>& rows) const {
+        for (int i = 0; i < rows.size(); ++i) ClickRow(rows[i], i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+    }
+
     QStringList Lines() const {
         QStringList lines;
-        const CListCtrl& list = View()->GetListCtrl();
+        const CListCtrl& list = Doc().GetListCtrl();
         for (int i = 0; i < list.GetItemCount(); ++i) {
             const std::string_view text = list.GetItemText(i);
             lines << QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -97,7 +106,7 @@ protected:
     }
     QList<int> SelectedLines() const {
         QList<int> selected;
-        const CListCtrl& list = View()->GetListCtrl();
+        const CListCtrl& list = Doc().GetListCtrl();
         for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED))
             selected << i;
         return selected;

@@ -13,15 +13,7 @@ const QByteArray kLetters = "A1\r\nB2\r\nC3\r\nD4\r\nE5\r\n";
 
 class UndoRedoTest : public EditorTest {
 protected:
-    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
-        View()->EnsureRowVisible(row);
-        QTest::mouseClick(View()->viewport(), Qt::LeftButton, modifiers, QPoint(10, View()->RowRect(row).center().y()));
-    }
-    // Selects the lines of the given indices: a click on the first, Ctrl+click on the others.
-    void SelectRows(const QList<int>& rows) const {
-        for (int i = 0; i < rows.size(); ++i) ClickRow(rows[i], i == 0 ? Qt::NoModifier : Qt::ControlModifier);
-    }
-    int FocusedLine() const { return View()->GetListCtrl().GetNextItem(-1, LVNI_FOCUSED); }
+    int FocusedLine() const { return Doc().GetListCtrl().GetNextItem(-1, LVNI_FOCUSED); }
     bool Offered(int command) const { return Frame()->Command(command)->isEnabled(); }
 };
 
@@ -155,7 +147,7 @@ TEST_F(UndoRedoTest, UndoScrollsTheFocusedLineIntoView) {
     const QRect line400 = View()->RowRect(400);
     ASSERT_FALSE(View()->viewport()->rect().intersects(line400));
     Frame()->Command(ID_EDIT_UNDO)->trigger();
-    EXPECT_EQ(View()->GetListCtrl().GetItemText(400), "line 400");
+    EXPECT_EQ(Doc().GetListCtrl().GetItemText(400), "line 400");
     EXPECT_EQ(SelectedLines(), QList<int>{400});
     EXPECT_EQ(View()->FocusRow(), 400);
     EXPECT_TRUE(View()->viewport()->rect().intersects(View()->RowRect(400)));

@@ -102,7 +102,7 @@ TEST_F(UserPathTest, TheFileDialogWritesSizesAndDatesInJapaneseInColumnsThatShow
 TEST_F(UserPathTest, WithoutAFileStartsAnEmptyUntitledDocument) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(ShownCaption(), QStringLiteral("無題 - Tavrin"));
-    EXPECT_EQ(View()->GetListCtrl().GetItemCount(), 0);
+    EXPECT_EQ(Doc().GetListCtrl().GetItemCount(), 0);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_TRUE(Frame()->isVisible());
 }

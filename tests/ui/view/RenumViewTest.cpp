@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/ModalDriver.h"
 #include "ui/view/RenumView.h"
 
 namespace tavrin::test {
@@ -23,20 +22,17 @@ namespace {
 class RenumViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        view_.SetDocument(&doc_);
         view_.resize(400, 300);
         view_.show();
         view_.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&view_));
         view_.setFocus();
     }
-    void TearDown() override { ModalDriver::Instance().Clear(); }
 
     void Load(const std::vector<std::string>& lines) {
         CListCtrl fresh;
         for (const std::string& line : lines) fresh.InsertItem(fresh.GetItemCount(), line);
-        view_.GetListCtrl().ReplaceAll(std::move(fresh));
-        doc_.SetModifiedFlag(false);
+        doc_.TakeFile(fresh, doc_.GetCodePage(), "lines.txt", std::nullopt);
         QApplication::processEvents();  // the view lays out its new rows
     }
 
@@ -49,7 +45,7 @@ protected:
 
     std::string Lines() const {
         std::string all;
-        const CListCtrl& list = view_.GetListCtrl();
+        const CListCtrl& list = doc_.GetListCtrl();
         for (int i = 0; i < list.GetItemCount(); ++i) all += list.GetItemText(i);
         return all;
     }
@@ -60,7 +56,7 @@ protected:
     }
     std::string States() const {
         std::string marks;
-        const CListCtrl& list = view_.GetListCtrl();
+        const CListCtrl& list = doc_.GetListCtrl();
         for (int i = 0; i < list.GetItemCount(); ++i)
             marks += Mark(list.GetItemState(i, LVIS_SELECTED), list.GetItemState(i, LVIS_FOCUSED));
         return marks;
@@ -73,7 +69,7 @@ protected:
         const QImage image = view_.viewport()->grab().toImage();
         const int between = (view_.palette().color(QPalette::Active, QPalette::Highlight).lightness() +
                              view_.palette().color(QPalette::Base).lightness()) / 2;
-        for (int i = 0; i < view_.GetListCtrl().GetItemCount(); ++i) {
+        for (int i = 0; i < doc_.GetListCtrl().GetItemCount(); ++i) {
             const QRect row = view_.RowRect(i);
             const bool drawnSelected = row.intersects(image.rect()) &&
                                        image.pixelColor(image.width() / 2, row.center().y()).lightness() < between;
@@ -84,21 +80,10 @@ protected:
     // The texts of the lines whose state words say selected, in row order.
     std::string SelectedLines() const {
         std::string selected;
-        const CListCtrl& list = view_.GetListCtrl();
+        const CListCtrl& list = doc_.GetListCtrl();
         for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED))
             selected += list.GetItemText(i);
         return selected;
-    }
-
-    // The next Number dialog: expects it to offer a number, types over it, presses a key.
-    static void AnswerNumberDialog(const char* offered, const char* typed, Qt::Key key) {
-        WhenModal<QDialog>([=](QDialog* dialog) {
-            auto* edit = dialog->findChild<QLineEdit*>();
-            ASSERT_NE(edit, nullptr);
-            EXPECT_EQ(edit->text(), QString::fromLatin1(offered));
-            QTest::keyClicks(edit, typed);
-            QTest::keyClick(edit, key);
-        });
     }
 
     bool RowVisible(int row) const {
@@ -116,13 +101,16 @@ protected:
             ClickRow(letters[i] - 'A', i == 0 ? Qt::NoModifier : Qt::ControlModifier);
     }
 
+    // Delete as the editor runs it: the rows shown stay.
+    void DeleteLines() { view_.KeepingRowsShown([this] { doc_.DeleteLines(); }); }
+
     CRenumDoc doc_;
-    CRenumView view_;
+    CRenumView view_{doc_};
 };
 
 TEST_F(RenumViewTest, ShowsTheLinesInOneFixedColumnWithoutHeader) {
     Load({"A-0010 text", "", "last line"});
-    ASSERT_EQ(view_.GetListCtrl().GetItemCount(), 3);
+    ASSERT_EQ(doc_.GetListCtrl().GetItemCount(), 3);
     EXPECT_EQ(view_.RowText(0), QStringLiteral("A-0010 text"));
     EXPECT_EQ(view_.RowText(1), QString());
     EXPECT_EQ(view_.RowText(2), QStringLiteral("last line"));
@@ -226,7 +214,7 @@ TEST_F(RenumViewTest, DraggingBelowTheRowsShownScrollsOn) {
     EXPECT_GT(view_.TopRow(), 0);
     QTest::mouseRelease(view_.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, view_.viewport()->height() + 20));
     const int focus = view_.FocusRow();
-    EXPECT_EQ(view_.GetListCtrl().GetSelectedCount(), focus - 2 + 1);
+    EXPECT_EQ(doc_.GetListCtrl().GetSelectedCount(), focus - 2 + 1);
     QTest::qWait(150);
     EXPECT_EQ(view_.FocusRow(), focus) << "a release stops it";
 }
@@ -256,8 +244,8 @@ TEST_F(RenumViewTest, KeysGoByPagesAndEndsAndScrollTheFocusIntoView) {
         SCOPED_TRACE(step.name);
         QTest::keyClick(&view_, step.key, step.modifiers);
         EXPECT_EQ(view_.FocusRow(), step.focus);
-        EXPECT_EQ(view_.GetListCtrl().GetSelectedCount(), step.selected);
-        EXPECT_TRUE(view_.GetListCtrl().GetItemState(step.focus, LVIS_SELECTED));
+        EXPECT_EQ(doc_.GetListCtrl().GetSelectedCount(), step.selected);
+        EXPECT_TRUE(doc_.GetListCtrl().GetItemState(step.focus, LVIS_SELECTED));
         EXPECT_TRUE(view_.viewport()->rect().contains(view_.RowRect(step.focus).adjusted(3, 0, 0, 0).topLeft()));
         EXPECT_TRUE(view_.viewport()->rect().contains(QPoint(3, view_.RowRect(step.focus).bottom())));
         EXPECT_EQ(Shown()[step.focus], 'F');
@@ -278,7 +266,7 @@ TEST_F(RenumViewTest, ShiftArrowAfterAMoveSelectsFromTheAnchorToTheFocus) {
     ClickRow(1);
     key(Qt::Key_Down);
     key(Qt::Key_Down);
-    view_.OnEditMoveDown();
+    doc_.MoveDown();
     ASSERT_EQ(Lines(), "AEBCDFGH");
     ASSERT_EQ(States(), "..ssF...");
     key(Qt::Key_Down);
@@ -286,7 +274,7 @@ TEST_F(RenumViewTest, ShiftArrowAfterAMoveSelectsFromTheAnchorToTheFocus) {
     key(Qt::Key_Up);
     key(Qt::Key_Up);
     EXPECT_EQ(States(), "..sF....");
-    view_.OnEditMoveUp();
+    doc_.MoveUp();
     ASSERT_EQ(States(), ".sF.....");
     key(Qt::Key_Up);
     EXPECT_EQ(States(), ".F......");
@@ -386,21 +374,21 @@ TEST_F(RenumViewTest, CommandsGiveTheirResultsAndShowThem) {
         SelectLetters(c.selected);
         const char focusedLine = c.selected[std::strlen(c.selected) - 1];
         switch (c.command) {
-        case Command::Up: view_.OnEditMoveUp(); break;
-        case Command::Down: view_.OnEditMoveDown(); break;
-        case Command::Delete: view_.OnEditDeleteLines(); break;
+        case Command::Up: doc_.MoveUp(); break;
+        case Command::Down: doc_.MoveDown(); break;
+        case Command::Delete: DeleteLines(); break;
         }
         EXPECT_EQ(Lines(), c.lines);
         EXPECT_EQ(SelectedLines(), c.selectedAfter);
         EXPECT_EQ(Shown(), States());
         EXPECT_EQ(doc_.IsModified(), c.modified);
         // The focus goes with its line.
-        const int focusRow = view_.GetListCtrl().GetNextItem(-1, LVNI_FOCUSED);
+        const int focusRow = doc_.GetListCtrl().GetNextItem(-1, LVNI_FOCUSED);
         if (c.command != Command::Delete) {
             ASSERT_GE(focusRow, 0);
-            EXPECT_EQ(view_.GetListCtrl().GetItemText(focusRow), std::string(1, focusedLine));
+            EXPECT_EQ(doc_.GetListCtrl().GetItemText(focusRow), std::string(1, focusedLine));
         }
-        for (int row = 0; row < view_.GetListCtrl().GetItemCount(); ++row)
+        for (int row = 0; row < doc_.GetListCtrl().GetItemCount(); ++row)
             EXPECT_EQ(view_.RowText(row).toStdString(), std::string(1, c.lines[row]));
     }
 }
@@ -414,16 +402,16 @@ TEST_F(RenumViewTest, MovesScrollTheLastMovedRowIntoViewAndKeepTheColumnScrolled
     view_.horizontalScrollBar()->setValue(500);
     ASSERT_FALSE(RowVisible(249));
 
-    view_.OnEditMoveUp();
+    doc_.MoveUp();
     EXPECT_TRUE(RowVisible(249));
     EXPECT_EQ(view_.horizontalScrollBar()->value(), 500);
-    EXPECT_EQ(view_.GetListCtrl().GetItemText(249), "line 250");
+    EXPECT_EQ(doc_.GetListCtrl().GetItemText(249), "line 250");
     EXPECT_EQ(view_.FocusRow(), 249);
 
     view_.verticalScrollBar()->setValue(0);
-    view_.OnEditMoveDown();
+    doc_.MoveDown();
     EXPECT_TRUE(RowVisible(250));
-    EXPECT_EQ(view_.GetListCtrl().GetItemText(250), "line 250");
+    EXPECT_EQ(doc_.GetListCtrl().GetItemText(250), "line 250");
 }
 
 TEST_F(RenumViewTest, DeleteKeepsTheRowsShownAndMarksTheDocumentModified) {
@@ -437,13 +425,13 @@ TEST_F(RenumViewTest, DeleteKeepsTheRowsShownAndMarksTheDocumentModified) {
     ASSERT_EQ(top, 100);
     view_.horizontalScrollBar()->setValue(300);
 
-    view_.OnEditDeleteLines();
+    DeleteLines();
     EXPECT_EQ(view_.horizontalScrollBar()->value(), 300);
-    EXPECT_EQ(view_.GetListCtrl().GetItemCount(), 297);
-    EXPECT_EQ(view_.GetListCtrl().GetItemText(102), "line 105");
+    EXPECT_EQ(doc_.GetListCtrl().GetItemCount(), 297);
+    EXPECT_EQ(doc_.GetListCtrl().GetItemText(102), "line 105");
     EXPECT_EQ(view_.RowAt(1), top);
     EXPECT_EQ(Shown().find('s'), std::string::npos);
-    EXPECT_EQ(view_.GetListCtrl().GetNextItem(-1, LVNI_SELECTED), -1);
+    EXPECT_EQ(doc_.GetListCtrl().GetNextItem(-1, LVNI_SELECTED), -1);
     EXPECT_TRUE(doc_.IsModified());
 
     // Other lines read in start at the top left, with nothing selected or focused.
@@ -459,54 +447,10 @@ TEST_F(RenumViewTest, DeleteLeavesTheFocusOnItsLineWhenThatStays) {
     SelectLetters("BD");
     QTest::keyClick(&view_, Qt::Key_Down, Qt::ControlModifier);  // the focus to E alone
     ASSERT_EQ(States(), ".s.sf");
-    view_.OnEditDeleteLines();
+    DeleteLines();
     EXPECT_EQ(Lines(), "ACE");
     EXPECT_EQ(States(), "..f");
     EXPECT_EQ(Shown(), "..f");
-}
-
-TEST_F(RenumViewTest, RenumberAsksForTheStartNumberAndRenumbersTheSelection) {
-    Load({"A-0010 text", "skip 99", "12 abc 34", "no digit", "x-5"});
-    SelectLetters("ACDE");  // rows 0, 2, 3, 4
-    AnswerNumberDialog("0", "5", Qt::Key_Return);
-    view_.OnEditRenumber();
-    EXPECT_EQ(view_.GetListCtrl().GetItemText(0), "A-5 text");
-    EXPECT_EQ(view_.GetListCtrl().GetItemText(1), "skip 99");
-    EXPECT_EQ(view_.GetListCtrl().GetItemText(2), "12 abc 6");
-    EXPECT_EQ(view_.GetListCtrl().GetItemText(3), "no digit");
-    EXPECT_EQ(view_.GetListCtrl().GetItemText(4), "x-7");
-    EXPECT_EQ(view_.RowText(4), QStringLiteral("x-7"));
-    EXPECT_EQ(States(), "s.ssF");
-    EXPECT_EQ(Shown(), States());
-    EXPECT_TRUE(doc_.IsModified());
-    EXPECT_EQ(view_.GetNumberDlg().m_nNumber, 5u);
-
-    // Cancel changes nothing, and the next run offers 5 again.
-    doc_.SetModifiedFlag(false);
-    AnswerNumberDialog("5", "100", Qt::Key_Escape);
-    view_.OnEditRenumber();
-    EXPECT_EQ(view_.GetListCtrl().GetItemText(0), "A-5 text");
-    EXPECT_FALSE(doc_.IsModified());
-    EXPECT_EQ(view_.GetNumberDlg().m_nNumber, 5u);
-}
-
-TEST_F(RenumViewTest, CommandsWithoutSelectionChangeNothingButRenumberStillAsks) {
-    for (const int count : {0, 3}) {
-        SCOPED_TRACE(count);
-        LoadLetters(count);
-        view_.OnEditMoveUp();
-        view_.OnEditMoveDown();
-        view_.OnEditDeleteLines();
-        bool asked = false;
-        WhenModal<QDialog>([&](QDialog* dialog) {
-            asked = true;
-            dialog->accept();
-        });
-        view_.OnEditRenumber();
-        EXPECT_TRUE(asked);
-        EXPECT_EQ(Lines(), std::string("ABC").substr(0, count));
-        EXPECT_FALSE(doc_.IsModified());
-    }
 }
 
 // Typed keys: a letter goes to the next line starting with it, in either case, and
@@ -562,12 +506,12 @@ TEST_F(RenumViewTest, ShowsCp932AndUtf8FilesDecoded) {
         const std::string path = (dir.path() + u'/' + QString::fromLatin1(file.name)).toStdString();
         std::ofstream(path, std::ios::binary) << file.bytes;
         ASSERT_FALSE(doc_.OpenFile(path, file.codePage).has_value());
-        ASSERT_EQ(view_.GetListCtrl().GetItemCount(), int(file.shown.size()));
+        ASSERT_EQ(doc_.GetListCtrl().GetItemCount(), int(file.shown.size()));
         for (int row = 0; row < int(file.shown.size()); ++row)
             EXPECT_EQ(view_.RowText(row), file.shown[row]) << row;
     }
     // Showing keeps the bytes that do not decode.
-    EXPECT_EQ(view_.GetListCtrl().GetItemText(2), "bad \xFF!");
+    EXPECT_EQ(doc_.GetListCtrl().GetItemText(2), "bad \xFF!");
 }
 
 }  // namespace

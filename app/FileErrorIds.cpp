@@ -1,4 +1,4 @@
-#include "doc/FileErrorIds.h"
+#include "app/FileErrorIds.h"
 
 #include "res/resource.h"
 
