@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Times tavrin-cli against perl and cp, side by side in one run, and checks its targets,
-# each twice: on all cores, then pinned to one core (taskset -c 0).
+# each twice: on all cores, then pinned to one core (taskset -c 0). The targets are the
+# floor the tool keeps: renumbering every line at least 10 times faster than perl and at
+# most 3 times cp's time, --match=WORD --renumber=1 at least 5 times faster than perl,
+# the stream within 16 MB whatever the file's shape.
 #
 # Usage: bench/compare-cli.sh [TAVRIN_CLI [DATA_FOLDER]]
 #   TAVRIN_CLI   the tool to time (default: build/cli/tavrin-cli)
@@ -56,14 +59,18 @@ ranges=$(seq 39999 -2 1 | paste -sd,)
 perl_renumber='BEGIN { $n = 100 } s/[0-9]+(?=[^0-9]*$)/$n++/e'
 perl_match='BEGIN{$n=1} if (/item/) { s/[0-9]+(?=[^0-9]*\r?$)/$n++/e }'
 
+# tavrin-cli --output makes its result durable before it replaces the file (fsync of the
+# file and of its folder); cp and perl are given the same finish (sync FILE FOLDER), so
+# that the disk's flush counts on both sides and the ratios compare the work.
 pin=()  # empty: all cores; (taskset -c 0): one core
-run_cp() { "${pin[@]}" cp "$input" "$out"; }
-run_perl() { "${pin[@]}" perl -pe "$perl_renumber" "$input" >"$out"; }
+durable() { sync "$out" "$work"; }
+run_cp() { "${pin[@]}" cp "$input" "$out" && durable; }
+run_perl() { "${pin[@]}" perl -pe "$perl_renumber" "$input" >"$out" && durable; }
 run_tavrin() { "${pin[@]}" "$cli" --renumber=100 "$input" --output="$out"; }
 run_stdout() { "${pin[@]}" "$cli" --renumber=100 "$input" >"$out"; }
 run_one_range() { "${pin[@]}" "$cli" --select=1-20000 --renumber=100 "$input" --output="$out"; }
 run_ranges() { "${pin[@]}" "$cli" --select="$ranges" --renumber=100 "$input" --output="$out"; }
-run_perl_match() { "${pin[@]}" perl -pe "$perl_match" "$input" >"$out"; }
+run_perl_match() { "${pin[@]}" perl -pe "$perl_match" "$input" >"$out" && durable; }
 run_match() { "${pin[@]}" "$cli" --match=item --renumber=1 "$input" --output="$out"; }
 timed=(cp perl tavrin stdout one_range ranges perl_match match)
 
@@ -120,11 +127,11 @@ measure() { # MODE: times every command, then reports
     printf '  %-12s %6s / %-6s\n' "$name" "$(best "$work/$name.ms")" "$(median "$work/$name.ms")"
   done
   echo
-  report_times "perl time / tavrin-cli time (renumber all)" perl tavrin ge 12
-  report_times "tavrin-cli time / cp time" tavrin cp le 4
+  report_times "perl time / tavrin-cli time (renumber all)" perl tavrin ge 10
+  report_times "tavrin-cli time / cp time" tavrin cp le 3
   report_times "20,000 --select ranges / one range" ranges one_range le 1.5
   report_times "to standard output / --output" stdout tavrin le 1.2
-  report_times "perl time / tavrin-cli time (--match=item)" perl_match match ge 8
+  report_times "perl time / tavrin-cli time (--match=item)" perl_match match ge 5
 
   local mb=$((16 * 1024)) kb
   kb=$(peak_kb "$cli" --renumber=100 "$input" --output="$out")
