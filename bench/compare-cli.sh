@@ -8,8 +8,11 @@
 # Usage: bench/compare-cli.sh [TAVRIN_CLI [DATA_FOLDER]]
 #   TAVRIN_CLI   the tool to time (default: build/cli/tavrin-cli)
 #   DATA_FOLDER  scratch folder: the generated 1,000,000-line CP932 file is kept there
-#                between runs; the large files made for the memory figures and every
-#                output are removed at the end (default: build/bench-data)
+#                between runs; the large files made for the memory figures and their
+#                outputs are removed at the end (default: build/bench-data)
+# The timed commands write their results into a folder in memory (/dev/shm, or
+# OUT_FOLDER), removed at the end: a disk's flush, which other programs' writing slows
+# down at random, would count more than the work compared (without one, DATA_FOLDER).
 # Each timed command runs ROUNDS times (default 7), the commands interleaved round by
 # round; a ratio is taken of the best times (what a busy machine disturbs least), and
 # the ratio of the medians is shown beside it. Peak memory is GNU time's %M.
@@ -36,15 +39,19 @@ if [ ! -s "$input" ] || [ "$here/gen-cp932.pl" -nt "$input" ]; then
 fi
 size=$(stat -c %s "$input")
 
-work=$(mktemp -d "$data/run.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+in_memory=${OUT_FOLDER:-/dev/shm}
+[ -d "$in_memory" ] && [ -w "$in_memory" ] || in_memory=$data
+work=$(mktemp -d "$in_memory/tavrin-bench.XXXXXX")
+shapes=$(mktemp -d "$data/run.XXXXXX")
+trap 'rm -rf "$work" "$shapes"' EXIT
 out=$work/out  # every result replaces this file, as a user's result replaces theirs
 : >"$out"
 
 # Files of one shape the stream must take in bounded memory: 2 GB without any line end,
-# 1 GB of lines that end in CR alone (which ends no line). Made from yes, which is quick.
-no_line_end=$work/no-line-end.txt
-cr_only=$work/cr-only.txt
+# 1 GB of lines that end in CR alone (which ends no line). Made from yes, which is quick;
+# on disk, with their results, for their size.
+no_line_end=$shapes/no-line-end.txt
+cr_only=$shapes/cr-only.txt
 # (head ends the pipe early, which set -o pipefail would take for a failure.)
 head -c $((2 << 30)) <(yes 'item 12345 ' | tr -d '\n') >"$no_line_end"
 head -c $((1 << 30)) <(yes $'item 12345\r' | tr -d '\n') >"$cr_only"
@@ -61,7 +68,7 @@ perl_match='BEGIN{$n=1} if (/item/) { s/[0-9]+(?=[^0-9]*\r?$)/$n++/e }'
 
 # tavrin-cli --output makes its result durable before it replaces the file (fsync of the
 # file and of its folder); cp and perl are given the same finish (sync FILE FOLDER), so
-# that the disk's flush counts on both sides and the ratios compare the work.
+# that a flush, where the folder has one to do, counts on both sides.
 pin=()  # empty: all cores; (taskset -c 0): one core
 durable() { sync "$out" "$work"; }
 run_cp() { "${pin[@]}" cp "$input" "$out" && durable; }
@@ -138,11 +145,11 @@ measure() { # MODE: times every command, then reports
   report "peak memory, stream, the 32 MB file (KB)" "$kb" "" le $mb
   kb=$(peak_kb "$cli" --renumber=100 "$input")
   report "peak memory, stream to standard output (KB)" "$kb" "" le $mb
-  kb=$(peak_kb "$cli" --renumber=100 "$no_line_end" --output="$out")
+  kb=$(peak_kb "$cli" --renumber=100 "$no_line_end" --output="$shapes/out")
   report "peak memory, stream, 2 GB without a line end (KB)" "$kb" "" le $mb
-  kb=$(peak_kb "$cli" --renumber=100 "$cr_only" --output="$out")
+  kb=$(peak_kb "$cli" --renumber=100 "$cr_only" --output="$shapes/out")
   report "peak memory, stream, 1 GB of CR-only lines (KB)" "$kb" "" le $mb
-  : >"$out"
+  rm -f "$shapes/out"
   kb=$(peak_kb "$cli" --up "$input" --output="$out")
   report "peak memory, line list (--up) / file size" "$(ratio $((kb * 1024)) "$size")" x le 2
 }
@@ -152,7 +159,7 @@ keep perl && keep tavrin && keep stdout && same perl tavrin && same tavrin stdou
 keep perl_match && keep match && same perl_match match
 rm -f "$work"/*.result
 
-echo "File: $lines lines, $size bytes of CP932 ($input)"
+echo "File: $lines lines, $size bytes of CP932 ($input); results into $work"
 pin=()
 measure "All cores"
 pin=(taskset -c 0)

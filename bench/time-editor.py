@@ -9,15 +9,15 @@ then Shift+End from the first row (every line selected); Move down, Move up,
 Renumber (the Number dialog answered) and Delete on all lines, then the Undo of the
 Delete and its Redo. Peak memory (VmHWM) beyond an empty start is given per line, after
 the file was read and again after the commands (whose undo history it then holds).
-Last, the exit: the window is closed as a
-window manager's close button does, and timed until the process has ended; the empty
-editor from the close, the one with the file from the answer No to the save-changes
-question (the button's 0.1 s click animation included). A clipboard manager that never
-answers stands by meanwhile, as on an Xfce desktop, and the Number dialog's field had
-its text selected (Ctrl+A), so that a wait on that manager at exit shows. A window
-manager (openbox) runs too, as on any desktop: without one no window takes the focus
-back when a dialog closes, and Qt waits 0.1 s for one to take it before it draws the
-window as inactive, which the Renumber figure would count.
+Last, the exit: the window is closed as a window manager's close button does, and
+timed until the process has ended; the empty editor from the close, the one with the
+file from the answer No to the save-changes question (the button's 0.1 s click
+animation included). A clipboard manager that never answers stands by meanwhile, as
+on an Xfce desktop, and the Number dialog's field had its text selected (Ctrl+A), so
+that a wait on that manager at exit shows. A window manager (openbox) runs too, as on
+any desktop: without one no window takes the focus back when a dialog closes, and Qt
+waits 0.1 s for one to take it before it draws the window as inactive, which the
+Renumber figure would count.
 
 Vim opens the same file side by side, in the same round and under the same X server:
 xterm -e vim -u NONE -i NONE -n FILE (no vimrc, no viminfo, no swap file), timed as the
