@@ -72,8 +72,8 @@ windows-dist: windows
 	@scripts/pack-windows $(WINDOWS_BUILD) $(WINDOWS_ZIP)
 
 # The benchmarks of the core, the document and the line view (built with the editor),
-# the editor itself timed under Xvfb on 10,000,000 lines, then tavrin-cli timed against
-# perl and cp.
+# the editor itself timed under Xvfb on 10,000,000 and 1,000,000 lines beside Vim, then
+# tavrin-cli timed against perl and cp. ROUNDS=N takes the best of N rounds.
 bench: build
 	$(BUILD)/bench/core_bench
 	$(BUILD)/bench/doc_bench

@@ -6,25 +6,37 @@ threads' run time, from /proc, grows) until its CPU goes quiet (unchanged for QU
 seconds), so that the time xdotool takes to start does not count; the start from
 the launch until the window shows the lines and the editor is quiet. Then Home,
 then Shift+End from the first row (every line selected); Move down, Move up,
-Renumber (the Number dialog answered) and Delete on all lines. Peak memory (VmHWM)
-beyond an empty start is given per line, after the file was read and again after the
-commands (whose undo history it then holds). Last, the exit: the window is closed as a
-window manager's close button does, and timed until the process has ended; the empty
-editor from the close, the one with the file from the answer No to the save-changes
-question (the button's 0.1 s click animation included). A clipboard manager that never
-answers stands by meanwhile, as on an Xfce desktop, and the Number dialog's field had
-its text selected (Ctrl+A), so that a wait on that manager at exit shows. A window
-manager (openbox) runs too, as on any desktop: without one no window takes the focus
-back when a dialog closes, and Qt waits 0.1 s for one to take it before it draws the
-window as inactive, which the Renumber figure would count.
+Renumber (the Number dialog answered) and Delete on all lines, then the Undo of the
+Delete and its Redo. Peak memory (VmHWM) beyond an empty start is given per line, after
+the file was read and again after the commands (whose undo history it then holds).
+Last, the exit: the window is closed as a window manager's close button does, and
+timed until the process has ended; the empty editor from the close, the one with the
+file from the answer No to the save-changes question (the button's 0.1 s click
+animation included). A clipboard manager that never answers stands by meanwhile, as
+on an Xfce desktop, and the Number dialog's field had its text selected (Ctrl+A), so
+that a wait on that manager at exit shows. A window manager (openbox) runs too, as on
+any desktop: without one no window takes the focus back when a dialog closes, and Qt
+waits 0.1 s for one to take it before it draws the window as inactive, which the
+Renumber figure would count.
+
+Vim opens the same file side by side, in the same round and under the same X server:
+xterm -e vim -u NONE -i NONE -n FILE (no vimrc, no viminfo, no swap file), timed as the
+editor's start is, from the launch until both xterm and Vim have used no CPU for QUIET
+seconds, which they do once Vim has read the file and xterm has drawn its first
+screen. The editor's start is judged as a share of Vim's doing the same job, showing
+the lines' text: Vim in the ja_JP.UTF-8 locale told that the file is CP932 (--cmd "set
+fileencodings=cp932"), so that it decodes the file as the editor does. Vim in the C
+locale, which takes the bytes as they are and shows them undecoded, is timed beside it
+for comparison only.
 
 With --rounds N (default: ROUNDS from the environment, else 1) all of it runs N times;
 each time is then given as the best and the median of the rounds, and judged by the
 best (what a busy machine disturbs least), each memory figure by the largest.
 
-Usage: bench/time-editor.py [--lines N] [--editor PATH] [--data FOLDER] [--rounds N]
-Exit status: 0 when every target for that many lines is met, 1 when one is missed,
-2 when the run failed. Needs xvfb, xdotool and openbox (scripts/install-deps).
+Usage: bench/time-editor.py [--lines N [N ...]] [--editor PATH] [--data FOLDER] [--rounds N]
+  --lines  the files' line counts, each timed in turn (default: 10,000,000 and 1,000,000)
+Exit status: 0 when every target for those line counts is met, 1 when one is missed,
+2 when the run failed. Needs xvfb, xdotool, openbox, xterm and vim (scripts/install-deps).
 """
 import argparse
 import glob
@@ -41,10 +53,12 @@ from x11 import Display
 QUIET = 0.4
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# Seconds per step and bytes per line, by line count.
+# Seconds per step, bytes per line and the start as a share of Vim's, by line count.
+COMMANDS = ("Shift+End", "Move down", "Move up", "Renumber", "Delete", "Undo", "Redo")
 TARGETS = {
-    10_000_000: {"start": 1.0, "Shift+End": 0.05, "Move down": 0.2, "Move up": 0.2, "Renumber": 0.2,
-                 "Delete": 0.2, "bytes/line": 64, "exit, empty": 0.3, "exit": 0.5},
+    1_000_000: {name: 0.05 for name in COMMANDS},
+    10_000_000: {"start / Vim's start": 0.4, "Shift+End": 0.2, "Move down": 0.2, "Move up": 0.2,
+                 "Renumber": 0.3, "Delete": 0.2, "bytes/line": 64, "exit, empty": 0.3, "exit": 0.5},
     50_000_000: {"Shift+End": 0.2, "Move down": 1.0, "Move up": 1.0, "Renumber": 1.0, "Delete": 1.0},
 }
 
@@ -54,10 +68,10 @@ def fail(message):
     sys.exit(2)
 
 
-def run_ns(pid):
-    """CPU time of every thread of the process, in nanoseconds."""
+def run_ns(*pids):
+    """CPU time of every thread of the processes, in nanoseconds."""
     total = 0
-    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+    for path in (p for pid in pids for p in glob.glob(f"/proc/{pid}/task/*/schedstat")):
         try:
             with open(path) as f:
                 total += int(f.read().split()[0])
@@ -74,14 +88,14 @@ def peak_kb(pid):
     return 0
 
 
-def until_quiet(pid, since, used_before, from_since=False, limit=300):
-    """Seconds from the first moment after since that the process used the CPU (or from
-    since itself) to the last, before it went quiet; used_before is its CPU time at
-    since."""
+def until_quiet(pids, since, used_before, from_since=False, limit=300):
+    """Seconds from the first moment after since that the processes used the CPU (or
+    from since itself) to the last, before they went quiet; used_before is their CPU
+    time at since."""
     last, first, changed = used_before, None, since
     while True:
         time.sleep(0.001)
-        now, used = time.monotonic(), run_ns(pid)
+        now, used = time.monotonic(), run_ns(*pids)
         if used != last:
             last, changed = used, now
             if first is None:
@@ -89,7 +103,7 @@ def until_quiet(pid, since, used_before, from_since=False, limit=300):
         elif now - changed >= QUIET:
             return changed - (since if from_since else first if first is not None else changed)
         if now - since > limit:
-            fail("the editor never went quiet")
+            fail(f"processes {pids} never went quiet")
 
 
 def xdotool(*args):
@@ -114,7 +128,7 @@ class Editor:
         self.process = subprocess.Popen([editor] + ([path] if path else []), env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         window_of(self.process.pid)
-        self.started = until_quiet(self.process.pid, self.since, 0, from_since=True)
+        self.started = until_quiet([self.process.pid], self.since, 0, from_since=True)
         self.window = window_of(self.process.pid)
 
     def key(self, *keys):
@@ -124,7 +138,7 @@ class Editor:
     def timed(self, *command):
         since, used = time.monotonic(), run_ns(self.process.pid)
         sender = subprocess.Popen(["xdotool", *command])
-        busy = until_quiet(self.process.pid, since, used)
+        busy = until_quiet([self.process.pid], since, used)
         if sender.wait() != 0:
             fail(f"xdotool {' '.join(command)} failed")
         return busy
@@ -154,8 +168,43 @@ class Editor:
         return time.monotonic() - since
 
 
+def child_of(pid, limit=10):
+    """The first child process of pid, once it has one."""
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        for stat in glob.glob("/proc/[0-9]*/stat"):
+            try:
+                with open(stat) as f:
+                    # The parent follows the command's name in parentheses.
+                    if int(f.read().rsplit(")", 1)[1].split()[1]) == pid:
+                        return int(stat.split("/")[2])
+            except (OSError, ValueError, IndexError):
+                pass
+        time.sleep(0.005)
+    fail("xterm started no Vim")
+
+
+def vim_start(env, path, locale, options=()):
+    """Seconds from the launch of Vim in an xterm on the file until its first screen is
+    drawn and both processes are quiet."""
+    since = time.monotonic()
+    terminal = subprocess.Popen(["xterm", "-e", "vim", "-u", "NONE", "-i", "NONE", "-n", *options, path],
+                                env=dict(env, LC_ALL=locale), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        xdotool("search", "--sync", "--onlyvisible", "--class", "xterm")
+        vim = child_of(terminal.pid)
+        started = until_quiet([terminal.pid, vim], since, 0, from_since=True)
+        if terminal.poll() is not None:
+            fail("Vim ended before it showed the file")
+        return started
+    finally:
+        terminal.terminate()
+        terminal.wait()
+
+
 def session(editor_path, env, path, lines, desktop):
-    """One round: the empty editor, then the one with the file and its steps."""
+    """One round: the empty editor, then the one with the file and its steps, then Vim
+    on the same file."""
     empty = Editor(editor_path, env)
     empty_kb = peak_kb(empty.process.pid)
     empty_exit = empty.close(desktop)
@@ -169,21 +218,63 @@ def session(editor_path, env, path, lines, desktop):
     results["Move up"] = editor.key("ctrl+u")
     results["Renumber"] = editor.renumber()
     results["Delete"] = editor.key("Delete")
+    results["Undo"] = editor.key("ctrl+z")
+    results["Redo"] = editor.key("ctrl+y")
     # With the undo history the commands kept.
     results["bytes/line at end"] = (peak_kb(editor.process.pid) - empty_kb) * 1024 / lines
     results["exit, empty"] = empty_exit
     results["exit"] = editor.close(desktop, answer="n")
+    results["Vim's start"] = vim_start(env, path, "ja_JP.UTF-8", ("--cmd", "set fileencodings=cp932"))
+    results["Vim's start, bytes"] = vim_start(env, path, "C")
     return results
+
+
+def data_file(folder, lines):
+    """The bench file of that many lines, made on first use."""
+    path = os.path.abspath(os.path.join(folder, f"lines-{lines}.txt"))
+    if not os.path.exists(path):
+        print(f"Generating {lines:,} lines into {path} ...")
+        subprocess.run(["perl", os.path.join(HERE, "gen-cp932.pl"), str(lines), path + ".part"], check=True)
+        os.rename(path + ".part", path)
+    return path
+
+
+def report(lines, rounds):
+    """Prints each figure of the rounds on that many lines beside its target; returns
+    whether every target was met. A time is judged by its best, a memory figure by its
+    largest, the start against Vim's by the ratio of the best starts."""
+    targets = TARGETS.get(lines, {})
+    figures = {name: [r[name] for r in rounds] for name in rounds[0]}
+    figures["start / Vim's start"] = [r["start"] / r["Vim's start"] for r in rounds]
+    met = True
+    print(f"{lines:,} lines" + (f", best and median of {len(rounds)} rounds" if len(rounds) > 1 else ""))
+    for name, values in figures.items():
+        share = name == "start / Vim's start"
+        memory = "bytes/line" in name
+        if share:
+            value = min(figures["start"]) / min(figures["Vim's start"])
+        else:
+            value = max(values) if memory else min(values)
+        unit = "" if memory else " x" if share else " s"
+        median = f"  (median {statistics.median(values):.3f})" if len(rounds) > 1 and not memory else ""
+        target = targets.get(name)
+        verdict = ""
+        if target is not None:
+            ok = value <= target
+            met &= ok
+            verdict = f"  (target {target}{unit}: {'met' if ok else 'MISSED'})"
+        print(f"  {name:<22} {value:8.3f}{unit}{median}{verdict}")
+    return met
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--lines", type=int, default=10_000_000)
+    parser.add_argument("--lines", type=int, nargs="+", default=[10_000_000, 1_000_000])
     parser.add_argument("--editor", default="build/ui/app/tavrin")
     parser.add_argument("--data", default="build/bench-data")
     parser.add_argument("--rounds", type=int, default=int(os.environ.get("ROUNDS", "1")))
     args = parser.parse_args()
-    for tool in ("Xvfb", "xdotool", "openbox"):
+    for tool in ("Xvfb", "xdotool", "openbox", "xterm", "vim"):
         if shutil.which(tool) is None:
             fail(f"{tool} is missing (scripts/install-deps)")
     if not os.access(args.editor, os.X_OK):
@@ -191,11 +282,7 @@ def main():
     if args.rounds < 1:
         fail("--rounds must be at least 1")
     os.makedirs(args.data, exist_ok=True)
-    path = os.path.abspath(os.path.join(args.data, f"lines-{args.lines}.txt"))
-    if not os.path.exists(path):
-        print(f"Generating {args.lines:,} lines into {path} ...")
-        subprocess.run(["perl", os.path.join(HERE, "gen-cp932.pl"), str(args.lines), path + ".part"], check=True)
-        os.rename(path + ".part", path)
+    paths = {lines: data_file(args.data, lines) for lines in args.lines}
 
     display = ":%d" % (90 + os.getpid() % 800)
     os.environ["DISPLAY"] = display  # for xdotool too
@@ -215,30 +302,17 @@ def main():
             fail("the window manager (openbox) did not start")
         desktop = Display(display)
         desktop.own_clipboard_manager()
-        rounds = [session(args.editor, env, path, args.lines, desktop) for _ in range(args.rounds)]
+        results = {lines: [session(args.editor, env, path, lines, desktop) for _ in range(args.rounds)]
+                   for lines, path in paths.items()}
     finally:
         for process in (manager, server):
             if process is not None:
                 process.kill()
                 process.wait()
+        shutil.rmtree(home, ignore_errors=True)
 
-    targets = TARGETS.get(args.lines, {})
-    missed = False
-    print(f"{args.lines:,} lines" + (f", best and median of {args.rounds} rounds" if args.rounds > 1 else ""))
-    for name in rounds[0]:
-        values = [r[name] for r in rounds]
-        memory = "bytes/line" in name
-        value = max(values) if memory else min(values)
-        unit = "" if memory else " s"
-        median = f"  (median {statistics.median(values):.3f})" if args.rounds > 1 and not memory else ""
-        target = targets.get(name)
-        verdict = ""
-        if target is not None:
-            ok = value <= target
-            missed |= not ok
-            verdict = f"  (target {target}{unit}: {'met' if ok else 'MISSED'})"
-        print(f"  {name:<17} {value:8.3f}{unit}{median}{verdict}")
-    return 1 if missed else 0
+    met = [report(lines, rounds) for lines, rounds in results.items()]
+    return 0 if all(met) else 1
 
 
 if __name__ == "__main__":

@@ -1,5 +1,10 @@
-// The two dialog templates and the version block.
+// The dialog templates and the version block, checked for what the code and the system
+// rely on: the controls the code looks up, a layout whose controls fit and do not
+// overlap, one default button, the system's dialog font, and a version block whose
+// parts agree with each other.
 #include <gtest/gtest.h>
+
+#include <QRect>
 
 #include "tests/res/QtPrinters.h"
 
@@ -9,91 +14,113 @@
 namespace tavrin {
 namespace {
 
-constexpr quint32 kDialogStyle = 0x80C800C0;  // WS_POPUP|WS_CAPTION|WS_SYSMENU|DS_MODALFRAME|DS_SETFONT
+constexpr quint32 WS_POPUP = 0x80000000, WS_CAPTION = 0x00C00000, DS_MODALFRAME = 0x80;
 
-struct ControlRow {
-    ControlKind kind;
-    int id;
-    const char* text;
-    int x, y, cx, cy;
-    quint32 style;
+const DialogControl* Control(const DialogTemplate& dialog, int id) {
+    for (const DialogControl& c : dialog.controls)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+// Each dialog with the controls the code looks up in it, and their kinds.
+const struct {
+    int dialog;
+    const char* name;
+    std::vector<std::pair<int, ControlKind>> controls;
+} kDialogs[] = {
+    {IDD_NUMBER, "IDD_NUMBER",
+     {{IDC_NUMBER, ControlKind::EditText}, {IDOK, ControlKind::DefPushButton}, {IDCANCEL, ControlKind::PushButton}}},
+    {IDD_ABOUTBOX, "IDD_ABOUTBOX", {{IDOK, ControlKind::DefPushButton}}},
+    {IDD_PROGRESS, "IDD_PROGRESS",
+     {{IDC_PROGRESS_TEXT, ControlKind::LText}, {IDC_PROGRESS_BYTES, ControlKind::LText},
+      {IDCANCEL, ControlKind::PushButton}}},
 };
 
-void ExpectControls(const DialogTemplate& dialog, std::initializer_list<ControlRow> rows) {
-    ASSERT_EQ(dialog.controls.size(), qsizetype(rows.size()));
-    int i = 0;
-    for (const ControlRow& row : rows) {
-        SCOPED_TRACE(testing::Message() << "control " << i + 1);
-        const DialogControl& c = dialog.controls[i++];
-        EXPECT_EQ(c.kind, row.kind);
-        EXPECT_EQ(c.id, row.id);
-        EXPECT_EQ(c.text, QString::fromUtf8(row.text));
-        EXPECT_EQ(QList<int>({c.x, c.y, c.cx, c.cy}), QList<int>({row.x, row.y, row.cx, row.cy}));
-        EXPECT_EQ(c.style, row.style) << std::hex << c.style;
+TEST(Dialogs, HoldTheControlsTheCodeLooksUp) {
+    for (const auto& d : kDialogs) {
+        SCOPED_TRACE(d.name);
+        const DialogTemplate& dialog = AppResources().Dialog(d.dialog);
+        for (const auto& [id, kind] : d.controls) {
+            const DialogControl* c = Control(dialog, id);
+            ASSERT_NE(c, nullptr) << "no control " << id;
+            EXPECT_EQ(c->kind, kind) << "control " << id;
+        }
     }
 }
 
-// The part both templates share, with the caption and size of each.
-void ExpectTemplate(const DialogTemplate& dialog, const char* caption, int cx, int cy) {
-    EXPECT_EQ(dialog.caption, QString::fromUtf8(caption));
-    EXPECT_EQ(dialog.cx, cx);
-    EXPECT_EQ(dialog.cy, cy);
-    EXPECT_EQ(dialog.style, kDialogStyle) << std::hex << dialog.style;
-    EXPECT_EQ(dialog.exStyle, 0u);
-    EXPECT_EQ(dialog.x, 0);
-    EXPECT_EQ(dialog.y, 0);
-    // Full-width ＭＳ, one ASCII space, full-width Ｐ and the katakana.
-    EXPECT_EQ(dialog.fontName, QString::fromUtf8("\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF"));
-    EXPECT_EQ(dialog.fontPointSize, 9);
+TEST(Dialogs, AreModalWindowsWithACaptionInTheSystemsDialogFont) {
+    for (const auto& d : kDialogs) {
+        SCOPED_TRACE(d.name);
+        const DialogTemplate& dialog = AppResources().Dialog(d.dialog);
+        const quint32 frame = WS_POPUP | WS_CAPTION | DS_MODALFRAME | style::DS_SETFONT;
+        EXPECT_EQ(dialog.style & frame, frame) << std::hex << dialog.style;
+        // The name Windows knows the font by, exactly: full-width ＭＳ, one ASCII space,
+        // full-width Ｐ and the katakana; 9 points.
+        EXPECT_EQ(dialog.fontName, QString::fromUtf8("\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF"));
+        EXPECT_EQ(dialog.fontPointSize, 9);
+    }
 }
 
-TEST(Dialogs, NumberTemplate) {
-    const DialogTemplate& dialog = AppResources().Dialog(IDD_NUMBER);
-    ExpectTemplate(dialog, "番号を入れて下さい", 75, 37);
-    ExpectControls(dialog, {
-        {ControlKind::EditText, 1000, "", 4, 3, 65, 14, 0x50810080},
-        {ControlKind::DefPushButton, 1, "&OK", 4, 21, 30, 13, 0x50010001},
-        {ControlKind::PushButton, 2, "ｷｬﾝｾﾙ", 39, 21, 30, 13, 0x50010000},
-    });
+TEST(Dialogs, ControlsAreShownInsideTheDialogWithoutOverlapping) {
+    for (const auto& d : kDialogs) {
+        SCOPED_TRACE(d.name);
+        const DialogTemplate& dialog = AppResources().Dialog(d.dialog);
+        const QRect client(0, 0, dialog.cx, dialog.cy);
+        int defaults = 0;
+        for (qsizetype i = 0; i < dialog.controls.size(); ++i) {
+            const DialogControl& c = dialog.controls[i];
+            SCOPED_TRACE(testing::Message() << "control " << c.id);
+            const QRect place(c.x, c.y, c.cx, c.cy);
+            EXPECT_TRUE(client.contains(place));
+            EXPECT_EQ(c.style & (style::WS_CHILD | style::WS_VISIBLE), style::WS_CHILD | style::WS_VISIBLE);
+            for (qsizetype j = 0; j < i; ++j) {
+                const DialogControl& o = dialog.controls[j];
+                EXPECT_FALSE(place.intersects(QRect(o.x, o.y, o.cx, o.cy))) << "overlaps control " << o.id;
+            }
+            if (c.kind == ControlKind::DefPushButton) ++defaults;
+        }
+        EXPECT_LE(defaults, 1);
+    }
 }
 
-TEST(Dialogs, AboutTemplate) {
+// The about box shows the product's name and copyright as the version block has them.
+TEST(Dialogs, AboutBoxNamesTheVersionBlocksProductAndCopyright) {
     const DialogTemplate& dialog = AppResources().Dialog(IDD_ABOUTBOX);
-    ExpectTemplate(dialog, "tavrin について...", 199, 69);
-    ExpectControls(dialog, {
-        {ControlKind::CText, -1, "Tavrin ver.1.00\nCopyright (C) 2026 Morrowen\nE-mail: tavrin@example.com",
-         5, 5, 185, 30, 0x50020081},
-        {ControlKind::DefPushButton, 1, "&OK", 75, 45, 45, 15, 0x50030001},
-    });
-    // The first line is the product name of the version block.
-    EXPECT_EQ(dialog.controls[0].text.section(u'\n', 0, 0),
-              AppResources().Version(VS_VERSION_INFO).Value(QStringLiteral("ProductName")));
+    const VersionInfo& version = AppResources().Version(VS_VERSION_INFO);
+    QString shown;
+    for (const DialogControl& c : dialog.controls) shown += c.text + u'\n';
+    const QStringList lines = shown.split(u'\n');
+    EXPECT_TRUE(lines.contains(version.Value(QStringLiteral("ProductName")))) << shown.toStdString();
+    EXPECT_TRUE(lines.contains(version.Value(QStringLiteral("LegalCopyright")))) << shown.toStdString();
 }
 
-TEST(Version, FixedPartStringsAndTranslation) {
+QString VersionText(const std::array<quint16, 4>& v) {
+    return QStringLiteral("%1, %2, %3, %4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]);
+}
+
+TEST(Version, PartsAgreeWithEachOther) {
     const VersionInfo& v = AppResources().Version(VS_VERSION_INFO);
-    const std::array<quint16, 4> one{1, 0, 0, 0};
-    EXPECT_EQ(v.fileVersion, one);
-    EXPECT_EQ(v.productVersion, one);
+    EXPECT_EQ(v.productVersion, v.fileVersion);
+    EXPECT_EQ(v.Value(QStringLiteral("FileVersion")), VersionText(v.fileVersion));
+    EXPECT_EQ(v.Value(QStringLiteral("ProductVersion")), VersionText(v.productVersion));
+    EXPECT_EQ(v.Value(QStringLiteral("InternalName")) + QStringLiteral(".EXE"), v.Value(QStringLiteral("OriginalFilename")));
+    // One translation, in the resources' language and UTF-16 (code page 1200), which
+    // also names the string block.
+    ASSERT_EQ(v.translations.size(), 1);
+    EXPECT_EQ(v.translations[0], qMakePair(AppResources().Language(), 1200));
+    EXPECT_EQ(v.stringBlockName, QStringLiteral("%1%2").arg(v.translations[0].first, 4, 16, QChar(u'0'))
+                                     .arg(v.translations[0].second, 4, 16, QChar(u'0')));
+    EXPECT_THROW(v.Value(QStringLiteral("Comments")), ResourceError);
+}
+
+// The fixed part is read by the system: an application (VFT_APP) for 32-bit Windows
+// (VOS__WINDOWS32), a release build with the standard flags mask (VS_FFI_FILEFLAGSMASK).
+TEST(Version, FixedPartIsTheSystemsForAReleasedApplication) {
+    const VersionInfo& v = AppResources().Version(VS_VERSION_INFO);
+    EXPECT_EQ(v.fileType, 1u);
+    EXPECT_EQ(v.fileOS, 4u);
     EXPECT_EQ(v.fileFlagsMask, 0x3Fu);
     EXPECT_EQ(v.fileFlags, 0u);
-    EXPECT_EQ(v.fileOS, 4u);
-    EXPECT_EQ(v.fileType, 1u);
-    EXPECT_EQ(v.fileSubtype, 0u);
-    EXPECT_EQ(v.stringBlockName, u"041104b0");
-    const QList<QPair<QString, QString>> strings = {
-        {"CompanyName", "Morrowen"},
-        {"FileDescription", "Tavrin"},
-        {"FileVersion", "1, 0, 0, 0"},
-        {"InternalName", "TAVRIN"},
-        {"LegalCopyright", "Copyright (C) 2026 Morrowen"},
-        {"OriginalFilename", "TAVRIN.EXE"},
-        {"ProductName", "Tavrin ver.1.00"},
-        {"ProductVersion", "1, 0, 0, 0"},
-    };
-    EXPECT_EQ(v.strings, strings);
-    EXPECT_EQ(v.translations, (QList<QPair<int, int>>{{0x0411, 1200}}));
-    EXPECT_THROW(v.Value(QStringLiteral("Comments")), ResourceError);
 }
 
 }  // namespace

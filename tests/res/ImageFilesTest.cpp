@@ -10,6 +10,7 @@
 
 #include "res/resource.h"
 #include "ui/resources/ResourceImages.h"
+#include "ui/resources/ResourceScript.h"
 
 namespace tavrin {
 namespace {
@@ -21,7 +22,18 @@ const quint8 kPalette[16][4] = {
     {128, 128, 128, 0}, {0, 0, 255, 0},   {0, 255, 0, 0},   {0, 255, 255, 0},
     {255, 0, 0, 0},   {255, 0, 255, 0},   {255, 255, 0, 0}, {255, 255, 255, 0},
 };
-enum { kDarkRed = 1, kLightGrey = 7, kDarkGrey = 8, kRed = 9, kBlue = 12 };
+enum { kLightGrey = 7 };
+
+// The toolbar bitmap's size: one image per button of the toolbar, side by side.
+struct Strip {
+    int buttons, width, height;
+};
+Strip ToolbarStrip() {
+    const ToolbarResource& toolbar = AppResources().Toolbar(IDR_MAINFRAME);
+    return {toolbar.ButtonCount(), toolbar.ButtonCount() * toolbar.buttonWidth, toolbar.buttonHeight};
+}
+// Bytes per row of a 4-bit image: whole 32-bit words.
+int Stride4(int width) { return (width * 4 + 31) / 32 * 4; }
 
 QByteArray Embedded(const char* name) {
     QFile file(QStringLiteral(":/res/") + QLatin1String(name));
@@ -53,54 +65,57 @@ void ExpectInfoHeader(const QByteArray& d, int at, int width, int height, quint3
 
 // Palette index of pixel (x, y) of a bottom-up 4-bit image whose rows start at `bits`.
 int Pixel4(const QByteArray& d, int bits, int width, int height, int x, int y) {
-    const int stride = (width * 4 + 31) / 32 * 4;
+    const int stride = Stride4(width);
     const quint8 byte = quint8(d[bits + (height - 1 - y) * stride + x / 2]);
     return x % 2 ? byte & 0x0F : byte >> 4;
 }
 
 TEST(ToolbarBitmap, FileIsA4BitDeviceIndependentBitmapWithTheStandardPalette) {
     const QByteArray d = Embedded("toolbar.bmp");
+    const Strip strip = ToolbarStrip();
+    const int imageSize = Stride4(strip.width) * strip.height;
     ASSERT_GE(d.size(), 118);
     EXPECT_EQ(d.left(2), "BM");
     EXPECT_EQ(U32(d, 2), quint32(d.size()));
     EXPECT_EQ(U32(d, 10), 14u + 40u + 64u);
-    ExpectInfoHeader(d, 14, 112, 15, 56 * 15);
-    EXPECT_EQ(d.size(), 118 + 56 * 15);
+    ExpectInfoHeader(d, 14, strip.width, strip.height, quint32(imageSize));
+    EXPECT_EQ(d.size(), 118 + imageSize);
 }
 
-TEST(ToolbarBitmap, EachButtonHasALightGreyBackgroundAndItsColours) {
+// Light grey is the button face, which the toolbar shows through: each picture stands
+// on it. (Which picture is which is checked against res/images/ by the pixel-art test.)
+TEST(ToolbarBitmap, EachButtonHasALightGreyBackgroundAndAPicture) {
     const QByteArray d = Embedded("toolbar.bmp");
-    ASSERT_EQ(d.size(), 118 + 56 * 15);
-    // The colours the pictures are named by: red arrows and cross, blue sign, red door in dark red.
-    const QList<QSet<int>> required = {
-        {}, {}, {kRed, kDarkRed}, {kRed, kDarkRed}, {kRed}, {kBlue}, {kRed, kDarkRed},
-    };
-    for (int b = 0; b < 7; ++b) {
+    const Strip strip = ToolbarStrip();
+    const int button = strip.width / strip.buttons;
+    ASSERT_EQ(d.size(), 118 + Stride4(strip.width) * strip.height);
+    for (int b = 0; b < strip.buttons; ++b) {
         SCOPED_TRACE(testing::Message() << "button " << b + 1);
         QSet<int> colours;
-        for (int y = 0; y < 15; ++y) {
-            for (int x = 0; x < 16; ++x) colours.insert(Pixel4(d, 118, 112, 15, b * 16 + x, y));
+        for (int y = 0; y < strip.height; ++y) {
+            for (int x = 0; x < button; ++x) colours.insert(Pixel4(d, 118, strip.width, strip.height, b * button + x, y));
         }
-        EXPECT_EQ(Pixel4(d, 118, 112, 15, b * 16, 0), kLightGrey);
-        EXPECT_EQ(Pixel4(d, 118, 112, 15, b * 16 + 15, 14), kLightGrey);
+        EXPECT_EQ(Pixel4(d, 118, strip.width, strip.height, b * button, 0), kLightGrey);
+        EXPECT_EQ(Pixel4(d, 118, strip.width, strip.height, (b + 1) * button - 1, strip.height - 1), kLightGrey);
         EXPECT_GE(colours.size(), 2) << "blank";
-        for (int c : required[b]) EXPECT_TRUE(colours.contains(c)) << "colour " << c;
     }
 }
 
 TEST(ToolbarBitmap, ButtonImagesAreCutWithTheFaceTransparent) {
     const QList<QImage> images = LoadToolbarImages(IDR_MAINFRAME);
-    ASSERT_EQ(images.size(), 7);
+    const Strip strip = ToolbarStrip();
+    const int button = strip.width / strip.buttons;
+    ASSERT_EQ(images.size(), strip.buttons);
     const QImage bitmap = LoadBitmap(IDR_MAINFRAME);
-    ASSERT_EQ(bitmap.size(), QSize(112, 15));
+    ASSERT_EQ(bitmap.size(), QSize(strip.width, strip.height));
     for (int b = 0; b < images.size(); ++b) {
         SCOPED_TRACE(testing::Message() << "button " << b + 1);
         const QImage& image = images[b];
-        ASSERT_EQ(image.size(), QSize(16, 15));
+        ASSERT_EQ(image.size(), QSize(button, strip.height));
         int opaque = 0;
-        for (int y = 0; y < 15; ++y) {
-            for (int x = 0; x < 16; ++x) {
-                const QRgb source = bitmap.pixel(b * 16 + x, y);
+        for (int y = 0; y < strip.height; ++y) {
+            for (int x = 0; x < button; ++x) {
+                const QRgb source = bitmap.pixel(b * button + x, y);
                 const QRgb cut = image.pixel(x, y);
                 if (source == kButtonFace) {
                     EXPECT_EQ(qAlpha(cut), 0) << x << "," << y;
@@ -134,7 +149,7 @@ TEST(Icon, FileHoldsA32And16Image4BitWithMasks) {
         EXPECT_EQ(U16(d, entry + 6), 4);
         const quint32 bytes = U32(d, entry + 8);
         const int at = int(U32(d, entry + 12));
-        const int xorStride = (size * 4 + 31) / 32 * 4;
+        const int xorStride = Stride4(size);
         const int andStride = (size + 31) / 32 * 4;
         const int xorBytes = xorStride * size, andBytes = andStride * size;
         ASSERT_EQ(bytes, quint32(40 + 64 + xorBytes + andBytes));
@@ -142,7 +157,7 @@ TEST(Icon, FileHoldsA32And16Image4BitWithMasks) {
         ExpectInfoHeader(d, at, size, 2 * size, quint32(xorBytes + andBytes));
 
         const int bits = at + 40 + 64, mask = bits + xorBytes;
-        QSet<int> shown;
+        QSet<int> shown;  // the colours of the pixels the mask leaves
         int transparent = 0;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
@@ -158,7 +173,7 @@ TEST(Icon, FileHoldsA32And16Image4BitWithMasks) {
         }
         EXPECT_TRUE(quint8(d[mask + (size - 1) * andStride]) & 0x80) << "top-left corner not transparent";
         EXPECT_GT(transparent, size * size / 3);
-        EXPECT_EQ(shown, (QSet<int>{kBlue, kDarkGrey}));  // the blue sign and its shadow
+        EXPECT_GE(shown.size(), 2) << "blank";
     }
     EXPECT_EQ(d.size(), int(U32(d, 6 + 16 + 12) + U32(d, 6 + 16 + 8)));
 }

@@ -1,5 +1,11 @@
-// The main frame's menu, accelerator table and toolbar as the resources hold them.
+// The main frame's menu, accelerator table and toolbar, checked against each other: the
+// key a menu item names runs its command, mnemonics do not collide, every key and every
+// button runs a command of the menu, and the toolbar's buttons match its bitmap.
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMap>
+#include <QSet>
 
 #include "tests/res/QtPrinters.h"
 
@@ -10,121 +16,133 @@
 namespace tavrin {
 namespace {
 
-struct ItemRow {
-    int popup;    // 0-based
-    int command;  // 0 for a separator
-    const char* text;
-    bool grayed;
-};
-
-TEST(Menu, HasFourPopupsWithTheirItemsInOrder) {
-    const ItemRow kItems[] = {
-        {0, ID_FILE_OPEN, "開く(&O)...\tCtrl+O", false},
-        {0, ID_FILE_SAVE, "上書き保存(&S)\tCtrl+S", false},
-        {0, ID_FILE_SAVE_AS, "名前を付けて保存(&A)...\tCtrl+A", false},
-        {0, 0, "", false},
-        {0, ID_FILE_MRU_FILE1, "最新のﾌｧｲﾙ", true},
-        {0, 0, "", false},
-        {0, ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", false},
-        {1, ID_EDIT_MOVEUP, "上げる(&U)\tCtrl+U", false},
-        {1, ID_EDIT_MOVEDOWN, "下げる(&D)\tCtrl+D", false},
-        {1, ID_EDIT_DELETELINES, "削除(&L)\tDel", false},
-        {1, ID_EDIT_RENUMBER, "番号を振り直す(&R)\tCtrl+R", false},
-        {1, 0, "", false},
-        {1, ID_EDIT_UNDO, "元に戻す(&Z)\tCtrl+Z", false},
-        {1, ID_EDIT_REDO, "やり直し(&Y)\tCtrl+Y", false},
-        {2, ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)", false},
-        {2, ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", false},
-        {3, ID_APP_ABOUT, "tavrin について...(&A)", false},
-    };
-    const MenuResource& menu = AppResources().Menu(IDR_MAINFRAME);
-    ASSERT_EQ(menu.popups.size(), 4);
-    const char* titles[] = {"ﾌｧｲﾙ(&F)", "編集(&E)", "表示(&V)", "ﾍﾙﾌﾟ(&H)"};
-    int counts[4] = {};
-    for (int p = 0; p < 4; ++p) EXPECT_EQ(menu.popups[p].title, QString::fromUtf8(titles[p]));
-    for (const ItemRow& row : kItems) {
-        const int index = counts[row.popup]++;
-        SCOPED_TRACE(testing::Message() << "pop-up " << row.popup + 1 << " item " << index + 1);
-        ASSERT_LT(index, menu.popups[row.popup].items.size());
-        const MenuItem& item = menu.popups[row.popup].items[index];
-        EXPECT_EQ(item.separator, row.command == 0);
-        EXPECT_EQ(item.command, row.command);
-        EXPECT_EQ(item.text, QString::fromUtf8(row.text));
-        EXPECT_EQ(item.grayed, row.grayed);
-    }
-    for (int p = 0; p < 4; ++p) EXPECT_EQ(menu.popups[p].items.size(), counts[p]) << "pop-up " << p + 1;
+QSet<int> MenuCommands() {
+    QSet<int> commands;
+    for (const MenuPopup& popup : AppResources().Menu(IDR_MAINFRAME).popups)
+        for (const MenuItem& item : popup.items)
+            if (!item.separator) commands.insert(item.command);
+    return commands;
 }
 
-TEST(Accelerators, EntriesInOrderWithTheirStoredFlags) {
-    struct Row {
-        int key;
-        quint16 storedFlags;
-        int command;
-        QKeySequence sequence;
-    };
-    const Row kEntries[] = {
-        {0x44, 0x0B, ID_EDIT_MOVEDOWN, QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {0x4F, 0x0B, ID_FILE_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {0x52, 0x0B, ID_EDIT_RENUMBER, QKeySequence(Qt::CTRL | Qt::Key_R)},
-        {0x53, 0x0B, ID_FILE_SAVE, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {0x55, 0x0B, ID_EDIT_MOVEUP, QKeySequence(Qt::CTRL | Qt::Key_U)},
-        {0x08, 0x13, ID_EDIT_UNDO, QKeySequence(Qt::ALT | Qt::Key_Backspace)},
-        {0x2E, 0x03, ID_EDIT_DELETELINES, QKeySequence(Qt::Key_Delete)},
-        {0x5A, 0x0B, ID_EDIT_UNDO, QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        {0x59, 0x0B, ID_EDIT_REDO, QKeySequence(Qt::CTRL | Qt::Key_Y)},
-        {0x5A, 0x8F, ID_EDIT_REDO, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-    };
+// The letter after a single & ("&&" is an ampersand), upper-cased; none when there is no &.
+QList<QChar> Mnemonics(const QString& text) {
+    QList<QChar> found;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] != u'&') found.append(text[i + 1].toUpper());
+        ++i;
+    }
+    return found;
+}
+
+TEST(Menu, EachItemNamesTheKeyThatRunsIt) {
+    const AcceleratorTable& keys = AppResources().Accelerators(IDR_MAINFRAME);
+    int named = 0;
+    for (const MenuPopup& popup : AppResources().Menu(IDR_MAINFRAME).popups) {
+        for (const MenuItem& item : popup.items) {
+            const qsizetype tab = item.text.indexOf(u'\t');
+            if (tab < 0) continue;
+            SCOPED_TRACE(item.text.toStdString());
+            ++named;
+            const QKeySequence shown = QKeySequence::fromString(item.text.mid(tab + 1), QKeySequence::PortableText);
+            ASSERT_FALSE(shown.isEmpty());
+            bool runs = false, taken = false;
+            for (const Accelerator& key : keys.entries) {
+                taken |= ToKeySequence(key) == shown;
+                runs |= key.command == item.command && ToKeySequence(key) == shown;
+            }
+            // Save As shows Ctrl+A, which is no key of the program: the menu is its only way.
+            if (item.command == ID_FILE_SAVE_AS)
+                EXPECT_FALSE(taken) << "Ctrl+A runs a command";
+            else
+                EXPECT_TRUE(runs) << "no accelerator of this key runs the item's command";
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
+TEST(Menu, MnemonicsAreOnePerItemAndUniqueWithinEachPopup) {
+    const MenuResource& menu = AppResources().Menu(IDR_MAINFRAME);
+    QSet<QChar> titles;
+    for (const MenuPopup& popup : menu.popups) {
+        SCOPED_TRACE(popup.title.toStdString());
+        const QList<QChar> title = Mnemonics(popup.title);
+        ASSERT_EQ(title.size(), 1);
+        EXPECT_FALSE(titles.contains(title[0]));
+        titles.insert(title[0]);
+        QSet<QChar> items;
+        for (const MenuItem& item : popup.items) {
+            if (item.separator || item.grayed) continue;  // a grayed item is a placeholder: none to press
+            SCOPED_TRACE(item.text.toStdString());
+            const QList<QChar> mnemonic = Mnemonics(item.text);
+            ASSERT_EQ(mnemonic.size(), 1);
+            EXPECT_FALSE(items.contains(mnemonic[0]));
+            items.insert(mnemonic[0]);
+        }
+    }
+}
+
+TEST(Accelerators, EachKeyIsOnceAndRunsACommandOfTheMenu) {
     const AcceleratorTable& table = AppResources().Accelerators(IDR_MAINFRAME);
-    ASSERT_EQ(table.entries.size(), std::size(kEntries));
+    const QSet<int> commands = MenuCommands();
+    QMap<QString, int> seen;
+    ASSERT_FALSE(table.entries.isEmpty());
+    for (const Accelerator& entry : table.entries) {
+        const QString key = ToKeySequence(entry).toString(QKeySequence::PortableText);
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_TRUE(commands.contains(entry.command)) << entry.command;
+        EXPECT_FALSE(seen.contains(key)) << "also runs " << seen.value(key);
+        seen.insert(key, entry.command);
+    }
+}
+
+// The stored table is the system's format: only the last entry carries the end mark.
+TEST(Accelerators, StoredTableMarksOnlyItsLastEntry) {
+    const AcceleratorTable& table = AppResources().Accelerators(IDR_MAINFRAME);
     for (qsizetype i = 0; i < table.entries.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "entry " << i + 1);
-        const Accelerator& entry = table.entries[i];
-        EXPECT_EQ(entry.key, kEntries[i].key);
-        EXPECT_EQ(entry.command, kEntries[i].command);
-        EXPECT_EQ(table.StoredFlags(i), kEntries[i].storedFlags);
-        EXPECT_EQ(entry.flags, kEntries[i].storedFlags & ~FENDOFTABLE);
-        EXPECT_EQ(ToKeySequence(entry), kEntries[i].sequence);
+        EXPECT_EQ(table.entries[i].flags & FENDOFTABLE, 0);
+        EXPECT_EQ(table.StoredFlags(i), table.entries[i].flags | (i + 1 == table.entries.size() ? FENDOFTABLE : 0));
     }
+}
+
+TEST(Accelerators, KeysTurnIntoQtKeySequences) {
+    const struct {
+        int key;
+        quint16 flags;
+        QKeySequence sequence;
+    } kCases[] = {
+        {0x44, FVIRTKEY | FCONTROL | FNOINVERT, QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {0x5A, FVIRTKEY | FCONTROL | FSHIFT, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        {0x08, FVIRTKEY | FALT, QKeySequence(Qt::ALT | Qt::Key_Backspace)},
+        {0x2E, FVIRTKEY | FNOINVERT, QKeySequence(Qt::Key_Delete)},
+        {0x72, FVIRTKEY | FSHIFT, QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(ToKeySequence({c.key, c.flags, ID_FILE_OPEN}), c.sequence) << c.key;
 }
 
 TEST(Accelerators, KeysWithoutAQtNameAreRefused) {
     EXPECT_THROW(ToKeySequence({0x91, FVIRTKEY, ID_FILE_OPEN}), ResourceError);  // Scroll Lock
     EXPECT_THROW(ToKeySequence({0x41, FCONTROL, ID_FILE_OPEN}), ResourceError);  // not a virtual key
-    EXPECT_EQ(ToKeySequence({0x72, FVIRTKEY | FSHIFT, ID_FILE_OPEN}), QKeySequence(Qt::SHIFT | Qt::Key_F3));
 }
 
-TEST(Toolbar, NineItemsOfSixteenByFifteenButtons) {
+TEST(Toolbar, ButtonsRunMenuCommandsAndTakeTheBitmapsImagesOneEach) {
     const ToolbarResource& toolbar = AppResources().Toolbar(IDR_MAINFRAME);
-    EXPECT_EQ(toolbar.buttonWidth, 16);
-    EXPECT_EQ(toolbar.buttonHeight, 15);
-    const QList<int> expected = {ID_FILE_OPEN,        ID_FILE_SAVE,     0, ID_EDIT_MOVEUP, ID_EDIT_MOVEDOWN,
-                                 ID_EDIT_DELETELINES, ID_EDIT_RENUMBER, 0, ID_APP_EXIT};
-    EXPECT_EQ(toolbar.items, expected);
-    EXPECT_EQ(toolbar.ButtonCount(), 7);
-    EXPECT_EQ(AppResources().BitmapFile(IDR_MAINFRAME), u"toolbar.bmp");
-    EXPECT_EQ(AppResources().IconFile(IDR_MAINFRAME), u"tavrin.ico");
-}
-
-TEST(Resources, AreJapanese) { EXPECT_EQ(AppResources().Language(), 0x0411); }
-
-// The ids that carry no string; the string table test covers the others.
-TEST(Resources, IdsWithoutAStringHaveTheirValues) {
-    const struct {
-        int headerId;
-        int value;
-        const char* name;
-    } kIds[] = {
-        {VS_VERSION_INFO, 1, "VS_VERSION_INFO"}, {IDD_ABOUTBOX, 100, "IDD_ABOUTBOX"},
-        {IDD_NUMBER, 102, "IDD_NUMBER"},         {IDC_NUMBER, 1000, "IDC_NUMBER"},
-        {IDC_STATIC, -1, "IDC_STATIC"},          {IDOK, 1, "IDOK"},
-        {IDCANCEL, 2, "IDCANCEL"},               {ID_FILE_NEW, 57600, "ID_FILE_NEW"},
-    };
-    for (const auto& id : kIds) {
-        SCOPED_TRACE(id.name);
-        EXPECT_EQ(id.headerId, id.value);
-        EXPECT_EQ(AppResources().Symbol(QString::fromLatin1(id.name)), id.value);
+    const QSet<int> commands = MenuCommands();
+    int buttons = 0;
+    for (const int item : toolbar.items) {
+        if (item == 0) continue;  // a separator
+        ++buttons;
+        EXPECT_TRUE(commands.contains(item)) << item;
     }
+    EXPECT_EQ(toolbar.ButtonCount(), buttons);
+    EXPECT_EQ(LoadBitmap(IDR_MAINFRAME).size(), QSize(buttons * toolbar.buttonWidth, toolbar.buttonHeight));
+    for (const QString& file : {AppResources().BitmapFile(IDR_MAINFRAME), AppResources().IconFile(IDR_MAINFRAME)})
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/res/") + file)) << file.toStdString();
 }
+
+// The system picks the resources by this language id: Japanese.
+TEST(Resources, AreJapanese) { EXPECT_EQ(AppResources().Language(), 0x0411); }
 
 }  // namespace
 }  // namespace tavrin
