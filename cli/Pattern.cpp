@@ -42,7 +42,7 @@ std::string NoteOn(const re2::RE2& refused) {
     switch (refused.error_code()) {
     case re2::RE2::ErrorBadEscape:
         return arg.size() == 2 && IsDigit(arg[1]) ? " (back-references are not supported)" : "";
-    case re2::RE2::ErrorRepeatSize: return " (a count is at most 1000, and nested counts multiply)";
+    case re2::RE2::ErrorRepeatSize: return " (counts run from low to high, up to 1000, and nested counts multiply)";
     case re2::RE2::ErrorPatternTooLarge:
         return " (it needs more than the " + std::to_string(Pattern::kMemoryBudget >> 20) + " MB a pattern may take)";
     default: return "";
@@ -61,7 +61,14 @@ std::unique_ptr<re2::RE2> Compiled(const std::string& text, const std::string& p
 
 }  // namespace
 
-Pattern::Pattern(const std::string& pattern) : re2_(Compiled(pattern, pattern)) {
+Pattern::Pattern(const std::string& pattern) {
+    // Plain text, the most common pattern, is looked for as such: a call of RE2 costs
+    // four times the search of a short line.
+    if (pattern.find_first_of("\\.[]()*+?{}|^$") == std::string::npos) {
+        text_ = pattern;
+        return;
+    }
+    re2_ = Compiled(pattern, pattern);
     // RE2 20220601 loses the Latin-1 reading of the text it factors out in front of
     // alternatives ("\xb1" in "\xb1x|\xb1y"), makes UTF-8 of it for the prefix it
     // searches for first, and so never finds a byte from 0x80 up there. An empty group
@@ -73,6 +80,7 @@ Pattern::Pattern(const std::string& pattern) : re2_(Compiled(pattern, pattern)) 
 Pattern::~Pattern() = default;
 
 bool Pattern::Matches(std::string_view line) const {
+    if (!re2_) return line.find(text_) != std::string_view::npos;
     return re2::RE2::PartialMatch(re2::StringPiece(line.data(), line.size()), *re2_);
 }
 

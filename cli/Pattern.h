@@ -33,7 +33,8 @@ public:
     bool MatchesHolding(std::string_view line) const { return Matches(line); }
 
 private:
-    std::unique_ptr<re2::RE2> re2_;
+    std::string text_;               // the pattern, where it is plain text: looked for as text
+    std::unique_ptr<re2::RE2> re2_;  // else RE2 matches
 };
 
 }  // namespace tavrin::cli

@@ -17,6 +17,10 @@ TEST(Pattern, MatchesTheLinesItShould) {
         std::vector<std::string> matched;
         std::vector<std::string> refused;
     } cases[] = {
+        // Plain text anywhere in the line, case and bytes as they are.
+        {"item 0", {"an item 01", "item 0"}, {"ite m 0", "Item 0", "item\t0"}},
+        {"\xb1\xb2", {"x\xb1\xb2"}, {"\xb1", "\xb2\xb1"}},
+        {"", {"anything", ""}, {}},
         // Anchors: only at the ends of the line, wherever they stand; a CR is a byte.
         {"^ab", {"abc", "ab"}, {"cab", " ab"}},
         {"ab$", {"cab"}, {"abc", "ab\r"}},
@@ -29,7 +33,6 @@ TEST(Pattern, MatchesTheLinesItShould) {
         {"^(a|b)+$", {"abba", "a"}, {"abc", ""}},
         {"a|", {"zzz", ""}, {}},
         {"^(|x)y$", {"y", "xy"}, {"xxy"}},
-        {"", {"anything", ""}, {}},
         {"^a**$", {"", "aa"}, {"ab"}},
         {"^ab?c$", {"ac", "abc"}, {"abbc"}},
         {"^ab+c$", {"abc", "abbbc"}, {"ac"}},
@@ -82,7 +85,6 @@ TEST(Pattern, MatchesTheLinesItShould) {
         {"\\\\", {"\x95\x5c"}, {"\x95"}},
         // Bytes from 0x80 up in the pattern, also where text before alternatives is
         // factored out of them.
-        {"\xb1\xb2", {"x\xb1\xb2"}, {"\xb1", "\xb2\xb1"}},
         {"[\xb1-\xdd]", {"\xb3"}, {"\xde", "a"}},
         {"\xb1x|\xb1y", {"\xb1y", "a\xb1x"}, {"\xb1", "x"}},
         {"^(\xb1x|\xb1y)", {"\xb1x"}, {"a\xb1x"}},
@@ -111,15 +113,16 @@ TEST(Pattern, MatchesOnlyTheLinesBytes) {
 TEST(Pattern, RefusesWithRe2sReason) {
     std::string tooLarge;
     for (int i = 0; i < 6000; ++i) tooLarge += "x{1000}";
+    const std::string counts = " (counts run from low to high, up to 1000, and nested counts multiply)";
     const struct {
         std::string pattern;
         std::string reason;
     } cases[] = {
         {"(a)\\1", "invalid escape sequence: '\\1' (back-references are not supported)"},
         {"(.*)*\\1x", "invalid escape sequence: '\\1' (back-references are not supported)"},
-        {"a{1001}", "invalid repetition size: '{1001}' (a count is at most 1000, and nested counts multiply)"},
-        {"((a{1,1000}){1,1000}){1,1000}",
-         "invalid repetition size: '{1,1000}' (a count is at most 1000, and nested counts multiply)"},
+        {"a{1001}", "invalid repetition size: '{1001}'" + counts},
+        {"a{2,1}", "invalid repetition size: '{2,1}'" + counts},
+        {"((a{1,1000}){1,1000}){1,1000}", "invalid repetition size: '{1,1000}'" + counts},
         {tooLarge, "pattern too large - compile failed (it needs more than the 64 MB a pattern may take)"},
         {"(", "missing ): '('"},
         {"a)", "unexpected ): 'a)'"},
