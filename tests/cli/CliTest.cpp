@@ -404,9 +404,9 @@ TEST_F(CliTest, UsageErrorsEndWithStatusTwoAndTouchNothing) {
     }
 }
 
-// Patterns that glibc's matcher ran on for minutes and gigabytes are refused before the
-// file is read, in the few megabytes the tool takes (the limit is left out under
-// AddressSanitizer, which reserves terabytes of address space).
+// Patterns that would cost a matcher without bounds minutes and gigabytes are refused
+// before the file is read, within 64 MB of address space (no limit under
+// AddressSanitizer, which reserves terabytes of it).
 TEST_F(CliTest, PatternsBeyondTheMatchersBoundsAreUsageErrors) {
     WriteBytes(file_, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\nxx\naaaaaaaaaaaaaaaaaaaaaaaaaaaa\n");
     const auto boundMemory = [] {
