@@ -54,10 +54,13 @@ fuzz: fuzz-build
 fuzz-smoke: fuzz-build
 	@tests/fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 
-# Windows, cross-built with mingw-w64; ctest runs the test programs under Wine.
+# Windows, cross-built with mingw-w64; ctest runs the test programs under Wine. RE2 is
+# cross-built from Debian's source package into the build folder, once.
 windows: deps
+	@JOBS=$(JOBS) scripts/cross-build-re2 $(WINDOWS_BUILD)/re2
 	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-		-DTAVRIN_LINUX_CLI=$(abspath $(BUILD))/cli/tavrin-cli $(CMAKE_FLAGS) >/dev/null
+		-DTAVRIN_LINUX_CLI=$(abspath $(BUILD))/cli/tavrin-cli -DTAVRIN_RE2_WINDOWS=$(abspath $(WINDOWS_BUILD))/re2 \
+		$(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 # The Linux tool is built too: the Windows one is compared with it.

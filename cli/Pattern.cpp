@@ -3,227 +3,85 @@
 #include <re2/re2.h>
 
 #include <algorithm>
-#include <cassert>
-#include <cstring>
-#include <utility>
 
 #include "cli/UsageError.h"
-#include "doc/FileError.h"
 #include "core/CodePage.h"
-#include "core/ListConstants.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TAVRIN_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TAVRIN_ADDRESS_SANITIZER 1
-#endif
-#endif
+#include "doc/FileError.h"
 
 namespace tavrin::cli {
 
 namespace {
 
-constexpr std::size_t kNone = std::string_view::npos;
-
-// After a backslash outside brackets both read a punctuation byte as itself, except
-// these four, which glibc reads as word and text boundaries. A letter or a digit
-// differs: \n is a newline to RE2 and the letter n to glibc, \1 and \w are glibc's own.
-bool SameEscape(char c) {
-    return std::string_view("!\"#$%&()*+,-./:;=?@[\\]^_{|}~").find(c) != kNone;
-}
-
-// The character classes both know, with the same bytes in the C locale.
-bool SameClass(std::string_view name) {
-    static constexpr std::string_view kNames[] = {"alnum", "alpha", "blank", "cntrl", "digit",  "graph",
-                                                  "lower", "print", "punct", "space", "upper", "xdigit"};
-    return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
-}
-
-// The ']' that ends the bracket expression opened at p[open], where both read it alike;
-// kNone where they would not: a backslash inside is a plain byte to glibc and an escape
-// to RE2, and RE2 knows neither [= =] nor [. .].
-std::size_t SameBracketEnd(std::string_view p, std::size_t open) {
-    std::size_t i = open + 1;
-    if (i < p.size() && p[i] == '^') ++i;
-    if (i < p.size() && p[i] == ']') ++i;  // a ']' first is one of the set
-    for (; i < p.size(); ++i) {
-        if (p[i] == ']') return i;
-        if (p[i] == '\\') return kNone;
-        if (p[i] == '[' && i + 1 < p.size()) {
-            if (p[i + 1] == '=' || p[i + 1] == '.') return kNone;
-            if (p[i + 1] == ':') {
-                const std::size_t close = p.find(":]", i + 2);
-                if (close == kNone || !SameClass(p.substr(i + 2, close - i - 2))) return kNone;
-                i = close + 1;
-            }
-        }
-    }
-    return kNone;
-}
-
-// Whether p[open], a '{', begins {N}, {N,} or {N,M}: glibc also takes {,M}, which RE2
-// reads as text.
-bool IsInterval(std::string_view p, std::size_t open) {
-    std::size_t i = open + 1;
-    const auto digits = [&] {
-        const std::size_t from = i;
-        while (i < p.size() && IsDigit(p[i])) ++i;
-        return i > from;
-    };
-    if (!digits()) return false;
-    if (i < p.size() && p[i] == ',') {
-        ++i;
-        digits();
-    }
-    return i < p.size() && p[i] == '}';
-}
-
-// Whether RE2 in its POSIX syntax reads a pattern that glibc accepts as glibc does. Its
-// anchors, brackets, ranges, classes, intervals, alternatives (empty ones too), '.' on
-// every byte and stacked repetitions (a**) agree; only what is checked here differs,
-// and a pattern RE2 refuses (a ')' with no '(', which glibc takes as a byte, a count
-// above 1000) is left to glibc as well. A byte from 0x80 up in the pattern is left to
-// glibc too: RE2 20220601 (Debian 12's) loses the Latin-1 reading of such a byte where
-// it merges literals, so that "\xb1|\xb1," or "\xb1>{00}" never match a line holding 0xB1.
-bool Re2ReadsAlike(std::string_view p) {
-    if (std::any_of(p.begin(), p.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) return false;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        switch (p[i]) {
-        case '\\':
-            if (++i == p.size() || !SameEscape(p[i])) return false;
-            break;
-        case '[':
-            i = SameBracketEnd(p, i);
-            if (i == kNone) return false;
-            break;
-        case '{':
-            if (!IsInterval(p, i)) return false;
-            break;
-        default: break;
-        }
-    }
-    return true;
-}
-
-// What every line that a pattern matches holds: the longest run of plain bytes at its
-// top level, none of them repeated or made optional; and whether the pattern is that text
-// alone. A pattern with an alternative or a group is not looked into: nothing is known.
-struct RequiredText {
-    std::string text;
-    bool whole = false;
-};
-
-RequiredText RequiredTextOf(std::string_view p) {
-    std::string best;
-    std::string run;
-    bool whole = true;
-    bool lastPlain = false;  // the last atom is the last byte of run
-    const auto endRun = [&] {
-        if (run.size() > best.size()) best = run;
-        run.clear();
-        lastPlain = false;
-    };
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        switch (p[i]) {
-        case '|':
-        case '(':
-        case ')': return {};
-        case '\\':
-            if (i + 1 == p.size() || !SameEscape(p[i + 1])) return {};
-            run += p[++i];
-            lastPlain = true;
-            break;
-        case '[':
-            i = SameBracketEnd(p, i);
-            if (i == kNone) return {};
-            whole = false;
-            endRun();
-            break;
-        case '.':
-        case '^':
-        case '$':
-            whole = false;
-            endRun();
-            break;
-        case '{':
-            if (!IsInterval(p, i)) return {};
-            i = p.find('}', i);
-            [[fallthrough]];
-        case '*':
-        case '+':
-        case '?':
-            // The byte repeated may be absent or come more than once: it leaves the run.
-            if (lastPlain) run.pop_back();
-            whole = false;
-            endRun();
-            break;
-        default:
-            run += p[i];
-            lastPlain = true;
-        }
-    }
-    endRun();
-    return {best, whole};
-}
-
-std::unique_ptr<re2::RE2> Re2Of(const std::string& pattern) {
+re2::RE2::Options Options() {
     re2::RE2::Options options;
+    // POSIX ERE: no Perl classes (\d, \w), no \b, no (?flags); case counts.
     options.set_posix_syntax(true);
     options.set_longest_match(true);
     options.set_encoding(re2::RE2::Options::EncodingLatin1);  // a byte is a character
-    options.set_one_line(true);  // ^ and $ only at the ends of the line, as glibc without REG_NEWLINE
-    options.set_dot_nl(true);    // as glibc's '.'
+    options.set_one_line(true);  // ^ and $ at the ends of the line only
+    options.set_dot_nl(true);    // '.' is any byte
     options.set_never_capture(true);
+    options.set_max_mem(Pattern::kMemoryBudget);
     options.set_log_errors(false);
-    auto re2 = std::make_unique<re2::RE2>(pattern, options);
-    if (!re2->ok()) return nullptr;
+    return options;
+}
+
+// RE2's reason, with the piece of the pattern it names quoted as the pattern is: the
+// piece may hold a line end or an escape sequence.
+std::string ReasonOf(const re2::RE2& refused) {
+    std::string reason = refused.error();
+    const std::string& piece = refused.error_arg();
+    if (!piece.empty() && reason.ends_with(piece))
+        reason.replace(reason.size() - piece.size(), piece.size(), QuoteName(piece));
+    return reason;
+}
+
+// What RE2's reason leaves unsaid for the patterns it refuses that other tools take.
+std::string NoteOn(const re2::RE2& refused) {
+    const std::string& arg = refused.error_arg();
+    switch (refused.error_code()) {
+    case re2::RE2::ErrorBadEscape:
+        return arg.size() == 2 && IsDigit(arg[1]) ? " (back-references are not supported)" : "";
+    case re2::RE2::ErrorRepeatSize: return " (counts run from low to high, up to 1000, and nested counts multiply)";
+    case re2::RE2::ErrorPatternTooLarge:
+        return " (it needs more than the " + std::to_string(Pattern::kMemoryBudget >> 20) + " MB a pattern may take)";
+    default: return "";
+    }
+}
+
+// text compiled; pattern is what the user gave, for the message where RE2 refuses it.
+std::unique_ptr<re2::RE2> Compiled(const std::string& text, const std::string& pattern) {
+    auto re2 = std::make_unique<re2::RE2>(text, Options());
+    if (!re2->ok()) {
+        throw UsageError("bad regular expression " + QuoteName(pattern) + " in --match: " + ReasonOf(*re2) +
+                         NoteOn(*re2));
+    }
     return re2;
 }
 
 }  // namespace
 
-Pattern::Pattern(const std::string& pattern, Engine preferred) {
-    // The tool never sets a locale, so the C locale's byte-for-byte rules apply.
-    const int error = regcomp(&glibc_, pattern.c_str(), REG_EXTENDED | REG_NOSUB);
-    if (error != 0) {
-        char reason[256];
-        regerror(error, &glibc_, reason, sizeof reason);
-        throw UsageError("bad regular expression " + QuoteName(pattern) + " in --match: " + reason);
-    }
-    if (preferred == Engine::Glibc) return;
-    RequiredText required = RequiredTextOf(pattern);
-    required_ = std::move(required.text);
-    if (required.whole && preferred == Engine::Text) {
-        engine_ = Engine::Text;
+Pattern::Pattern(const std::string& pattern) {
+    // Plain text, the most common pattern, is looked for as such: a call of RE2 costs
+    // four times the search of a short line.
+    if (pattern.find_first_of("\\.[]()*+?{}|^$") == std::string::npos) {
+        text_ = pattern;
         return;
     }
-    if (Re2ReadsAlike(pattern)) re2_ = Re2Of(pattern);
-    if (re2_) engine_ = Engine::Re2;
+    re2_ = Compiled(pattern, pattern);
+    // RE2 20220601 loses the Latin-1 reading of the text it factors out in front of
+    // alternatives ("\xb1" in "\xb1x|\xb1y"), makes UTF-8 of it for the prefix it
+    // searches for first, and so never finds a byte from 0x80 up there. An empty group
+    // in front leaves it no prefix; a pattern that is valid alone reads the same in a group.
+    if (std::any_of(pattern.begin(), pattern.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        re2_ = Compiled("()(" + pattern + ")", pattern);
 }
 
-Pattern::~Pattern() { regfree(&glibc_); }
+Pattern::~Pattern() = default;
 
-std::string_view Pattern::Required() const { return required_; }
-
-bool Pattern::MatchesHolding(std::string_view line) const {
-    assert(line.size() <= kMaxLineBytes);
-    switch (engine_) {
-    case Engine::Text: return true;
-    case Engine::Re2: return re2::RE2::PartialMatch(re2::StringPiece(line.data(), line.size()), *re2_);
-    case Engine::Glibc: break;
-    }
-    regmatch_t bounds{0, static_cast<regoff_t>(line.size())};
-#ifdef TAVRIN_ADDRESS_SANITIZER
-    // The sanitizer's regexec interceptor measures the string with strlen even under
-    // REG_STARTEND, and would report a read past a line that no NUL follows.
-    char text[kLineBufferSize];
-    std::memcpy(text, line.data(), line.size());
-    text[line.size()] = '\0';
-    return regexec(&glibc_, text, 1, &bounds, REG_STARTEND) == 0;
-#else
-    return regexec(&glibc_, line.data(), 1, &bounds, REG_STARTEND) == 0;
-#endif
+bool Pattern::Matches(std::string_view line) const {
+    if (!re2_) return line.find(text_) != std::string_view::npos;
+    return re2::RE2::PartialMatch(re2::StringPiece(line.data(), line.size()), *re2_);
 }
 
 }  // namespace tavrin::cli

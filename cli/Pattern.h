@@ -1,13 +1,7 @@
 #pragma once
-// A --match pattern: a POSIX extended regular expression on a line's bytes, in the C
-// locale (every byte is one character), as glibc's regcomp defines it; on Windows, which
-// has neither glibc's regcomp nor RE2, as the standard library's POSIX grammar does.
-#ifdef _WIN32
-#include <regex>
-#else
-#include <regex.h>
-#endif
-
+// A --match pattern: a POSIX extended regular expression as RE2 reads it, matched on a
+// line's bytes (every byte is one character) in time linear in the line and within a
+// fixed memory budget, on every system alike.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,54 +14,27 @@ namespace tavrin::cli {
 
 class Pattern {
 public:
-    // What answers where a line holds the text that every match holds:
-    // nothing more, where the pattern is that plain text; else RE2 (linear in the line,
-    // and quicker than glibc's regexec, which takes a lock per call); else glibc.
-    enum class Engine {
-        Text,
-        Re2,
-        Glibc,
-#ifdef _WIN32
-        Standard,  // std::regex, the one engine there
-#endif
-    };
+    // What RE2 may take for one pattern: its compiled form and the states it caches
+    // while matching.
+    static constexpr long long kMemoryBudget = 64LL << 20;
 
-    // Throws UsageError with glibc's reason where glibc refuses the pattern. The first
-    // engine from preferred on that reads the pattern as glibc does answers (RE2 takes no
-    // back reference, no \< or other escape of glibc's own, ...). Glibc preferred is
-    // glibc's regexec on every line, with no search before it: what the others must equal.
-    explicit Pattern(const std::string& pattern, Engine preferred = Engine::Text);
+    // Throws UsageError, naming the pattern and RE2's reason, where RE2 cannot take it.
+    explicit Pattern(const std::string& pattern);
     ~Pattern();
     Pattern(const Pattern&) = delete;
     Pattern& operator=(const Pattern&) = delete;
 
-#ifdef _WIN32
-    Engine MatchedBy() const { return Engine::Standard; }
-#else
-    Engine MatchedBy() const { return engine_; }
-#endif
+    // Whether the pattern matches anywhere in line.
+    bool Matches(std::string_view line) const;
 
-    // line holds no NUL and at most kMaxLineBytes bytes; it needs no NUL after it. Most
-    // lines lack the text every match holds: one search turns them away several times
-    // quicker than either matcher could.
-    bool Matches(std::string_view line) const { return Holds(line, Required()) && MatchesHolding(line); }
-    // The text every line the pattern matches holds (empty where nothing is known).
-    std::string_view Required() const;
-    // Matches, for a line known to hold the required text.
-    bool MatchesHolding(std::string_view line) const;
+    // Text that every matching line holds, for a caller to look for first: none is known.
+    std::string_view Required() const { return {}; }
+    // Matches, for a line known to hold Required().
+    bool MatchesHolding(std::string_view line) const { return Matches(line); }
 
 private:
-    static bool Holds(std::string_view line, std::string_view text) {
-        return text.empty() || line.find(text) != std::string_view::npos;
-    }
-#ifdef _WIN32
-    std::regex standard_;
-#else
-    regex_t glibc_;                  // always compiled: glibc says which patterns are valid
-    std::unique_ptr<re2::RE2> re2_;  // for Engine::Re2
-    std::string required_;           // a line without it does not match
-    Engine engine_ = Engine::Glibc;
-#endif
+    std::string text_;               // the pattern, where it is plain text: looked for as text
+    std::unique_ptr<re2::RE2> re2_;  // else RE2 matches
 };
 
 }  // namespace tavrin::cli

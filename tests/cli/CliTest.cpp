@@ -404,6 +404,24 @@ TEST_F(CliTest, UsageErrorsEndWithStatusTwoAndTouchNothing) {
     }
 }
 
+// Patterns that would cost a matcher without bounds minutes and gigabytes are refused
+// before the file is read, within 64 MB of address space (no limit under
+// AddressSanitizer, which reserves terabytes of it).
+TEST_F(CliTest, PatternsBeyondTheMatchersBoundsAreUsageErrors) {
+    WriteBytes(file_, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\nxx\naaaaaaaaaaaaaaaaaaaaaaaaaaaa\n");
+    const auto boundMemory = [] {
+#ifndef __SANITIZE_ADDRESS__
+        const rlimit limit{64 << 20, 64 << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+#endif
+    };
+    for (const std::string pattern : {"((a{1,1000}){1,1000}){1,1000}", "(.*)*\\1x"}) {
+        SCOPED_TRACE(pattern);
+        ExpectOneErrorLine(Run({"--match=" + pattern, file_}, {}, nullptr, boundMemory), 2,
+                           "bad regular expression '" + pattern + "' in --match: invalid ");
+    }
+}
+
 TEST_F(CliTest, HelpAndVersion) {
     const ToolRun help = Run({"--help"});
     EXPECT_EQ(help.status, 0);

@@ -43,7 +43,7 @@ TEST_F(CliRefusalsTest, EveryMalformedArgumentIsAUsageErrorOnOneLine) {
         "--step=", "--step=0", "--step=-1", "--step=4294967296", "--step=1.0", "--codepage=",
         "--codepage=1252", "--codepage=utf8", "--codepage=932x",
         // regular expressions
-        "--match=(", "--match=[a", "--match=a{2,1}", "--match=*", "--match=\\", "--match=a{1",
+        "--match=(", "--match=[a", "--match=a{2,1}", "--match=*", "--match=\\", "--match=(a)\\1",
         "--match=[[:foo:]]", "--match=[b-a]",
         // options
         "--frobnicate", "--renumber", "--select", "--match", "--output", "--output=", "-x", "--keep-width=1",
