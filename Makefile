@@ -84,7 +84,8 @@ package: deps
 		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS) -Wl,-z,now" $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package-contents
-	@cd $(PACKAGE_BUILD) && rm -f tavrin_*.deb && cpack >/dev/null
+	@rm -f tavrin_*.deb $(PACKAGE_BUILD)/tavrin_*.deb
+	@cd $(PACKAGE_BUILD) && cpack >/dev/null
 	@mv $(PACKAGE_BUILD)/tavrin_*.deb .
 	@echo "package: $$(ls tavrin_*.deb)"
 
