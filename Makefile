@@ -3,20 +3,23 @@
 #            then the headless part again under AddressSanitizer and UBSan, then each
 #            fuzz target for a short while, then the Windows build under Wine
 # make windows       cross-builds the Windows programs and their tests into build-windows/
-# make windows-dist  packs the Windows programs, README and licence into tavrin-windows-x64.zip
+# make windows-dist  packs the Windows programs, README and licence into tavrin-windows-x64.zip,
+#                    and makes the installer tavrin-VERSION-x64.msi beside it
+# make package  builds the Debian package tavrin_VERSION_amd64.deb
 # make fuzz  runs each fuzz target for longer (FUZZ_SECONDS)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 WINDOWS_BUILD ?= build-windows
 WINDOWS_ZIP ?= tavrin-windows-x64.zip
+PACKAGE_BUILD ?= build-package
 FUZZ_SECONDS ?= 60
 FUZZ_SMOKE_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 .PHONY: deps configure build run test test-regular test-sanitize fuzz-build fuzz fuzz-smoke bench clean \
-	windows windows-dist test-windows bench-windows
+	windows windows-dist test-windows bench-windows package test-package test-msi
 
 deps:
 	@scripts/install-deps
@@ -30,7 +33,7 @@ build: configure
 run: build
 	$(BUILD)/ui/app/tavrin examples/sample-ja.txt
 
-test: test-regular test-sanitize fuzz-smoke test-windows
+test: test-regular test-sanitize fuzz-smoke test-windows test-package test-msi
 
 test-regular: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -74,6 +77,25 @@ bench-windows: windows
 windows-dist: windows
 	@scripts/pack-windows $(WINDOWS_BUILD) $(WINDOWS_ZIP)
 
+# The installer installed, run and removed again in a Wine prefix of its own.
+test-msi: windows-dist
+	@tests/packaging/msi-under-wine $(dir $(WINDOWS_ZIP))tavrin-*-x64.msi
+
+# Built apart, with Debian's hardening flags, and only what the package holds.
+package: deps
+	@cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DTAVRIN_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS) -Wl,-z,now" $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package-contents
+	@rm -f tavrin_*.deb $(PACKAGE_BUILD)/tavrin_*.deb
+	@cd $(PACKAGE_BUILD) && cpack >/dev/null
+	@mv $(PACKAGE_BUILD)/tavrin_*.deb .
+	@echo "package: $$(ls tavrin_*.deb)"
+
+# The package's contents, its metadata, and what lintian finds.
+test-package: package
+	@tests/packaging/check-deb tavrin_*.deb
+
 # The benchmarks of the core, the document and the line view (built with the editor),
 # the editor itself timed under Xvfb on 10,000,000 and 1,000,000 lines beside Vim, then
 # tavrin-cli timed against perl and cp. ROUNDS=N takes the best of N rounds.
@@ -85,4 +107,5 @@ bench: build
 	bench/compare-cli.sh $(BUILD)/cli/tavrin-cli $(BUILD)/bench-data
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(WINDOWS_ZIP)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(WINDOWS_ZIP) $(PACKAGE_BUILD) \
+		tavrin_*.deb $(dir $(WINDOWS_ZIP))tavrin-*-x64.msi
