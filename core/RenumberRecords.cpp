@@ -15,15 +15,13 @@ void RenumberRecords::Reserve(std::size_t lines) {
 
 bool RenumberRecords::Note(int line, const CListCtrl::TailEdit& edit, std::string_view text) {
     if (!complete_) return false;
-    assert(line >= 0);
     // Without resume the tail is the line's new end: the old bytes are all that followed keep.
     const std::size_t end = edit.resume == std::string_view::npos ? text.size() : edit.resume;
-    assert(edit.keep <= end && end <= text.size() && edit.keep + edit.tail.size() <= kMaxLineBytes);
+    assert(line >= 0 && edit.keep <= end && end <= text.size() && edit.keep + edit.tail.size() <= kMaxLineBytes);
     const std::string_view old = text.substr(edit.keep, end - edit.keep);
     try {
         oldBytes_.insert(oldBytes_.end(), old.begin(), old.end());
-        records_.push_back({static_cast<std::uint32_t>(line), static_cast<std::uint32_t>(edit.keep),
-                            static_cast<std::uint32_t>(edit.tail.size()), static_cast<std::uint32_t>(old.size())});
+        records_.emplace_back(static_cast<std::size_t>(line), edit.keep, edit.tail.size(), old.size());
     } catch (const std::bad_alloc&) {
         complete_ = false;
     }
@@ -33,9 +31,9 @@ bool RenumberRecords::Note(int line, const CListCtrl::TailEdit& edit, std::strin
 void RenumberRecords::Revert(CListCtrl& list) const {
     const char* old = oldBytes_.data();
     for (const Record& record : records_) {
-        const std::size_t start = record.start;
-        list.EditItemTail(static_cast<int>(record.line), {start, {old, record.oldLength}, start + record.newLength});
-        old += record.oldLength;
+        const std::size_t start = record.Start();
+        list.EditItemTail(static_cast<int>(record.line), {start, {old, record.OldLength()}, start + record.NewLength()});
+        old += record.OldLength();
     }
 }
 

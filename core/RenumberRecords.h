@@ -30,15 +30,25 @@ public:
     std::size_t BytesReserved() const { return records_.capacity() * sizeof(Record) + oldBytes_.capacity(); }
 
 private:
-    // 8 bytes: a line holds at most 1023 bytes, so each of its lengths fits ten bits.
-    // Each record's old bytes follow those of the one before in oldBytes_.
+    // 8 bytes: where the replaced bytes began, how many bytes took their place and how
+    // many the old ones are, ten bits each (a line holds at most 1023 bytes), from the
+    // low end of fields. (Bit-fields would be written piece by piece, each piece reading
+    // the record's fresh memory first.) Each record's old bytes follow those of the one
+    // before in oldBytes_.
     struct Record {
         std::uint32_t line;
-        std::uint32_t start : 10;      // where the replaced bytes began
-        std::uint32_t newLength : 10;  // the bytes written in their place
-        std::uint32_t oldLength : 10;
+        std::uint32_t fields;
+
+        static constexpr int kBits = 10;
+        static constexpr std::uint32_t kMask = (1u << kBits) - 1;
+        Record(std::size_t line, std::size_t start, std::size_t newLength, std::size_t oldLength)
+            : line(static_cast<std::uint32_t>(line)),
+              fields(static_cast<std::uint32_t>(start | newLength << kBits | oldLength << 2 * kBits)) {}
+        std::size_t Start() const { return fields & kMask; }
+        std::size_t NewLength() const { return fields >> kBits & kMask; }
+        std::size_t OldLength() const { return fields >> 2 * kBits; }
     };
-    static_assert(sizeof(Record) == 8 && kMaxLineBytes < 1024);
+    static_assert(sizeof(Record) == 8 && kMaxLineBytes <= Record::kMask);
 
     std::vector<Record> records_;
     std::vector<char> oldBytes_;
