@@ -8,9 +8,7 @@
 //   - no operation stores more than kMaxLineBytes bytes of text.
 // Item records are small and fixed in size; texts live in a LineArena.
 #include <algorithm>
-#include <cassert>
 #include <climits>
-#include <cstring>
 #include <cstdint>
 #include <new>
 #include <string_view>
@@ -190,38 +188,8 @@ private:
         selected_ += (state & LVIS_SELECTED) != 0 ? by : 0;
         focused_ += (state & LVIS_FOCUSED) != 0 ? by : 0;
     }
-    // A tail edit cut to the limit: the line becomes its first keep bytes, then tail,
-    // then rest bytes of its own from resume on.
-    struct Placement {
-        std::size_t keep;
-        std::string_view tail;
-        std::size_t resume;
-        std::size_t rest;
-        std::size_t length;
-    };
-    // Inline, the usual edit (a renumbered line): keep and resume lie in the line and
-    // the new line fits the item's room, which keeps to the limit, so nothing is cut.
-    void ReplaceTail(Item& item, std::size_t keep, std::string_view tail,
-                     std::size_t resume = std::string_view::npos) {
-        assert(item.capacity <= kMaxLineBytes);
-        const std::size_t from = resume == std::string_view::npos ? item.length : resume;
-        if (keep <= from && from <= item.length) {
-            const std::size_t rest = item.length - from, length = keep + tail.size() + rest;
-            if (length <= item.capacity) return WriteInPlace(item, {keep, tail, from, rest, length});
-        }
-        PlaceTail(item, keep, tail, resume);
-    }
-    // ReplaceTail for any edit: cut to the limit, and given new room where it outgrows its own.
-    void PlaceTail(Item& item, std::size_t keep, std::string_view tail, std::size_t resume);
-    static Placement Place(std::size_t length, std::size_t keep, std::string_view tail, std::size_t resume);
-    static void WriteInPlace(Item& item, const Placement& at) {
-        // Each item owns its bytes, so they are overwritten where they are: the rest
-        // first, which the tail does not come from.
-        if (at.rest != 0 && at.keep + at.tail.size() != at.resume)
-            std::memmove(item.text + at.keep + at.tail.size(), item.text + at.resume, at.rest);
-        if (!at.tail.empty()) std::memmove(item.text + at.keep, at.tail.data(), at.tail.size());
-        item.length = static_cast<std::uint16_t>(at.length);
-    }
+    // Writes the edit: cut to the limit, in the item's room where it fits, else in new room.
+    void ReplaceTail(Item& item, std::size_t keep, std::string_view tail, std::size_t resume);
     static std::string_view TextOf(const Item& item) { return std::string_view(item.text, item.length); }
     Item MakeItem(std::string_view text, std::uint32_t state) {
         text = text.substr(0, kMaxLineBytes);
