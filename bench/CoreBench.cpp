@@ -87,18 +87,22 @@ void BM_RenumberAllAfterFill(benchmark::State& state) {
 }
 BENCHMARK(BM_RenumberAllAfterFill)->Apply(Configure);
 
-// Renumber as the editor runs it, noting for an undo what each line held.
+// Renumber as the editor runs it, noting for an undo what each line held. Reports the
+// bytes the history keeps afterwards, per line.
 void BM_RenumberAllKept(benchmark::State& state) {
     CListCtrl list;
     Fill(list, static_cast<std::size_t>(state.range(0)));
     list.SetItemStateRange(0, list.GetItemCount() - 1, LVIS_SELECTED, LVIS_SELECTED);
+    double historyBytes = 0;
     for (auto _ : state) {
         auto history = std::make_unique<EditHistory>();
         benchmark::DoNotOptimize(history->Renumber(list, CodePage::Cp932, RenumberOptions{100}));
         state.PauseTiming();  // the history's destruction is not part of Renumber
+        historyBytes = static_cast<double>(history->Bytes());
         history.reset();
         state.ResumeTiming();
     }
+    state.counters["history_bytes_per_line"] = historyBytes / static_cast<double>(state.range(0));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RenumberAllKept)->Apply(Configure);
