@@ -3,10 +3,12 @@
 // not with their square.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "BenchLines.h"
 #include "core/EditCommands.h"
+#include "core/EditHistory.h"
 
 namespace tavrin::bench {
 namespace {
@@ -84,6 +86,26 @@ void BM_RenumberAllAfterFill(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RenumberAllAfterFill)->Apply(Configure);
+
+// Renumber as the editor runs it, noting for an undo what each line held. Reports the
+// bytes the history keeps afterwards, per line.
+void BM_RenumberAllKept(benchmark::State& state) {
+    CListCtrl list;
+    Fill(list, static_cast<std::size_t>(state.range(0)));
+    list.SetItemStateRange(0, list.GetItemCount() - 1, LVIS_SELECTED, LVIS_SELECTED);
+    double historyBytes = 0;
+    for (auto _ : state) {
+        auto history = std::make_unique<EditHistory>();
+        benchmark::DoNotOptimize(history->Renumber(list, CodePage::Cp932, RenumberOptions{100}));
+        state.PauseTiming();  // the history's destruction is not part of Renumber
+        historyBytes = static_cast<double>(history->Bytes());
+        history.reset();
+        state.ResumeTiming();
+    }
+    state.counters["history_bytes_per_line"] = historyBytes / static_cast<double>(state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RenumberAllKept)->Apply(Configure);
 
 template <bool (*Move)(CListCtrl&)>
 void BM_MoveHalfInRuns(benchmark::State& state) {

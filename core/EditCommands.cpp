@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <cstring>
 #include <initializer_list>
 
@@ -105,16 +106,16 @@ bool DeleteLines(CListCtrl& list) {
 LineNumberer::LineNumberer(const RenumberOptions& options) : options_(options), counter_(options.start) {}
 
 CListCtrl::TailEdit LineNumberer::Edit(std::string_view line, CodePage cp) {
-    if (counted_) counter_.Advance(options_.step);  // once the line that took its text is written
     const DigitRun run = LastDigitRun(line, cp);
-    counted_ = TakesNumber(run);
-    if (!counted_) return {};
-    return RenumberEdit(line, run, cp, counter_.Text(), options_.keepWidth, buffer_);
+    if (!TakesNumber(run)) return {};
+    // The 32-bit unsigned counter shown signed, as %d shows it.
+    const char* end = std::to_chars(number_, number_ + sizeof number_, static_cast<std::int32_t>(counter_)).ptr;
+    counter_ += options_.step;
+    return RenumberEdit(line, run, cp, std::string_view(number_, static_cast<std::size_t>(end - number_)),
+                        options_.keepWidth, buffer_);
 }
 
-// Flattened (every call within made inline): the batch tool numbers each line of a file
-// through it, and the calls cost as much as the work.
-[[gnu::flatten]] bool LineNumberer::Pieces(std::string_view line, CodePage cp, NumberedLine& numbered) {
+bool LineNumberer::Pieces(std::string_view line, CodePage cp, NumberedLine& numbered) {
     const CListCtrl::TailEdit edit = Edit(line, cp);
     if (edit.keep == std::string_view::npos) return false;
     const std::string_view rest = edit.resume == std::string_view::npos ? "" : line.substr(edit.resume);
@@ -136,9 +137,7 @@ bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool
     return LineNumberer(RenumberOptions{number, 1, keepWidth}).Number(line, cp, out, outLength);
 }
 
-// Flattened, as Pieces is: the walk over tens of millions of lines must not call out for
-// the short moves or the digit search, which link-time optimisation did.
-[[gnu::flatten]] bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options, RenumberRecords* records) {
+bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options, RenumberRecords* records) {
     CListCtrl::UpdateBatch batch(list);
     LineNumberer numberer(options);
     bool numbered = false;

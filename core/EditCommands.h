@@ -9,7 +9,6 @@
 
 #include "core/CodePage.h"
 #include "core/ListCtrl.h"
-#include "core/NumberCounter.h"
 
 namespace tavrin {
 
@@ -60,8 +59,7 @@ public:
     // tail may lie in the numberer, valid until the next call.
     CListCtrl::TailEdit Edit(std::string_view line, CodePage cp);
     // The numbered line in pieces into numbered, valid until the next call; false,
-    // leaving numbered untouched, where the line takes no number. (Returned in place:
-    // a copy of the pieces made of the stores that wrote them costs a stall a line.)
+    // leaving numbered untouched, where the line takes no number.
     bool Pieces(std::string_view line, CodePage cp, NumberedLine& numbered);
     // The numbered line into out, which has room for kLineBufferSize bytes; false, leaving
     // out untouched, where the line takes no number.
@@ -69,8 +67,8 @@ public:
 
 private:
     RenumberOptions options_;
-    NumberCounter counter_;
-    bool counted_ = false;  // the last line took the counter's text
+    std::uint32_t counter_;  // the next line's number
+    char number_[11];  // the counter as %d writes it: "-2147483648" fills it
     char buffer_[2 * kLineBufferSize + 16];  // a number as wide as a whole line, and a rest
 };
 

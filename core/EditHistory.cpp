@@ -13,30 +13,17 @@ constexpr std::uint32_t kSelectionBits = LVIS_SELECTED | LVIS_FOCUSED;
 
 std::size_t EditHistory::Step::Bytes() const {
     return sizeof(Step) + selection.capacity() * sizeof(Run) + focused.capacity() * sizeof(std::int32_t) +
-           removed.capacity() * sizeof(CListCtrl::RemovedItem) + std::max(leastRecordBytes, oldRuns.BytesReserved());
+           removed.capacity() * sizeof(CListCtrl::RemovedItem) + oldRuns.BytesReserved();
 }
 
-template <class Prepare, class Command>
-bool EditHistory::Record(CListCtrl& list, Kind kind, Prepare&& prepare, Command&& run) {
+template <class Command>
+bool EditHistory::Record(CListCtrl& list, Kind kind, Command&& run) {
     Step step;
     step.kind = kind;
-    // Renumber changes no state word, so its selection is noted after it ran, and only
-    // where its step is kept: a pass over tens of millions of lines saved where not.
-    const bool selectionAfter = kind == Kind::Renumber;
-    // A step too large to be kept even alone (Delete or Renumber on tens of millions of
-    // lines) is not noted at all, instead of noted and then dropped.
-    bool tooLarge = false;
     try {
-        prepare(step);
-        tooLarge = step.Bytes() > byteLimit_;
-        if (!tooLarge && !selectionAfter) NoteSelection(list, step);
+        NoteSelection(list, step);
     } catch (const std::bad_alloc&) {
         GiveUp();
-        return run(nullptr);
-    }
-    if (tooLarge) {
-        GiveUp();
-        dropped_ = true;
         return run(nullptr);
     }
     bool changed = false;
@@ -47,69 +34,59 @@ bool EditHistory::Record(CListCtrl& list, Kind kind, Prepare&& prepare, Command&
         GiveUp();
         throw;
     }
-    if (changed && !step.incomplete && selectionAfter) {
-        try {
-            NoteSelection(list, step);
-        } catch (const std::bad_alloc&) {
-            step.incomplete = true;
-        }
-    }
-    if (step.incomplete) {
+    if (!changed) return false;
+    // A step that cannot take the list back, or that would not fit even alone, leaves
+    // no way back past it.
+    if (step.incomplete || step.Bytes() > byteLimit_) {
         GiveUp();
         dropped_ = true;
-    } else if (changed) Push(std::move(step));
-    return changed;
+    } else {
+        Push(std::move(step));
+    }
+    return true;
 }
 
 bool EditHistory::MoveUp(CListCtrl& list) {
-    return Record(list, Kind::MoveUp, [](Step&) {}, [&list](Step*) { return tavrin::MoveUp(list); });
+    return Record(list, Kind::MoveUp, [&list](Step*) { return tavrin::MoveUp(list); });
 }
 
 bool EditHistory::MoveDown(CListCtrl& list) {
-    return Record(list, Kind::MoveDown, [](Step&) {}, [&list](Step*) { return tavrin::MoveDown(list); });
+    return Record(list, Kind::MoveDown, [&list](Step*) { return tavrin::MoveDown(list); });
 }
 
 bool EditHistory::DeleteLines(CListCtrl& list) {
-    return Record(
-        list, Kind::Delete, [&list](Step& step) { step.removed.reserve(list.GetSelectedCount()); },
-        [&list](Step* step) { return list.DeleteItemsWithState(LVIS_SELECTED, step ? &step->removed : nullptr) > 0; });
+    return Record(list, Kind::Delete, [&list](Step* step) {
+        if (step != nullptr) {
+            try {
+                return list.DeleteItemsWithState(LVIS_SELECTED, &step->removed) > 0;
+            } catch (const std::bad_alloc&) {
+                step->incomplete = true;  // nothing was deleted: it is done without an undo
+            }
+        }
+        return list.DeleteItemsWithState(LVIS_SELECTED) > 0;
+    });
 }
 
 bool EditHistory::Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options) {
-    const auto prepare = [&](Step& step) {
-        step.options = options;
-        step.codePage = cp;
-        step.leastRecordBytes = static_cast<std::size_t>(list.GetSelectedCount()) * RenumberRecords::kLeastBytes;
-    };
-    const auto run = [&](Step* step) {
+    return Record(list, Kind::Renumber, [&](Step* step) {
         if (step == nullptr) return tavrin::Renumber(list, cp, options);
-        // Room for the records within the limit, besides what the step keeps already;
-        // from here on the step counts the records as they are.
-        step->leastRecordBytes = 0;
-        step->oldRuns.Start(byteLimit_ - step->Bytes(), static_cast<std::size_t>(list.GetSelectedCount()));
+        step->options = options;
+        step->codePage = cp;
+        step->oldRuns.Reserve(static_cast<std::size_t>(list.GetSelectedCount()));
         const bool changed = tavrin::Renumber(list, cp, options, &step->oldRuns);
         step->incomplete = !step->oldRuns.Complete();
         return changed;
-    };
-    return Record(list, Kind::Renumber, prepare, run);
+    });
 }
 
 void EditHistory::NoteSelection(const CListCtrl& list, Step& step) {
-    const bool runs = step.kind != Kind::Delete;  // the lines Delete removes carry their state
-    const int count = list.GetItemCount(), selectedLines = list.GetSelectedCount();
-    if (!runs || selectedLines == 0 || selectedLines == count) {
-        // Nothing to look for but the focus, which the list mostly knows.
-        if (runs && selectedLines > 0) step.selection.push_back({0, count - 1});
-        for (int i = list.GetNextItem(-1, LVNI_FOCUSED); i >= 0; i = list.GetNextItem(i, LVNI_FOCUSED))
-            step.focused.push_back(i);
-        return;
-    }
-    // One pass over the state words, which on a long list cost more to reach than to
-    // read; a run is noted where it ends.
-    int first = -1;  // of the run the pass is in
+    // The lines Delete removes carry their state words, and no line it leaves is selected.
+    const bool runs = step.kind != Kind::Delete;
+    const int count = list.GetItemCount();
+    int first = -1;  // of the run the pass is in; a run is noted where it ends
     list.ForEachState([&](int i, std::uint32_t state) {
         if (state & LVIS_FOCUSED) step.focused.push_back(i);
-        const bool selected = state & LVIS_SELECTED;
+        const bool selected = runs && (state & LVIS_SELECTED) != 0;
         if (selected == (first >= 0)) return;
         if (selected) first = i;
         else {
@@ -143,7 +120,7 @@ void EditHistory::Revert(CListCtrl& list, const Step& step) {
         break;
     }
     case Kind::Delete: list.RestoreItems(step.removed); break;
-    case Kind::Renumber: step.oldRuns.Revert(list, step.codePage); break;
+    case Kind::Renumber: step.oldRuns.Revert(list); break;
     }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // Undo and redo of the editing commands on one line list. A step keeps only what its
 // command changed: the selection before it (as runs of lines), the lines Delete took
-// out (16 bytes each, their texts staying in the list's arena), the digit runs
-// Renumber replaced (a few bytes a line). Undo puts the lines, their order, their
-// texts, the selection and the focus back as they were and scrolls the focused line
-// into view;
-// redo puts the selection back and runs the command again, which then does what it
-// did. The steps together keep to a byte limit: the oldest go first.
+// out (16 bytes each, their texts staying in the list's arena), the bytes Renumber
+// replaced and where (8 bytes a line and the old digits). Undo puts the lines, their
+// order, their texts, the selection and the focus back as they were and scrolls the
+// focused line into view; redo puts the selection back and runs the command again,
+// which then does what it did. The steps together keep to a byte limit: the oldest go
+// first, and a step larger than the whole limit is not kept.
 //
 // The history belongs to the list's contents as they are: whatever replaces them
 // (another file read in, the list emptied) must Clear it.
@@ -68,17 +68,16 @@ private:
         RenumberOptions options;
         CodePage codePage = CodePage::Cp932;
         RenumberRecords oldRuns;  // what each line Renumber rewrote held
-        std::size_t leastRecordBytes = 0;  // before Renumber runs: what its records will take at least
-        bool incomplete = false;  // no room for a record or the selection, or too large: no undo
+        bool incomplete = false;  // no room to note what the command changed: no undo
 
         std::size_t Bytes() const;
     };
 
-    // A step of kind: prepare(step) notes in it what undoes the command, then run(&step)
-    // runs the command. Where there is no room to note it, the history is given up and
-    // the command runs all the same, as run(nullptr).
-    template <class Prepare, class Command>
-    bool Record(CListCtrl& list, Kind kind, Prepare&& prepare, Command&& run);
+    // A step of kind: the selection is noted, then run(&step) runs the command and notes
+    // in the step what else undoes it. Where there is no room to note the selection,
+    // the history is given up and the command runs all the same, as run(nullptr).
+    template <class Command>
+    bool Record(CListCtrl& list, Kind kind, Command&& run);
     // The selection (as runs, but for Delete) and the focus of the list, into step.
     static void NoteSelection(const CListCtrl& list, Step& step);
     // Clears the selection and focus and sets those of step.

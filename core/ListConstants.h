@@ -16,10 +16,6 @@ inline constexpr unsigned LVNI_SELECTED = 0x0002;
 inline constexpr unsigned LVNI_ABOVE = 0x0100;
 inline constexpr unsigned LVNI_BELOW = 0x0200;
 
-// Masks of SetItem and InsertItem.
-inline constexpr unsigned LVIF_TEXT = 0x0001;
-inline constexpr unsigned LVIF_STATE = 0x0008;
-
 // A line holds at most this many bytes; a line buffer has room for one more (the NUL).
 inline constexpr std::size_t kMaxLineBytes = 1023;
 inline constexpr std::size_t kLineBufferSize = kMaxLineBytes + 1;

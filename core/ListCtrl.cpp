@@ -10,74 +10,17 @@ namespace tavrin {
 
 namespace {
 
-std::string_view FromCString(const char* text) {
-    if (text == nullptr) return {};
-    return std::string_view(text, strnlen(text, kMaxLineBytes));
-}
+// A tail edit cut to the limit: the line becomes its first keep bytes, then tail, then
+// rest bytes of its own from resume on.
+struct Placement {
+    std::size_t keep;
+    std::string_view tail;
+    std::size_t resume;
+    std::size_t rest;
+    std::size_t length;
+};
 
-}  // namespace
-
-int CListCtrl::GetNextItem(int nItem, unsigned nFlags) const {
-    const std::uint32_t want = ((nFlags & LVNI_SELECTED) ? LVIS_SELECTED : 0) |
-                               ((nFlags & LVNI_FOCUSED) ? LVIS_FOCUSED : 0);
-    const auto matches = [&](const Item& item) { return (item.state & want) == want; };
-    const int count = GetItemCount();
-    // Any start is accepted, the extremes of int included, without overflow.
-    const bool above = (nFlags & LVNI_ABOVE) != 0;
-    const int start = above ? (nItem <= 0 ? -1 : std::min(nItem, count) - 1)
-                            : (nItem < 0 ? 0 : (nItem >= count ? count : nItem + 1));
-    if (want & LVIS_FOCUSED) {
-        if (focused_ == 0) return -1;
-        if (const int focus = OnlyFocused(); focus >= 0) {
-            const bool ahead = above ? focus <= start : focus >= start;
-            return ahead && matches(items_[focus]) ? focus : -1;
-        }
-    }
-    const auto found = [&](int i) {
-        if (want & LVIS_FOCUSED) focusSeen_ = i;
-        return i;
-    };
-    if (above) {
-        for (int i = start; i >= 0; --i)
-            if (matches(items_[i])) return found(i);
-        return -1;
-    }
-    for (int i = start; i < count; ++i)
-        if (matches(items_[i])) return found(i);
-    return -1;
-}
-
-int CListCtrl::OnlyFocused() const {
-    const bool seen = focused_ == 1 && Valid(focusSeen_) && (items_[focusSeen_].state & LVIS_FOCUSED) != 0;
-    return seen ? focusSeen_ : -1;
-}
-
-std::uint32_t CListCtrl::GetItemState(int nItem, std::uint32_t nMask) const {
-    return Valid(nItem) ? items_[nItem].state & nMask : 0;
-}
-
-int CListCtrl::GetItemText(int nItem, int /*nSubItem*/, char* lpszText, int nLen) const {
-    if (lpszText == nullptr || nLen <= 0) return 0;
-    const std::string_view text = GetItemText(nItem);
-    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(nLen - 1));
-    if (n != 0) std::memcpy(lpszText, text.data(), n);
-    lpszText[n] = '\0';
-    return static_cast<int>(n);
-}
-
-bool CListCtrl::SetItem(int nItem, int /*nSubItem*/, unsigned nMask, const char* lpszItem,
-                        int /*nImage*/, std::uint32_t nState, std::uint32_t nStateMask,
-                        long /*lParam*/) {
-    if (!Valid(nItem)) return false;
-    UpdateBatch batch(*this);
-    if (nMask & LVIF_TEXT) SetItemText(nItem, FromCString(lpszItem));
-    if (nMask & LVIF_STATE) SetItemState(nItem, nState, nStateMask);
-    return true;
-}
-
-bool CListCtrl::SetItemText(int nItem, std::string_view text) { return EditItemTail(nItem, {0, text}); }
-
-CListCtrl::Placement CListCtrl::Place(std::size_t length, std::size_t keep, std::string_view tail, std::size_t resume) {
+Placement Place(std::size_t length, std::size_t keep, std::string_view tail, std::size_t resume) {
     keep = std::min(keep, length);
     resume = std::clamp(resume, keep, length);
     tail = tail.substr(0, kMaxLineBytes - keep);
@@ -86,9 +29,41 @@ CListCtrl::Placement CListCtrl::Place(std::size_t length, std::size_t keep, std:
     return {keep, tail, resume, rest, keep + tail.size() + rest};
 }
 
-void CListCtrl::PlaceTail(Item& item, std::size_t keep, std::string_view tail, std::size_t resume) {
+}  // namespace
+
+int CListCtrl::GetNextItem(int item, unsigned flags) const {
+    const std::uint32_t want = ((flags & LVNI_SELECTED) ? LVIS_SELECTED : 0) |
+                               ((flags & LVNI_FOCUSED) ? LVIS_FOCUSED : 0);
+    if ((want & LVIS_FOCUSED) != 0 && focused_ == 0) return -1;
+    const auto matches = [&](const Item& candidate) { return (candidate.state & want) == want; };
+    const int count = GetItemCount();
+    // Any start is accepted, the extremes of int included, without overflow.
+    if ((flags & LVNI_ABOVE) != 0) {
+        for (int i = item <= 0 ? -1 : std::min(item, count) - 1; i >= 0; --i)
+            if (matches(items_[i])) return i;
+        return -1;
+    }
+    for (int i = item < 0 ? 0 : (item >= count ? count : item + 1); i < count; ++i)
+        if (matches(items_[i])) return i;
+    return -1;
+}
+
+std::uint32_t CListCtrl::GetItemState(int item, std::uint32_t mask) const {
+    return Valid(item) ? items_[item].state & mask : 0;
+}
+
+bool CListCtrl::SetItemText(int item, std::string_view text) { return EditItemTail(item, {0, text}); }
+
+void CListCtrl::ReplaceTail(Item& item, std::size_t keep, std::string_view tail, std::size_t resume) {
     const Placement at = Place(item.length, keep, tail, resume);
-    if (at.length <= item.capacity) return WriteInPlace(item, at);
+    if (at.length <= item.capacity) {
+        // Each item owns its bytes, so they are overwritten where they are: the rest
+        // first, which the tail does not come from.
+        if (at.rest != 0) std::memmove(item.text + at.keep + at.tail.size(), item.text + at.resume, at.rest);
+        if (!at.tail.empty()) std::memmove(item.text + at.keep, at.tail.data(), at.tail.size());
+        item.length = static_cast<std::uint16_t>(at.length);
+        return;
+    }
     // Too long for the item's room. The old bytes stay valid in the arena, so a tail
     // taken from them can still be copied.
     char* text = arena_.Allocate(at.length);
@@ -100,62 +75,53 @@ void CListCtrl::PlaceTail(Item& item, std::size_t keep, std::string_view tail, s
     item.length = static_cast<std::uint16_t>(at.length);
 }
 
-bool CListCtrl::EditItemTail(int nItem, const TailEdit& edit) {
-    if (!Valid(nItem) || edit.keep == std::string_view::npos) return false;
-    ReplaceTail(items_[nItem], edit.keep, edit.tail, edit.resume);
-    NoteChanged(nItem, nItem);
+bool CListCtrl::EditItemTail(int item, const TailEdit& edit) {
+    if (!Valid(item) || edit.keep == std::string_view::npos) return false;
+    ReplaceTail(items_[item], edit.keep, edit.tail, edit.resume);
+    NoteChanged(item, item);
     return true;
 }
 
-bool CListCtrl::SetItemState(int nItem, std::uint32_t nState, std::uint32_t nStateMask) {
-    if (!Valid(nItem)) return false;
-    std::uint32_t& state = items_[nItem].state;
-    const std::uint32_t old = state;
-    state = (state & ~nStateMask) | (nState & nStateMask);
-    Count(old, -1);
-    Count(state, 1);
-    if (state & LVIS_FOCUSED) focusSeen_ = nItem;
-    NoteChanged(nItem, nItem);
+bool CListCtrl::SetItemState(int item, std::uint32_t state, std::uint32_t mask) {
+    if (!Valid(item)) return false;
+    std::uint32_t& word = items_[item].state;
+    Count(word, -1);
+    word = (word & ~mask) | (state & mask);
+    Count(word, 1);
+    NoteChanged(item, item);
     return true;
 }
 
-void CListCtrl::SetItemStateRange(int first, int last, std::uint32_t nState,
-                                  std::uint32_t nStateMask) {
+void CListCtrl::SetItemStateRange(int first, int last, std::uint32_t state, std::uint32_t mask) {
     first = std::max(first, 0);
     last = std::min(last, GetItemCount() - 1);
     if (first > last) return;
     int selectedWere = 0, focusedWere = 0;
     for (int i = first; i <= last; ++i) {
-        std::uint32_t& state = items_[i].state;
-        selectedWere += (state & LVIS_SELECTED) != 0;
-        focusedWere += (state & LVIS_FOCUSED) != 0;
-        state = (state & ~nStateMask) | (nState & nStateMask);
+        std::uint32_t& word = items_[i].state;
+        selectedWere += (word & LVIS_SELECTED) != 0;
+        focusedWere += (word & LVIS_FOCUSED) != 0;
+        word = (word & ~mask) | (state & mask);
     }
-    // Each bit of the mask is now in every item of the range as in nState.
+    // Each bit of the mask is now in every item of the range as in state.
     const auto now = [&](std::uint32_t bit, int were) {
-        return (nStateMask & bit) == 0 ? were : (nState & bit) != 0 ? last - first + 1 : 0;
+        return (mask & bit) == 0 ? were : (state & bit) != 0 ? last - first + 1 : 0;
     };
     selected_ += now(LVIS_SELECTED, selectedWere) - selectedWere;
     focused_ += now(LVIS_FOCUSED, focusedWere) - focusedWere;
     NoteChanged(first, last);
 }
 
-int CListCtrl::InsertItem(unsigned nMask, int nItem, const char* lpszItem,
-                          std::uint32_t /*nState*/, std::uint32_t /*nStateMask*/,
-                          int /*nImage*/, long /*lParam*/) {
-    return InsertItem(nItem, (nMask & LVIF_TEXT) ? FromCString(lpszItem) : std::string_view());
-}
-
-int CListCtrl::InsertItem(int nItem, std::string_view text) {
-    if (nItem < 0 || nItem > GetItemCount()) return -1;
-    if (nItem == GetItemCount()) {
+int CListCtrl::InsertItem(int index, std::string_view text) {
+    if (index < 0 || index > GetItemCount()) return -1;
+    if (index == GetItemCount()) {
         AppendItem(text);
-        return nItem;
+        return index;
     }
     if (items_.size() == items_.capacity() || items_.size() >= kMostItems) MakeRoomForOneMore();
-    items_.insert(items_.begin() + nItem, MakeItem(text, 0));
+    items_.insert(items_.begin() + index, MakeItem(text, 0));
     NoteStructure();
-    return nItem;
+    return index;
 }
 
 void CListCtrl::MakeRoomForOneMore() {
@@ -173,10 +139,10 @@ void CListCtrl::MakeRoomForOneMore() {
     }
 }
 
-bool CListCtrl::DeleteItem(int nItem) {
-    if (!Valid(nItem)) return false;
-    Count(items_[nItem].state, -1);
-    items_.erase(items_.begin() + nItem);
+bool CListCtrl::DeleteItem(int item) {
+    if (!Valid(item)) return false;
+    Count(items_[item].state, -1);
+    items_.erase(items_.begin() + item);
     NoteStructure();
     return true;
 }
@@ -190,11 +156,11 @@ bool CListCtrl::DeleteAllItems() {
     return true;
 }
 
-int CListCtrl::DeleteItemsWithState(std::uint32_t nMask, std::vector<RemovedItem>* removed) {
-    const auto goes = [nMask](const Item& item) { return (item.state & nMask) != 0; };
+int CListCtrl::DeleteItemsWithState(std::uint32_t mask, std::vector<RemovedItem>* removed) {
+    const auto goes = [mask](const Item& item) { return (item.state & mask) != 0; };
     if (removed != nullptr) {
         // The selected ones are counted already: a pass over every record saved.
-        const auto going = nMask == LVIS_SELECTED ? static_cast<std::ptrdiff_t>(selected_)
+        const auto going = mask == LVIS_SELECTED ? static_cast<std::ptrdiff_t>(selected_)
                                                   : std::count_if(items_.begin(), items_.end(), goes);
         removed->reserve(removed->size() + static_cast<std::size_t>(going));
     }
@@ -249,15 +215,12 @@ void CListCtrl::MoveItem(int from, int to) {
     if (from < to) std::move(at(from + 1), at(to + 1), at(from));
     else std::move_backward(at(to), at(from), at(from + 1));
     items_[to] = moving;
-    if (focusSeen_ == from) focusSeen_ = to;
-    else if (from < to && focusSeen_ > from && focusSeen_ <= to) --focusSeen_;
-    else if (to < from && focusSeen_ >= to && focusSeen_ < from) ++focusSeen_;
     NoteChanged(std::min(from, to), std::max(from, to));
 }
 
-bool CListCtrl::EnsureVisible(int nItem, bool /*bPartialOK*/) {
-    if (!Valid(nItem)) return false;
-    pending_.ensureVisible = nItem;
+bool CListCtrl::EnsureVisible(int item, bool /*partialOk*/) {
+    if (!Valid(item)) return false;
+    pending_.ensureVisible = item;
     if (batchDepth_ == 0) Flush();
     return true;
 }
@@ -268,7 +231,6 @@ void CListCtrl::ReplaceAll(CListCtrl&& other) {
     arena_ = std::move(other.arena_);
     selected_ = std::exchange(other.selected_, 0);
     focused_ = std::exchange(other.focused_, 0);
-    focusSeen_ = std::exchange(other.focusSeen_, -1);
     other.items_.clear();
     other.arena_.Clear();
     NoteStructure();

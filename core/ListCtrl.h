@@ -3,12 +3,11 @@
 // kMaxLineBytes, no NUL) and a 32-bit state word, offering the list-view operations
 // the program performs, under their names and with their semantics:
 //   - searches (GetNextItem) never yield their start, never wrap, and yield -1 for none;
-//   - the state word travels whole; SetItem has a text form and a state form;
+//   - the state word travels whole;
 //   - inserted items are not selected;
 //   - no operation stores more than kMaxLineBytes bytes of text.
 // Item records are small and fixed in size; texts live in a LineArena.
 #include <algorithm>
-#include <cassert>
 #include <climits>
 #include <cstdint>
 #include <new>
@@ -19,7 +18,6 @@
 #include "core/LineArena.h"
 #include "core/ListConstants.h"
 #include "core/ListObserver.h"
-#include "core/ShortMove.h"
 
 namespace tavrin {
 
@@ -36,37 +34,29 @@ public:
 
     // LVM_GETNEXTITEM. With LVNI_ABOVE the search goes towards index 0, otherwise
     // (LVNI_BELOW or neither) towards the end. With LVNI_SELECTED only selected items
-    // count, with LVNI_FOCUSED only the focused one: that one, when it is the only one,
-    // is mostly known without a search.
-    int GetNextItem(int nItem, unsigned nFlags) const;
+    // count, with LVNI_FOCUSED only focused ones: none is looked for where the list
+    // counts none.
+    int GetNextItem(int item, unsigned flags) const;
 
-    // LVM_GETITEMSTATE: the bits of the state word that nMask asks for.
-    std::uint32_t GetItemState(int nItem, std::uint32_t nMask) const;
+    // LVM_GETITEMSTATE: the bits of the state word that mask asks for.
+    std::uint32_t GetItemState(int item, std::uint32_t mask) const;
 
     // visit(index, state word) for each item in index order: one pass over the state
-    // words, inline, for those who note a whole list's selection.
+    // words, for those who note a whole list's selection.
     template <class Visit>
     void ForEachState(Visit&& visit) const {
-        const Item* const items = items_.data();
-        for (int i = 0, count = GetItemCount(); i < count; ++i) visit(i, items[i].state);
+        for (int i = 0, count = GetItemCount(); i < count; ++i) visit(i, items_[i].state);
     }
 
-    // Copies the whole text and a NUL into the buffer (at most nLen - 1 bytes);
-    // returns the number of text bytes copied.
-    int GetItemText(int nItem, int nSubItem, char* lpszText, int nLen) const;
     // The text without a copy; valid until the item's text changes or the item goes.
     // Inline: a save writes every line.
-    std::string_view GetItemText(int nItem) const {
-        if (!Valid(nItem)) return {};
-        return std::string_view(items_[nItem].text, items_[nItem].length);
+    std::string_view GetItemText(int item) const {
+        if (!Valid(item)) return {};
+        return TextOf(items_[item]);
     }
 
-    // Text form (LVIF_TEXT) replaces the text and leaves the state word; state form
-    // (LVIF_STATE) replaces the bits of nStateMask and leaves the text. Image and
-    // item data mean nothing here.
-    bool SetItem(int nItem, int nSubItem, unsigned nMask, const char* lpszItem, int nImage,
-                 std::uint32_t nState, std::uint32_t nStateMask, long lParam = 0);
-    bool SetItemText(int nItem, std::string_view text);
+    // Replaces the text (at most kMaxLineBytes of it are kept) and leaves the state word.
+    bool SetItemText(int item, std::string_view text);
 
     // A new end for a line: its first keep bytes stay and tail follows them; keep is
     // npos to leave the line as it is. With resume, the line's own bytes from resume on
@@ -79,22 +69,19 @@ public:
     };
     // Edits the end of the item's text, leaving its beginning where it is; false for no
     // such item, or keep npos.
-    bool EditItemTail(int nItem, const TailEdit& edit);
-    // Edits the end of each item whose state has a bit of nMask, in index order, as one
+    bool EditItemTail(int item, const TailEdit& edit);
+    // Edits the end of each item whose state has a bit of mask, in index order, as one
     // change: edit(index, text) says how, as EditItemTail would take it. One walk over
     // the records, where GetNextItem and EditItemTail would look each line up afresh.
     // edit changes nothing in the list itself. Where edit or the room for a longer line
     // fails, the lines edited before stay so, and are told.
     template <class Edit>
-    void EditItemTails(std::uint32_t nMask, Edit&& edit) {
+    void EditItemTails(std::uint32_t mask, Edit&& edit) {
         int first = -1, last = -1;
-        // Held apart from the vector: each line's new bytes could alias it, as far as the
-        // compiler can tell, and it would be looked up again for every line.
-        Item* const items = items_.data();
         try {
             for (int i = 0, count = GetItemCount(); i < count; ++i) {
-                Item& item = items[i];
-                if ((item.state & nMask) == 0) continue;
+                Item& item = items_[i];
+                if ((item.state & mask) == 0) continue;
                 const TailEdit tail = edit(i, TextOf(item));
                 if (tail.keep == std::string_view::npos) continue;
                 ReplaceTail(item, tail.keep, tail.tail, tail.resume);
@@ -108,15 +95,14 @@ public:
         if (first >= 0) NoteChanged(first, last);
     }
 
-    bool SetItemState(int nItem, std::uint32_t nState, std::uint32_t nStateMask);
+    // The bits of mask in the item's state word become those of state.
+    bool SetItemState(int item, std::uint32_t state, std::uint32_t mask);
     // The same state change for every item of [first, last]: one notification.
-    void SetItemStateRange(int first, int last, std::uint32_t nState, std::uint32_t nStateMask);
+    void SetItemStateRange(int first, int last, std::uint32_t state, std::uint32_t mask);
 
-    // Inserts an unselected item at nItem (0..count); returns its index or -1. Throws
+    // Inserts an unselected item at index (0..count); returns its index or -1. Throws
     // std::bad_alloc when there is no room for it.
-    int InsertItem(unsigned nMask, int nItem, const char* lpszItem, std::uint32_t nState,
-                   std::uint32_t nStateMask, int nImage, long lParam);
-    int InsertItem(int nItem, std::string_view text);
+    int InsertItem(int index, std::string_view text);
     // InsertItem at the end, inline: a reader appends each line of a file.
     void AppendItem(std::string_view text) {
         if (items_.size() == items_.capacity() || items_.size() >= kMostItems) MakeRoomForOneMore();
@@ -124,7 +110,7 @@ public:
         NoteStructure();
     }
 
-    bool DeleteItem(int nItem);
+    bool DeleteItem(int item);
     bool DeleteAllItems();
     // An item DeleteItemsWithState took out, as an undo keeps it: 16 bytes, the text
     // staying where it was in the arena (which frees nothing before it is cleared).
@@ -136,11 +122,11 @@ public:
         std::uint16_t state;
     };
     static_assert(sizeof(RemovedItem) == 16);
-    // Deletes every item whose state has any bit of nMask, in one sweep; the result is
+    // Deletes every item whose state has any bit of mask, in one sweep; the result is
     // that of deleting them one by one. Returns how many went. With removed, each item
     // that went is appended to it, in index order; throws std::bad_alloc, deleting
     // nothing, when there is no room for them.
-    int DeleteItemsWithState(std::uint32_t nMask, std::vector<RemovedItem>* removed = nullptr);
+    int DeleteItemsWithState(std::uint32_t mask, std::vector<RemovedItem>* removed = nullptr);
     // Puts items DeleteItemsWithState took out back where they stood, as one change;
     // the list must be as the sweep left it. Throws std::bad_alloc, changing nothing,
     // when there is no room for them.
@@ -151,7 +137,7 @@ public:
     void MoveItem(int from, int to);
 
     // LVM_ENSUREVISIBLE: only the one who shows the list can scroll; it is told.
-    bool EnsureVisible(int nItem, bool bPartialOK);
+    bool EnsureVisible(int item, bool partialOk);
 
     // Takes over every item of another list (which is left empty), as one change.
     void ReplaceAll(CListCtrl&& other);
@@ -195,47 +181,15 @@ private:
     // memory runs out (a reader reports either as a file too large).
     static constexpr std::size_t kMostItems = INT_MAX;
 
-    bool Valid(int nItem) const { return nItem >= 0 && nItem < GetItemCount(); }
+    bool Valid(int item) const { return item >= 0 && item < GetItemCount(); }
     // Counts an item of that state into the selected and focused counts (by 1) or out
     // of them (by -1).
     void Count(std::uint32_t state, int by) {
         selected_ += (state & LVIS_SELECTED) != 0 ? by : 0;
         focused_ += (state & LVIS_FOCUSED) != 0 ? by : 0;
     }
-    // The focused item where it is the only one and was seen where it stands; else -1.
-    int OnlyFocused() const;
-    // A tail edit cut to the limit: the line becomes its first keep bytes, then tail,
-    // then rest bytes of its own from resume on.
-    struct Placement {
-        std::size_t keep;
-        std::string_view tail;
-        std::size_t resume;
-        std::size_t rest;
-        std::size_t length;
-    };
-    // Inline, the usual edit (a renumbered line): keep and resume lie in the line and
-    // the new line fits the item's room, which keeps to the limit, so nothing is cut.
-    void ReplaceTail(Item& item, std::size_t keep, std::string_view tail,
-                     std::size_t resume = std::string_view::npos) {
-        assert(item.capacity <= kMaxLineBytes);
-        const std::size_t from = resume == std::string_view::npos ? item.length : resume;
-        if (keep <= from && from <= item.length) {
-            const std::size_t rest = item.length - from, length = keep + tail.size() + rest;
-            if (length <= item.capacity) return WriteInPlace(item, {keep, tail, from, rest, length});
-        }
-        PlaceTail(item, keep, tail, resume);
-    }
-    // ReplaceTail for any edit: cut to the limit, and given new room where it outgrows its own.
-    void PlaceTail(Item& item, std::size_t keep, std::string_view tail, std::size_t resume);
-    static Placement Place(std::size_t length, std::size_t keep, std::string_view tail, std::size_t resume);
-    static void WriteInPlace(Item& item, const Placement& at) {
-        // Each item owns its bytes, so they are overwritten where they are: the rest
-        // first, which the tail does not come from.
-        if (at.rest != 0 && at.keep + at.tail.size() != at.resume)
-            MoveBytes(item.text + at.keep + at.tail.size(), item.text + at.resume, at.rest);
-        MoveBytes(item.text + at.keep, at.tail.data(), at.tail.size());
-        item.length = static_cast<std::uint16_t>(at.length);
-    }
+    // Writes the edit: cut to the limit, in the item's room where it fits, else in new room.
+    void ReplaceTail(Item& item, std::size_t keep, std::string_view tail, std::size_t resume);
     static std::string_view TextOf(const Item& item) { return std::string_view(item.text, item.length); }
     Item MakeItem(std::string_view text, std::uint32_t state) {
         text = text.substr(0, kMaxLineBytes);
@@ -259,11 +213,6 @@ private:
     int batchDepth_ = 0;
     int selected_ = 0;  // items with LVIS_SELECTED
     int focused_ = 0;   // items with LVIS_FOCUSED, mostly one at most
-    // Where an item with LVIS_FOCUSED was last set or found, kept up with MoveItem (what
-    // the commands do to it), and trusted only once checked, so that any other change
-    // leaves it at worst stale: a view asks for the focus after every change, and a
-    // search of tens of millions of records costs more than the change.
-    mutable int focusSeen_ = -1;
 };
 
 }  // namespace tavrin

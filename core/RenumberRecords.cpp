@@ -1,61 +1,40 @@
 #include "core/RenumberRecords.h"
 
+#include <cassert>
 #include <new>
-
-#include "core/DigitRun.h"
 
 namespace tavrin {
 
-namespace {
-
-std::size_t TakeNumber(std::string_view& bytes) {
-    std::size_t value = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = static_cast<unsigned char>(bytes.front());
-        bytes.remove_prefix(1);
-        value |= static_cast<std::size_t>(byte & 0x7F) << shift;
-        if (byte < 0x80) return value;
-    }
-}
-
-}  // namespace
-
-char* RenumberRecords::Grow(std::size_t size) {
-    // Records larger than their room would only be dropped: once they fill a share of
-    // it, those of every selected line at the size they have had so far tell whether
-    // they will.
-    const std::size_t written = log_.BytesWritten();
-    if (written > foreseeAt_) {
-        complete_ = written / noted_ * selected_ <= room_;
-        foreseeAt_ = room_;
-    }
+void RenumberRecords::Reserve(std::size_t lines) {
     try {
-        complete_ = complete_ && log_.Grow(size, room_);
+        records_.reserve(lines);
     } catch (const std::bad_alloc&) {
         complete_ = false;
     }
-    return complete_ ? log_.Room(size) : nullptr;
 }
 
-void RenumberRecords::Revert(CListCtrl& list, CodePage cp) const {
-    int line = -1;
-    log_.ForEachBlock([&](std::string_view records) {
-        while (!records.empty()) {
-            const std::size_t first = TakeNumber(records);
-            line += (first & kApart ? static_cast<int>(TakeNumber(records)) + 1 : 0) + 1;
-            const std::size_t keep = first & kWhole ? TakeNumber(records) : 0;
-            const std::string_view old = records.substr(0, first >> kFlagBits);
-            records.remove_prefix(old.size());
-            if (first & kWhole) {
-                list.EditItemTail(line, {keep, old, std::string_view::npos});
-                continue;
-            }
-            const DigitRun number = LastDigitRun(list.GetItemText(line), cp);
-            const std::size_t sign = first & kNegative ? 1 : 0;
-            assert(number.start != std::string_view::npos && number.start >= sign);
-            list.EditItemTail(line, {number.start - sign, old, number.end});
-        }
-    });
+bool RenumberRecords::Note(int line, const CListCtrl::TailEdit& edit, std::string_view text) {
+    if (!complete_) return false;
+    // Without resume the tail is the line's new end: the old bytes are all that followed keep.
+    const std::size_t end = edit.resume == std::string_view::npos ? text.size() : edit.resume;
+    assert(line >= 0 && edit.keep <= end && end <= text.size() && edit.keep + edit.tail.size() <= kMaxLineBytes);
+    const std::string_view old = text.substr(edit.keep, end - edit.keep);
+    try {
+        oldBytes_.insert(oldBytes_.end(), old.begin(), old.end());
+        records_.emplace_back(static_cast<std::size_t>(line), edit.keep, edit.tail.size(), old.size());
+    } catch (const std::bad_alloc&) {
+        complete_ = false;
+    }
+    return complete_;
+}
+
+void RenumberRecords::Revert(CListCtrl& list) const {
+    const char* old = oldBytes_.data();
+    for (const Record& record : records_) {
+        const std::size_t start = record.Start();
+        list.EditItemTail(static_cast<int>(record.line), {start, {old, record.OldLength()}, start + record.NewLength()});
+        old += record.OldLength();
+    }
 }
 
 }  // namespace tavrin

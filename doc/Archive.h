@@ -20,7 +20,6 @@
 #include <string_view>
 
 #include "core/CodePage.h"
-#include "core/ShortMove.h"
 #include "doc/ByteStream.h"
 #include "doc/LineFeeds.h"
 
@@ -143,7 +142,7 @@ private:
         return beforeLf > 0 && start[beforeLf - 1] == '\r' ? beforeLf - 1 : beforeLf;
     }
     static char* Put(char* to, std::string_view text) {
-        MoveBytes(to, text.data(), text.size());
+        if (!text.empty()) std::memcpy(to, text.data(), text.size());
         return to + text.size();
     }
     std::optional<std::string_view> ReadAnyLine(std::size_t nMax);

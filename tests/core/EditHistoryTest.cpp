@@ -94,10 +94,10 @@ TEST(EditHistory, UndoAndRedoPassBackAndForthThroughEveryState) {
     }
 }
 
-TEST(EditHistory, UndoOfRenumberFindsTheOldDigitsWhereTheNewNumberStands) {
-    // An undo finds where each line's old digits stood from the new number, the line's
-    // last digit run once its sign is passed: lines where a digit before or after the
-    // number belongs to a double-byte character, or a '-' before it is the line's own.
+TEST(EditHistory, UndoOfRenumberPutsBackTheOldBytesWhereTheyStood) {
+    // Lines where the new number's place is easy to mistake: a digit before or after it
+    // belongs to a double-byte character, a '-' before it is the line's own, the number
+    // changes the line's length or outgrows the limit and is cut.
     struct Case {
         const char* name;
         std::vector<std::string> lines;
@@ -176,9 +176,8 @@ TEST(EditHistory, TheOldestStepsGoBeyondTheByteLimit) {
 }
 
 TEST(EditHistory, ARenumberThatOutgrowsTheLimitIsDoneButNotKept) {
-    // The least a line's record could take does not fit the smallest limit, which shows
-    // before the command; it fits the next, but these lines' long digit runs do not,
-    // which shows on the way. The largest limit keeps them.
+    // Each line's record keeps its 30 old digits: a thousand of them fit only the
+    // largest limit.
     for (const std::size_t limit : {std::size_t{2} << 10, std::size_t{16} << 10, std::size_t{64} << 10}) {
         SCOPED_TRACE(limit);
         CListCtrl list;

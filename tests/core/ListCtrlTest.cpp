@@ -1,4 +1,4 @@
-// The line list's operations: searches, state words, the two forms of SetItem,
+// The line list's operations: searches, state words, texts,
 // insertion, deletion and the limit of a line.
 #include <gtest/gtest.h>
 
@@ -82,20 +82,20 @@ TEST(ListCtrlSearch, SeesADeletionMadeSinceTheLastSearch) {
     EXPECT_EQ(list.GetNextItem(1, kSel), 2);
 }
 
-TEST(ListCtrlState, TextFormKeepsTheStateWordAndStateFormKeepsTheText) {
+TEST(ListCtrlState, ANewTextKeepsTheStateWordAndANewWordKeepsTheText) {
     CListCtrl list;
     Fill(list, {"old", "other"});
     const std::uint32_t word = LVIS_SELECTED | LVIS_FOCUSED | 0x00F0F000u;
-    list.SetItem(0, 0, LVIF_STATE, nullptr, 0, word, LVIS_ALL);
+    list.SetItemState(0, word, LVIS_ALL);
     EXPECT_EQ(list.GetItemState(0, LVIS_ALL), word);
     EXPECT_EQ(list.GetItemText(0), "old");
 
-    EXPECT_TRUE(list.SetItem(0, 0, LVIF_TEXT, "new", 0, 0, 0, 0));
+    EXPECT_TRUE(list.SetItemText(0, "new"));
     EXPECT_EQ(list.GetItemText(0), "new");
     EXPECT_EQ(list.GetItemState(0, LVIS_ALL), word);
 
-    // The state form with every bit in the mask replaces the whole word, clearing bits too.
-    list.SetItem(0, 0, LVIF_STATE, nullptr, 0, 0x00010000u, LVIS_ALL);
+    // Every bit in the mask replaces the whole word, clearing bits too.
+    list.SetItemState(0, 0x00010000u, LVIS_ALL);
     EXPECT_EQ(list.GetItemState(0, LVIS_ALL), 0x00010000u);
     EXPECT_EQ(list.GetItemState(0, LVIS_SELECTED), 0u);
     EXPECT_EQ(list.GetItemText(0), "new");
@@ -105,11 +105,11 @@ TEST(ListCtrlState, TextFormKeepsTheStateWordAndStateFormKeepsTheText) {
 TEST(ListCtrlState, ExchangingWholeWordsMovesTheFocusWithItsWord) {
     CListCtrl list;
     FillLetters(list, "ABC");
-    list.SetItem(1, 0, LVIF_STATE, nullptr, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_ALL);
+    list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_ALL);
     const std::uint32_t a = list.GetItemState(1, LVIS_ALL);
     const std::uint32_t b = list.GetItemState(2, LVIS_ALL);
-    list.SetItem(1, 0, LVIF_STATE, nullptr, 0, b, LVIS_ALL);
-    list.SetItem(2, 0, LVIF_STATE, nullptr, 0, a, LVIS_ALL);
+    list.SetItemState(1, b, LVIS_ALL);
+    list.SetItemState(2, a, LVIS_ALL);
     EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), 2);
     EXPECT_EQ(list.GetNextItem(2, LVNI_FOCUSED), -1);
 }
@@ -118,8 +118,8 @@ TEST(ListCtrlInsert, InsertedItemsAreUnselectedAndPushTheOthersDown) {
     CListCtrl list;
     FillLetters(list, "AB");
     SelectRows(list, {1});
-    EXPECT_EQ(list.InsertItem(LVIF_TEXT, 0, "X", 0, 0, 0, 0), 0);
-    EXPECT_EQ(list.InsertItem(LVIF_TEXT, 3, "Y", 0, 0, 0, 0), 3);
+    EXPECT_EQ(list.InsertItem(0, "X"), 0);
+    EXPECT_EQ(list.InsertItem(3, "Y"), 3);
     EXPECT_EQ(Joined(list), "XABY");
     EXPECT_EQ(list.GetItemState(0, LVIS_ALL), 0u);
     EXPECT_EQ(list.GetItemState(3, LVIS_ALL), 0u);
@@ -133,18 +133,16 @@ TEST(ListCtrlLimit, ALineOf1023BytesIsKeptWholeAndNothingLongerIsStored) {
     const std::string line = full + "7";
     const std::string tooLong = line + "89";
     CListCtrl list;
-    list.InsertItem(LVIF_TEXT, 0, line.c_str(), 0, 0, 0, 0);
+    list.InsertItem(0, line);
     list.InsertItem(1, "short");
     list.InsertItem(2, tooLong);
 
-    char buffer[kLineBufferSize];
-    EXPECT_EQ(list.GetItemText(0, 0, buffer, sizeof buffer), 1023);
-    EXPECT_EQ(std::string(buffer), line);
+    EXPECT_EQ(list.GetItemText(0), line);
 
-    list.SetItem(1, 0, LVIF_TEXT, line.c_str(), 0, 0, 0, 0);
+    list.SetItemText(1, line);
     EXPECT_EQ(list.GetItemText(1), line);
     EXPECT_EQ(list.GetItemText(2), line);
-    list.SetItem(1, 0, LVIF_TEXT, tooLong.c_str(), 0, 0, 0, 0);
+    list.SetItemText(1, tooLong);
     EXPECT_EQ(list.GetItemText(1), line);
 }
 
@@ -203,7 +201,7 @@ TEST(ListCtrlText, EditItemTailsEditsTheLinesOfTheMaskAndTellsThemOnceEvenOnAFai
 TEST(ListCtrlIndices, OperationsOnMissingItemsChangeNothing) {
     CListCtrl list;
     FillLetters(list, "AB");
-    EXPECT_FALSE(list.SetItem(2, 0, LVIF_TEXT, "X", 0, 0, 0, 0));
+    EXPECT_FALSE(list.SetItemText(2, "X"));
     EXPECT_FALSE(list.SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED));
     EXPECT_FALSE(list.DeleteItem(2));
     EXPECT_EQ(list.GetItemText(5), "");
@@ -295,7 +293,7 @@ TEST(ListCtrlCounts, TheSelectedCountAndTheFocusFollowEveryChange) {
         {"focus one", [&] { list.SetItemState(6, LVIS_FOCUSED, LVIS_FOCUSED); }},
         {"range over it", [&] { list.SetItemStateRange(1, 5, LVIS_SELECTED, LVIS_SELECTED); }},
         {"range cut to the list", [&] { list.SetItemStateRange(4, 99, 0, LVIS_SELECTED); }},
-        {"state form of SetItem", [&] { list.SetItem(7, 0, LVIF_STATE, nullptr, 0, LVIS_SELECTED, LVIS_ALL); }},
+        {"a whole word set", [&] { list.SetItemState(7, LVIS_SELECTED, LVIS_ALL); }},
         {"a second focus, then the first off", [&] {
              list.SetItemState(3, LVIS_FOCUSED, LVIS_FOCUSED);
              list.SetItemState(6, 0, LVIS_FOCUSED);

@@ -217,15 +217,13 @@ TEST(MoveDelete, TheObserverIsToldTheRangeOfExchangedRows) {
 // The exchange written out with the list's text and state operations, one step at a
 // time, as the commands are defined; the commands must give the same lists.
 void ExchangeStepByStep(CListCtrl& list, int i, int j) {
-    char lineA[kLineBufferSize], lineB[kLineBufferSize];
-    list.GetItemText(i, 0, lineA, sizeof lineA);
-    list.GetItemText(j, 0, lineB, sizeof lineB);
+    const std::string lineA(list.GetItemText(i)), lineB(list.GetItemText(j));
     const std::uint32_t stateA = list.GetItemState(i, LVIS_ALL);
     const std::uint32_t stateB = list.GetItemState(j, LVIS_ALL);
-    list.SetItem(i, 0, LVIF_TEXT, lineB, 0, 0, 0, 0);
-    list.SetItem(j, 0, LVIF_TEXT, lineA, 0, 0, 0, 0);
-    list.SetItem(i, 0, LVIF_STATE, nullptr, 0, stateB, LVIS_ALL);
-    list.SetItem(j, 0, LVIF_STATE, nullptr, 0, stateA, LVIS_ALL);
+    list.SetItemText(i, lineB);
+    list.SetItemText(j, lineA);
+    list.SetItemState(i, stateB, LVIS_ALL);
+    list.SetItemState(j, stateA, LVIS_ALL);
 }
 
 TEST(MoveDelete, CommandsMatchTheExchangeLoopsOnAMixedList) {
