@@ -118,7 +118,7 @@ void CRenumApp::ConnectCommands() {
 
 std::optional<std::uint32_t> CRenumApp::AskStartNumber() {
     if (numberDialog_.DoModal() != IDOK) return std::nullopt;
-    return numberDialog_.m_nNumber;
+    return numberDialog_.Number();
 }
 
 void CRenumApp::KeepingRowsShown(const std::function<void()>& command) {

@@ -38,7 +38,7 @@ CRenumView::CRenumView(CRenumDoc& doc, QWidget* parent)
     verticalScrollBar()->setSingleStep(1);
     horizontalScrollBar()->setSingleStep(2 * fontMetrics().horizontalAdvance(u'0'));
     clock_.start();
-    dragTimer_.setInterval(tavrin::ListInput::kDragRepeatMs);
+    dragTimer_.setInterval(ListInput::kDragRepeatMs);
     connect(&dragTimer_, &QTimer::timeout, this, &CRenumView::DragScroll);
     doc_.GetListCtrl().SetObserver(this);
     UpdateScrollBars();
