@@ -31,10 +31,7 @@ public:
     CMainFrame(const ResourceScript& resources, CRenumDoc& doc, QWidget* parent = nullptr);
 
     CRenumView* View() const { return view_; }
-    QToolBar* ToolBar() const { return toolBar_; }
     QStatusBar* StatusBar() const { return statusBar_; }
-    // The pane at the right of the status bar: selected lines of all lines.
-    QLabel* LinesPane() const { return linesPane_; }
 
     // The action of a command id from the menu, the toolbar or the accelerators;
     // nullptr for an id none of them uses.

@@ -36,7 +36,6 @@ public:
 
     CMainFrame* MainFrame() const { return mainFrame_.get(); }
     CRenumDoc& Document() { return doc_; }
-    UserPrompts& Prompts() { return *prompts_; }
 
 public slots:
     void OnAppAbout();

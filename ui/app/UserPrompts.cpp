@@ -27,7 +27,6 @@ QString FromNative(const std::string& path) { return QFile::decodeName(QByteArra
 std::string UserPrompts::String(unsigned id) const { return ResourceStrings().String(id); }
 
 std::optional<std::string> UserPrompts::RunFileDialog(QFileDialog& dialog) {
-    dialog.setOptions(fileDialogOptions_);
     // Only the one filter: every file, with or without an extension.
     dialog.setNameFilter(AppResources().String(IDS_ALL_FILES_FILTER));
     ShowFileColumnsInFull(dialog);

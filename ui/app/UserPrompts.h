@@ -36,14 +36,10 @@ public:
     // once it shows, none before.
     QWidget* Window() const;
 
-    // Options given to every file dialog; tests choose Qt's own dialog to drive it.
-    void SetFileDialogOptions(QFileDialog::Options options) { fileDialogOptions_ = options; }
-
 private:
     std::optional<std::string> RunFileDialog(QFileDialog& dialog);
 
     QWidget* parent_;
-    QFileDialog::Options fileDialogOptions_;
 };
 
 }  // namespace tavrin

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
 
@@ -15,7 +16,6 @@
 #include "tests/ui/ModalDriver.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/RenumApp.h"
-#include "ui/app/UserPrompts.h"
 #include "ui/resources/ResourceScript.h"
 #include "ui/view/RenumView.h"
 
@@ -37,7 +37,6 @@ protected:
     bool Start(const QStringList& arguments = {}) {
         app_ = std::make_unique<CRenumApp>();
         if (!app_->InitInstance(arguments)) return false;
-        app_->Prompts().SetFileDialogOptions(QFileDialog::DontUseNativeDialog);
         if (!QTest::qWaitForWindowExposed(Frame())) return false;
         QApplication::setActiveWindow(Frame());
         View()->setFocus();
@@ -51,6 +50,7 @@ protected:
 
     CMainFrame* Frame() const { return app_->MainFrame(); }
     CRenumView* View() const { return Frame()->View(); }
+    QToolBar* ToolBar() const { return Frame()->findChild<QToolBar*>(); }
     CRenumDoc& Doc() const { return app_->Document(); }
 
     QString WriteFile(const QString& name, const QByteArray& bytes) const {

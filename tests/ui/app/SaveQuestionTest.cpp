@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(Doc().IsModified());
     }
     void ClickToolbarButton(int command) const {
-        QTest::mouseClick(Frame()->ToolBar()->widgetForAction(Frame()->Command(command)), Qt::LeftButton);
+        QTest::mouseClick(ToolBar()->widgetForAction(Frame()->Command(command)), Qt::LeftButton);
     }
 
     QString first_, other_;
