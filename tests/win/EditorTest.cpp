@@ -124,7 +124,7 @@ TEST_F(EditorTest, StartUpEndsWhenTheFileCannotBeOpened) {
         message = MessageOf(box);
         PostMessageW(box, WM_COMMAND, IDOK, 0);
     });
-    EXPECT_FALSE(Start({(m_dir / L"ない.txt").wstring()}));
+    EXPECT_FALSE(Start({(dir_ / L"ない.txt").wstring()}));
     EXPECT_TRUE(Answered());
     EXPECT_NE(message.find(ResourceString(IDS_KEPT_QUITTING)), std::wstring::npos) << Utf8FromWide(message);
     EXPECT_EQ(RegistryValue(L"File1"), L"<none>");
@@ -184,7 +184,7 @@ TEST_F(EditorTest, SaveAsTakesTheNameFromTheSystemDialog) {
     ASSERT_TRUE(Start({first.wstring()}));
     Click(0);
     Key('D', true);
-    const std::filesystem::path second = m_dir / L"別の名前";  // no extension is added
+    const std::filesystem::path second = dir_ / L"別の名前";  // no extension is added
     std::wstring title;
     WhenModal([&](HWND dialog) {
         title = WindowText(dialog);
@@ -224,7 +224,7 @@ TEST_F(EditorTest, ClosingAModifiedDocumentAsksFirst) {
     Command(ID_APP_EXIT);
     ASSERT_TRUE(Answered());
     EXPECT_FALSE(IsWindow(frame));
-    EXPECT_EQ(ReadFile(m_dir / L"a.txt"), kA + "\r\n" + kI + "\r\n");
+    EXPECT_EQ(ReadFile(dir_ / L"a.txt"), kA + "\r\n" + kI + "\r\n");
 }
 
 TEST_F(EditorTest, AFileChangedOnDiskIsReadAgainOrNotOverwrittenUnasked) {
