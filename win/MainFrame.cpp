@@ -129,14 +129,6 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
     }
 }
 
-std::wstring CMainFrame::StatusText(int pane) const {
-    const LRESULT length = SendMessageW(statusBar_, SB_GETTEXTLENGTHW, static_cast<WPARAM>(pane), 0);
-    std::wstring text(LOWORD(length) + 1u, L'\0');
-    SendMessageW(statusBar_, SB_GETTEXTW, static_cast<WPARAM>(pane), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(LOWORD(length));
-    return text;
-}
-
 void CMainFrame::SetStatus(const std::wstring& text) {
     SendMessageW(statusBar_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }

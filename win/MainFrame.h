@@ -42,8 +42,6 @@ public:
     bool Create();
     HWND GetSafeHwnd() const { return window_; }
     CRenumView& View() { return view_; }
-    CToolBar& ToolBar() { return toolBar_; }
-    HWND StatusBar() const { return statusBar_; }
     HMENU Menu() const { return GetMenu(window_); }
 
     // Runs the frame's accelerators on a message of the queue; true when it was one.
@@ -53,8 +51,7 @@ public:
     void SetDocumentTitle(const std::string& title, bool modified);
     // The recent files (UTF-8) in the File menu, in place of its placeholder item.
     void SetRecentFiles(const std::vector<std::string>& paths);
-    // The text of the status bar's message pane (0) or line count pane (1); the idle text.
-    std::wstring StatusText(int pane = 0) const;
+    // The text of the status bar's message pane; the idle text.
     void SetStatus(const std::wstring& text);
     void ShowIdle();
 

@@ -1,5 +1,6 @@
 #include "tests/win/EditorDriver.h"
 
+#include <commctrl.h>
 
 namespace tavrin::testing {
 
@@ -129,5 +130,18 @@ std::vector<int> EditorDriver::Selected() {
 }
 
 std::wstring EditorDriver::Caption() { return WindowText(Frame().GetSafeHwnd()); }
+
+HWND EditorDriver::ToolBarWindow() { return FindWindowExW(Frame().GetSafeHwnd(), nullptr, TOOLBARCLASSNAMEW, nullptr); }
+
+HWND EditorDriver::StatusBarWindow() { return FindWindowExW(Frame().GetSafeHwnd(), nullptr, STATUSCLASSNAMEW, nullptr); }
+
+std::wstring EditorDriver::StatusText(int pane) {
+    HWND bar = StatusBarWindow();
+    const LRESULT length = SendMessageW(bar, SB_GETTEXTLENGTHW, static_cast<WPARAM>(pane), 0);
+    std::wstring text(LOWORD(length) + 1u, L'\0');
+    SendMessageW(bar, SB_GETTEXTW, static_cast<WPARAM>(pane), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(LOWORD(length));
+    return text;
+}
 
 }  // namespace tavrin::testing

@@ -48,6 +48,11 @@ public:
     // The indices of the selected lines.
     std::vector<int> Selected();
     std::wstring Caption();
+    // The frame's toolbar (docked) and status bar, as the system finds its children.
+    HWND ToolBarWindow();
+    HWND StatusBarWindow();
+    // The text of the status bar's message pane (0) or line count pane (1).
+    std::wstring StatusText(int pane = 0);
 
 protected:
     std::unique_ptr<CRenumApp> app_;
