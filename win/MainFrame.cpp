@@ -41,8 +41,8 @@ bool FindRecentItems(HMENU menu, HMENU& file, int& first) {
 }  // namespace
 
 CMainFrame::~CMainFrame() {
-    if (m_hWnd != nullptr) DestroyWindow(m_hWnd);
-    if (m_hAccel != nullptr) DestroyAcceleratorTable(m_hAccel);
+    if (window_ != nullptr) DestroyWindow(window_);
+    if (accelerators_ != nullptr) DestroyAcceleratorTable(accelerators_);
 }
 
 bool CMainFrame::Create() {
@@ -57,61 +57,61 @@ bool CMainFrame::Create() {
     if (!RegisterWindowClass(windowClass)) return false;
     frameTitle_ = FrameTitle(ResourceStrings().String(IDR_MAINFRAME));
     HMENU menu = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME));
-    m_hAccel = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME));
-    if (menu == nullptr || m_hAccel == nullptr) {
+    accelerators_ = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME));
+    if (menu == nullptr || accelerators_ == nullptr) {
         if (menu != nullptr) DestroyMenu(menu);
         return false;
     }
-    m_hWnd = CreateWindowExW(0, kClassName, WidePath(frameTitle_).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+    window_ = CreateWindowExW(0, kClassName, WidePath(frameTitle_).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu, instance, this);
-    return m_hWnd != nullptr;
+    return window_ != nullptr;
 }
 
 bool CMainFrame::OnCreate() {
-    if (!m_wndView.Create(m_hWnd, kViewId)) return false;
-    if (!m_wndToolBar.Create(m_hWnd, kToolBarId) || !m_wndToolBar.LoadToolBar(IDR_MAINFRAME)) return false;
-    m_wndStatusBar = CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
-                                     0, m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kStatusBarId)),
+    if (!view_.Create(window_, kViewId)) return false;
+    if (!toolBar_.Create(window_, kToolBarId) || !toolBar_.LoadToolBar(IDR_MAINFRAME)) return false;
+    statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
+                                     0, window_, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kStatusBarId)),
                                      GetModuleHandleW(nullptr), nullptr);
-    if (m_wndStatusBar == nullptr) return false;
+    if (statusBar_ == nullptr) return false;
     // The line count pane is as wide as counts of a billion lines need.
-    m_linesPattern = ResourceStrings().String(ID_INDICATOR_LINES);
-    const std::wstring widest = WidePath(LineCountsText(m_linesPattern, 999999999, 999999999));
-    HDC dc = GetDC(m_wndStatusBar);
-    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(m_wndStatusBar, WM_GETFONT, 0, 0)));
+    linesPattern_ = ResourceStrings().String(ID_INDICATOR_LINES);
+    const std::wstring widest = WidePath(LineCountsText(linesPattern_, 999999999, 999999999));
+    HDC dc = GetDC(statusBar_);
+    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(statusBar_, WM_GETFONT, 0, 0)));
     SIZE size{};
     GetTextExtentPoint32W(dc, widest.c_str(), static_cast<int>(widest.size()), &size);
     SelectObject(dc, font);
-    ReleaseDC(m_wndStatusBar, dc);
-    m_linesWidth = size.cx + 2 * GetSystemMetrics(SM_CXVSCROLL);  // room for the borders and the grip
+    ReleaseDC(statusBar_, dc);
+    linesWidth_ = size.cx + 2 * GetSystemMetrics(SM_CXVSCROLL);  // room for the borders and the grip
     const int panes[] = {0, -1};  // placed by RecalcLayout
-    SendMessageW(m_wndStatusBar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(panes));
-    m_wndView.onListChanged = [this] { ShowLineCounts(); };
+    SendMessageW(statusBar_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(panes));
+    view_.onListChanged = [this] { ShowLineCounts(); };
     ShowLineCounts();
     HMENU file = nullptr;
     int first = 0;
-    if (FindRecentItems(GetMenu(m_hWnd), file, first)) {
+    if (FindRecentItems(GetMenu(window_), file, first)) {
         wchar_t text[256] = L"";
         GetMenuStringW(file, static_cast<UINT>(first), text, 256, MF_BYPOSITION);
-        m_recentPlaceholder = text;
+        recentPlaceholder_ = text;
     }
     ShowIdle();
-    SetFocus(m_wndView.GetSafeHwnd());
+    SetFocus(view_.GetSafeHwnd());
     return true;
 }
 
 bool CMainFrame::TranslateKeys(MSG& message) {
-    return m_hWnd != nullptr && TranslateAcceleratorW(m_hWnd, m_hAccel, &message) != 0;
+    return window_ != nullptr && TranslateAcceleratorW(window_, accelerators_, &message) != 0;
 }
 
 void CMainFrame::SetDocumentTitle(const std::string& title, bool modified) {
-    SetWindowTextW(m_hWnd, WidePath(Caption(title, modified ? kModifiedMark : "", frameTitle_)).c_str());
+    SetWindowTextW(window_, WidePath(Caption(title, modified ? kModifiedMark : "", frameTitle_)).c_str());
 }
 
 void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
     HMENU file = nullptr;
     int first = 0;
-    if (!FindRecentItems(GetMenu(m_hWnd), file, first)) return;
+    if (!FindRecentItems(GetMenu(window_), file, first)) return;
     while (first < GetMenuItemCount(file)) {
         const UINT id = GetMenuItemID(file, first);
         if (id < ID_FILE_MRU_FILE1 || id > ID_FILE_MRU_FILE9) break;
@@ -119,7 +119,7 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
     }
     if (paths.empty()) {
         InsertMenuW(file, static_cast<UINT>(first), MF_BYPOSITION | MF_STRING | MF_GRAYED, ID_FILE_MRU_FILE1,
-                    m_recentPlaceholder.c_str());
+                    recentPlaceholder_.c_str());
         return;
     }
     for (std::size_t i = 0; i < paths.size() && i < 9; ++i) {
@@ -129,49 +129,41 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
     }
 }
 
-std::wstring CMainFrame::StatusText(int pane) const {
-    const LRESULT length = SendMessageW(m_wndStatusBar, SB_GETTEXTLENGTHW, static_cast<WPARAM>(pane), 0);
-    std::wstring text(LOWORD(length) + 1u, L'\0');
-    SendMessageW(m_wndStatusBar, SB_GETTEXTW, static_cast<WPARAM>(pane), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(LOWORD(length));
-    return text;
-}
-
 void CMainFrame::SetStatus(const std::wstring& text) {
-    SendMessageW(m_wndStatusBar, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(statusBar_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void CMainFrame::ShowLineCounts() {
     // Both counts are the list's own: a keystroke costs the same at any number of lines.
     const CListCtrl& list = doc_.GetListCtrl();
-    const std::wstring text = WidePath(LineCountsText(m_linesPattern, list.GetSelectedCount(), list.GetItemCount()));
-    SendMessageW(m_wndStatusBar, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(text.c_str()));
+    const std::wstring text = WidePath(LineCountsText(linesPattern_, list.GetSelectedCount(), list.GetItemCount()));
+    SendMessageW(statusBar_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void CMainFrame::ShowIdle() { SetStatus(ResourceString(AFX_IDS_IDLEMESSAGE)); }
 
-void CMainFrame::OnViewToolBar() { m_wndToolBar.Show(!m_wndToolBar.IsVisible()); }
+void CMainFrame::OnViewToolBar() { toolBar_.Show(!toolBar_.IsVisible()); }
 
 void CMainFrame::OnViewStatusBar() {
-    ShowWindow(m_wndStatusBar, IsWindowVisible(m_wndStatusBar) ? SW_HIDE : SW_SHOWNA);
+    ShowWindow(statusBar_, IsWindowVisible(statusBar_) ? SW_HIDE : SW_SHOWNA);
     RecalcLayout();
 }
 
 void CMainFrame::RecalcLayout() {
     RECT client{};
-    GetClientRect(m_hWnd, &client);
-    m_wndToolBar.Layout(client.right);
+    GetClientRect(window_, &client);
+    toolBar_.Layout(client.right);
     int bottom = client.bottom;
-    if (IsWindowVisible(m_wndStatusBar)) {
-        const int panes[] = {std::max(static_cast<int>(client.right) - m_linesWidth, 0), -1};
-        SendMessageW(m_wndStatusBar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(panes));
-        SendMessageW(m_wndStatusBar, WM_SIZE, 0, 0);
+    if (IsWindowVisible(statusBar_)) {
+        const int panes[] = {std::max(static_cast<int>(client.right) - linesWidth_, 0), -1};
+        SendMessageW(statusBar_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(panes));
+        SendMessageW(statusBar_, WM_SIZE, 0, 0);
         RECT status{};
-        GetWindowRect(m_wndStatusBar, &status);
+        GetWindowRect(statusBar_, &status);
         bottom -= status.bottom - status.top;
     }
-    const int top = m_wndToolBar.DockedHeight();
-    MoveWindow(m_wndView.GetSafeHwnd(), 0, top, client.right, std::max(bottom - top, 0), TRUE);
+    const int top = toolBar_.DockedHeight();
+    MoveWindow(view_.GetSafeHwnd(), 0, top, client.right, std::max(bottom - top, 0), TRUE);
 }
 
 void CMainFrame::OnCommand(UINT id) {
@@ -180,7 +172,7 @@ void CMainFrame::OnCommand(UINT id) {
     } else if (id == ID_VIEW_STATUS_BAR) {
         OnViewStatusBar();
     } else {
-        m_target.OnCommand(id);
+        target_.OnCommand(id);
     }
 }
 
@@ -189,11 +181,11 @@ void CMainFrame::OnInitMenuPopup(HMENU popup) {
         const UINT id = GetMenuItemID(popup, i);
         // Separators, pop-ups and the recent files' placeholder keep their state.
         if (id == 0 || id == static_cast<UINT>(-1) || (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE9)) continue;
-        EnableMenuItem(popup, static_cast<UINT>(i), MF_BYPOSITION | (m_target.CommandEnabled(id) ? MF_ENABLED : MF_GRAYED));
+        EnableMenuItem(popup, static_cast<UINT>(i), MF_BYPOSITION | (target_.CommandEnabled(id) ? MF_ENABLED : MF_GRAYED));
     }
     const auto check = [popup](UINT id, bool on) { CheckMenuItem(popup, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED)); };
-    check(ID_VIEW_TOOLBAR, m_wndToolBar.IsVisible());
-    check(ID_VIEW_STATUS_BAR, IsWindowVisible(m_wndStatusBar) != FALSE);
+    check(ID_VIEW_TOOLBAR, toolBar_.IsVisible());
+    check(ID_VIEW_STATUS_BAR, IsWindowVisible(statusBar_) != FALSE);
 }
 
 void CMainFrame::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
@@ -211,11 +203,11 @@ void CMainFrame::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
 LRESULT CMainFrame::OnNotify(NMHDR& header) {
     if (header.code == TTN_GETDISPINFOW) {
         auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
-        m_tooltip = CommandTooltip(static_cast<UINT>(header.idFrom));
-        info.lpszText = m_tooltip.data();
+        tooltip_ = CommandTooltip(static_cast<UINT>(header.idFrom));
+        info.lpszText = tooltip_.data();
         return 0;
     }
-    if (header.code == TBN_HOTITEMCHANGE && header.hwndFrom == m_wndToolBar.GetSafeHwnd()) {
+    if (header.code == TBN_HOTITEMCHANGE && header.hwndFrom == toolBar_.GetSafeHwnd()) {
         const auto& hot = reinterpret_cast<NMTBHOTITEM&>(header);
         if ((hot.dwFlags & HICF_LEAVING) != 0)
             ShowIdle();
@@ -229,16 +221,16 @@ LRESULT CMainFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: return OnCreate() ? 0 : -1;
     case WM_SIZE: RecalcLayout(); return 0;
-    case WM_SETFOCUS: SetFocus(m_wndView.GetSafeHwnd()); return 0;
+    case WM_SETFOCUS: SetFocus(view_.GetSafeHwnd()); return 0;
     case WM_SETCURSOR:
         if (!LongWorkRunning()) break;
         SetCursor(LoadCursorW(nullptr, IDC_WAIT));
         return TRUE;
     case WM_ACTIVATEAPP:
         // Posted: a question it may ask is not to stand inside the activation.
-        if (wParam) PostMessageW(m_hWnd, kActivatedMessage, 0, 0);
+        if (wParam) PostMessageW(window_, kActivatedMessage, 0, 0);
         return 0;
-    case kActivatedMessage: m_target.OnActivated(); return 0;
+    case kActivatedMessage: target_.OnActivated(); return 0;
     case WM_COMMAND:
         // While a file is read or written, nothing may change the lines or end the
         // program: a floating toolbar is no child of the disabled frame.
@@ -248,11 +240,11 @@ LRESULT CMainFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITMENUPOPUP: OnInitMenuPopup(reinterpret_cast<HMENU>(wParam)); return 0;
     case WM_MENUSELECT: OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)); return 0;
     case WM_CLOSE:
-        if (!LongWorkRunning() && m_target.CanClose()) DestroyWindow(m_hWnd);
+        if (!LongWorkRunning() && target_.CanClose()) DestroyWindow(window_);
         return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }
-    return DefWindowProcW(m_hWnd, message, wParam, lParam);
+    return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 }  // namespace tavrin

@@ -32,7 +32,7 @@ public:
 class CMainFrame {
 public:
     // Shows doc's lines in its view.
-    CMainFrame(CommandTarget& target, CRenumDoc& doc) : m_target(target), doc_(doc), m_wndView(doc) {}
+    CMainFrame(CommandTarget& target, CRenumDoc& doc) : target_(target), doc_(doc), view_(doc) {}
     ~CMainFrame();
     CMainFrame(const CMainFrame&) = delete;
     CMainFrame& operator=(const CMainFrame&) = delete;
@@ -40,11 +40,9 @@ public:
     // Creates the window with its view and bars, not shown yet; false when any part
     // of it could not be made (the window is gone again then).
     bool Create();
-    HWND GetSafeHwnd() const { return m_hWnd; }
-    CRenumView& View() { return m_wndView; }
-    CToolBar& ToolBar() { return m_wndToolBar; }
-    HWND StatusBar() const { return m_wndStatusBar; }
-    HMENU Menu() const { return GetMenu(m_hWnd); }
+    HWND GetSafeHwnd() const { return window_; }
+    CRenumView& View() { return view_; }
+    HMENU Menu() const { return GetMenu(window_); }
 
     // Runs the frame's accelerators on a message of the queue; true when it was one.
     bool TranslateKeys(MSG& message);
@@ -53,8 +51,7 @@ public:
     void SetDocumentTitle(const std::string& title, bool modified);
     // The recent files (UTF-8) in the File menu, in place of its placeholder item.
     void SetRecentFiles(const std::vector<std::string>& paths);
-    // The text of the status bar's message pane (0) or line count pane (1); the idle text.
-    std::wstring StatusText(int pane = 0) const;
+    // The text of the status bar's message pane; the idle text.
     void SetStatus(const std::wstring& text);
     void ShowIdle();
 
@@ -73,18 +70,18 @@ private:
     void RecalcLayout();
     void ShowLineCounts();
 
-    CommandTarget& m_target;
+    CommandTarget& target_;
     const CRenumDoc& doc_;
-    HWND m_hWnd = nullptr;
-    HACCEL m_hAccel = nullptr;
-    CRenumView m_wndView;
-    CToolBar m_wndToolBar;
-    HWND m_wndStatusBar = nullptr;
-    std::string m_linesPattern;  // ID_INDICATOR_LINES
-    int m_linesWidth = 0;        // the line count pane's, in pixels
+    HWND window_ = nullptr;
+    HACCEL accelerators_ = nullptr;
+    CRenumView view_;
+    CToolBar toolBar_;
+    HWND statusBar_ = nullptr;
+    std::string linesPattern_;  // ID_INDICATOR_LINES
+    int linesWidth_ = 0;        // the line count pane's, in pixels
     std::string frameTitle_;  // UTF-8
-    std::wstring m_recentPlaceholder;  // the File menu's text while no file is recent
-    std::wstring m_tooltip;            // the text a tooltip shows, kept while it shows
+    std::wstring recentPlaceholder_;  // the File menu's text while no file is recent
+    std::wstring tooltip_;            // the text a tooltip shows, kept while it shows
 };
 
 }  // namespace tavrin

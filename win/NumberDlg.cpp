@@ -40,7 +40,7 @@ INT_PTR CALLBACK CNumberDlg::DialogProc(HWND dialog, UINT message, WPARAM wParam
 void CNumberDlg::OnInitDialog(HWND dialog) {
     CenterOverOwner(dialog);
     HWND edit = GetDlgItem(dialog, IDC_NUMBER);
-    SetWindowTextW(edit, std::to_wstring(m_nNumber).c_str());
+    SetWindowTextW(edit, std::to_wstring(number_).c_str());
     SetFocus(edit);
     SendMessageW(edit, EM_SETSEL, 0, -1);
 }
@@ -52,11 +52,11 @@ void CNumberDlg::OnOK(HWND dialog) {
     // wchar_t is UTF-16 on Windows.
     const std::u16string_view units(reinterpret_cast<const char16_t*>(text.data()), text.size());
     if (const auto number = ParseUnsigned32(units)) {
-        m_nNumber = *number;
+        number_ = *number;
         EndDialog(dialog, IDOK);
         return;
     }
-    const std::string message = NumberRefusal(Utf8FromWide(text), m_nNumber, ResourceStrings());
+    const std::string message = NumberRefusal(Utf8FromWide(text), number_, ResourceStrings());
     MessageBoxW(dialog, WidePath(message).c_str(), ResourceString(AFX_IDS_APP_TITLE).c_str(), MB_OK | MB_ICONWARNING);
     SetFocus(edit);
     SendMessageW(edit, EM_SETSEL, 0, -1);

@@ -13,12 +13,15 @@ public:
     // IDOK or IDCANCEL; the owner is disabled while the dialog runs.
     INT_PTR DoModal(HWND owner);
 
-    std::uint32_t m_nNumber = 0;
+    // The number accepted last; 0 before the first.
+    std::uint32_t Number() const { return number_; }
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     void OnInitDialog(HWND dialog);
     void OnOK(HWND dialog);
+
+    std::uint32_t number_ = 0;
 };
 
 // Centres a dialog over its owner, as a dialog whose template sets no place opens.

@@ -35,7 +35,7 @@ std::string ProductName() {
 
 }  // namespace
 
-bool CRenumApp::InitInstance(const std::vector<std::wstring>& arguments, int nCmdShow) {
+bool CRenumApp::InitInstance(const std::vector<std::wstring>& arguments, int showCommand) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     std::vector<std::string> utf8;
@@ -46,34 +46,34 @@ bool CRenumApp::InitInstance(const std::vector<std::wstring>& arguments, int nCm
         const std::wstring text = WidePath(CommandLineAnswer(line, ResourceStrings(), ProductName()));
         MessageBoxW(nullptr, text.c_str(), ResourceString(AFX_IDS_APP_TITLE).c_str(),
                     line.action == EditorCommandLine::Action::Wrong ? MB_OK | MB_ICONERROR : MB_OK);
-        m_nExitCode = line.action == EditorCommandLine::Action::Wrong ? 1 : 0;
+        exitCode_ = line.action == EditorCommandLine::Action::Wrong ? 1 : 0;
         return false;
     }
-    LoadRecentFiles(m_recentFiles);
-    m_pMainWnd = std::make_unique<CMainFrame>(*this, m_doc);
-    if (!m_pMainWnd->Create()) {
-        m_pMainWnd.reset();
+    LoadRecentFiles(recentFiles_);
+    mainFrame_ = std::make_unique<CMainFrame>(*this, doc_);
+    if (!mainFrame_->Create()) {
+        mainFrame_.reset();
         return false;
     }
-    m_pFlow = std::make_unique<DocumentFlow>(m_doc, m_recentFiles, *this);
-    m_pFlow->onDocumentChanged = [this] { ShowDocumentState(); };
-    m_pFlow->onRecentFilesChanged = [this] { StoreRecentFiles(); };
+    flow_ = std::make_unique<DocumentFlow>(doc_, recentFiles_, *this);
+    flow_->onDocumentChanged = [this] { ShowDocumentState(); };
+    flow_->onRecentFilesChanged = [this] { StoreRecentFiles(); };
     StoreRecentFiles();
 
     if (line.file.empty()) {
-        m_pFlow->OnFileNew();
-    } else if (!m_pFlow->OpenCommandLineFile(line.file)) {
-        m_pMainWnd.reset();
+        flow_->OnFileNew();
+    } else if (!flow_->OpenCommandLineFile(line.file)) {
+        mainFrame_.reset();
         return false;
     }
     ShowDocumentState();
-    ShowWindow(m_pMainWnd->GetSafeHwnd(), nCmdShow);
-    UpdateWindow(m_pMainWnd->GetSafeHwnd());
+    ShowWindow(mainFrame_->GetSafeHwnd(), showCommand);
+    UpdateWindow(mainFrame_->GetSafeHwnd());
     return true;
 }
 
 void CRenumApp::PumpMessage(MSG& message) {
-    if (m_pMainWnd != nullptr && m_pMainWnd->TranslateKeys(message)) return;
+    if (mainFrame_ != nullptr && mainFrame_->TranslateKeys(message)) return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
 }
@@ -85,20 +85,20 @@ int CRenumApp::Run() {
 }
 
 bool CRenumApp::OnCommand(UINT id) {
-    if (RunEditCommand(id, m_doc, *this)) {
+    if (RunEditCommand(id, doc_, *this)) {
         // The caption shows whether the command changed the document.
         ShowDocumentState();
         return true;
     }
     switch (id) {
-    case ID_FILE_OPEN: m_pFlow->OnFileOpen(); break;
-    case ID_FILE_SAVE: m_pFlow->OnFileSave(); break;
-    case ID_FILE_SAVE_AS: m_pFlow->OnFileSaveAs(); break;
-    case ID_APP_EXIT: PostMessageW(m_pMainWnd->GetSafeHwnd(), WM_CLOSE, 0, 0); break;
+    case ID_FILE_OPEN: flow_->OnFileOpen(); break;
+    case ID_FILE_SAVE: flow_->OnFileSave(); break;
+    case ID_FILE_SAVE_AS: flow_->OnFileSaveAs(); break;
+    case ID_APP_EXIT: PostMessageW(mainFrame_->GetSafeHwnd(), WM_CLOSE, 0, 0); break;
     case ID_APP_ABOUT: OnAppAbout(); break;
     default:
         if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE9) {
-            m_pFlow->OnOpenRecentFile(static_cast<int>(id - ID_FILE_MRU_FILE1));
+            flow_->OnOpenRecentFile(static_cast<int>(id - ID_FILE_MRU_FILE1));
             break;
         }
         return false;
@@ -106,23 +106,23 @@ bool CRenumApp::OnCommand(UINT id) {
     return true;
 }
 
-bool CRenumApp::CanClose() { return m_pFlow->SaveModified(); }
+bool CRenumApp::CanClose() { return flow_->SaveModified(); }
 
-void CRenumApp::OnActivated() { m_pFlow->OnActivated(); }
+void CRenumApp::OnActivated() { flow_->OnActivated(); }
 
 bool CRenumApp::CommandEnabled(UINT id) {
-    if (id == ID_EDIT_UNDO) return m_doc.History().CanUndo();
-    if (id == ID_EDIT_REDO) return m_doc.History().CanRedo();
+    if (id == ID_EDIT_UNDO) return doc_.History().CanUndo();
+    if (id == ID_EDIT_REDO) return doc_.History().CanRedo();
     return true;
 }
 
 std::optional<std::uint32_t> CRenumApp::AskStartNumber() {
     if (numberDialog_.DoModal(Owner()) != IDOK) return std::nullopt;
-    return numberDialog_.m_nNumber;
+    return numberDialog_.Number();
 }
 
 void CRenumApp::KeepingRowsShown(const std::function<void()>& command) {
-    m_pMainWnd->View().KeepingRowsShown(command);
+    mainFrame_->View().KeepingRowsShown(command);
 }
 
 void CRenumApp::OnAppAbout() {
@@ -131,12 +131,12 @@ void CRenumApp::OnAppAbout() {
 }
 
 void CRenumApp::ShowDocumentState() {
-    if (m_pMainWnd == nullptr) return;
+    if (mainFrame_ == nullptr) return;
     // Undo and Redo are offered as the menu opens (CommandEnabled).
     const DocumentState state =
-        TakeDocumentState(m_pFlow->Title(), m_doc.IsModified(), m_doc.History(), ResourceStrings());
-    m_pMainWnd->SetDocumentTitle(state.title, state.modified);
-    if (!state.note.empty()) m_pMainWnd->SetStatus(WidePath(state.note));
+        TakeDocumentState(flow_->Title(), doc_.IsModified(), doc_.History(), ResourceStrings());
+    mainFrame_->SetDocumentTitle(state.title, state.modified);
+    if (!state.note.empty()) mainFrame_->SetStatus(WidePath(state.note));
 }
 
 void CRenumApp::DoLongWork(const std::string& what, const std::function<void(const ProgressCallback&)>& work) {
@@ -144,11 +144,11 @@ void CRenumApp::DoLongWork(const std::string& what, const std::function<void(con
 }
 
 void CRenumApp::StoreRecentFiles() {
-    m_pMainWnd->SetRecentFiles(m_recentFiles.Entries());
-    SaveRecentFiles(m_recentFiles);
+    mainFrame_->SetRecentFiles(recentFiles_.Entries());
+    SaveRecentFiles(recentFiles_);
 }
 
-HWND CRenumApp::Owner() const { return m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr; }
+HWND CRenumApp::Owner() const { return mainFrame_ != nullptr ? mainFrame_->GetSafeHwnd() : nullptr; }
 
 std::string CRenumApp::String(unsigned id) const { return ResourceStrings().String(id); }
 

@@ -27,16 +27,16 @@ public:
     // line was wrong or only asked for the usage or version (shown), the file could not
     // be opened (the user was told) or the main window could not be made. The main
     // window is shown only on success.
-    bool InitInstance(const std::vector<std::wstring>& arguments, int nCmdShow);
+    bool InitInstance(const std::vector<std::wstring>& arguments, int showCommand);
     // The message loop, until the main window has closed; the program's exit code.
     int Run();
-    int ExitCode() const { return m_nExitCode; }
+    int ExitCode() const { return exitCode_; }
     // One message of the queue: the accelerators first, then the window it is for.
     void PumpMessage(MSG& message);
 
-    CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
-    CRenumDoc& Document() { return m_doc; }
-    const RecentFiles& Recent() const { return m_recentFiles; }
+    CMainFrame* MainFrame() const { return mainFrame_.get(); }
+    CRenumDoc& Document() { return doc_; }
+    const RecentFiles& Recent() const { return recentFiles_; }
 
     void OnAppAbout();
 
@@ -72,13 +72,13 @@ private:
     HWND Owner() const;
     std::optional<std::string> RunFileDialog(bool save, const std::string& suggestion);
 
-    CRenumDoc m_doc;
+    CRenumDoc doc_;
     // Kept for the program's whole run: it offers the number accepted last.
     CNumberDlg numberDialog_;
-    RecentFiles m_recentFiles;
-    std::unique_ptr<CMainFrame> m_pMainWnd;
-    std::unique_ptr<DocumentFlow> m_pFlow;
-    int m_nExitCode = 1;
+    RecentFiles recentFiles_;
+    std::unique_ptr<CMainFrame> mainFrame_;
+    std::unique_ptr<DocumentFlow> flow_;
+    int exitCode_ = 1;
 };
 
 }  // namespace tavrin

@@ -52,15 +52,15 @@ ListInput::LineTest LineTestFor(std::u32string_view typed, CodePage cp) {
 
 }  // namespace
 
-CRenumView::CRenumView(CRenumDoc& doc) : doc_(doc), m_input(doc.GetListCtrl()) {
+CRenumView::CRenumView(CRenumDoc& doc) : doc_(doc), input_(doc.GetListCtrl()) {
     doc_.GetListCtrl().SetObserver(this);
 }
 
 CRenumView::~CRenumView() {
     doc_.GetListCtrl().SetObserver(nullptr);
-    if (m_hWnd != nullptr) {
-        SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, 0);
-        DestroyWindow(m_hWnd);
+    if (window_ != nullptr) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
     }
 }
 
@@ -70,104 +70,104 @@ bool CRenumView::Create(HWND parent, UINT id) {
     windowClass.lpfnWndProc = WindowProcOf<CRenumView>;
     windowClass.lpszClassName = kClassName;
     if (!RegisterWindowClass(windowClass)) return false;
-    m_font = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
-    m_hWnd = CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, L"",
+    font_ = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
+    window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, L"",
                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, 0, 0, 0, 0, parent,
                              reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr), this);
-    if (m_hWnd == nullptr) return false;
-    HDC dc = GetDC(m_hWnd);
-    HGDIOBJ old = SelectObject(dc, m_font);
+    if (window_ == nullptr) return false;
+    HDC dc = GetDC(window_);
+    HGDIOBJ old = SelectObject(dc, font_);
     TEXTMETRICW metrics{};
-    if (GetTextMetricsW(dc, &metrics)) m_rowHeight = std::max<int>(metrics.tmHeight + metrics.tmExternalLeading, 1);
+    if (GetTextMetricsW(dc, &metrics)) rowHeight_ = std::max<int>(metrics.tmHeight + metrics.tmExternalLeading, 1);
     SelectObject(dc, old);
-    ReleaseDC(m_hWnd, dc);
+    ReleaseDC(window_, dc);
     UpdateScrollBars();
     return true;
 }
 
 void CRenumView::KeepingRowsShown(const std::function<void()>& command) {
-    m_input.KeepingScroll({.top = m_top, .left = m_left}, command);
+    input_.KeepingScroll({.top = top_, .left = left_}, command);
 }
 
 void CRenumView::OnListChanged(const ListChange& change) {
     // First: the focus and the anchor follow what the commands did.
-    m_input.OnListChanged(change);
-    if (const auto scroll = m_input.ScrollAfter(change)) ScrollTo(scroll->top, scroll->left);
+    input_.OnListChanged(change);
+    if (const auto scroll = input_.ScrollAfter(change)) ScrollTo(scroll->top, scroll->left);
     if (change.ensureVisible >= 0) EnsureVisible(change.ensureVisible);
-    if (m_hWnd != nullptr) InvalidateRect(m_hWnd, nullptr, FALSE);
+    if (window_ != nullptr) InvalidateRect(window_, nullptr, FALSE);
     if (onListChanged) onListChanged();
 }
 
 int CRenumView::RowsInSight() const {
     RECT client{};
-    if (m_hWnd != nullptr) GetClientRect(m_hWnd, &client);
-    return std::max<int>((client.bottom - client.top) / m_rowHeight, 1);
+    if (window_ != nullptr) GetClientRect(window_, &client);
+    return std::max<int>((client.bottom - client.top) / rowHeight_, 1);
 }
 
 void CRenumView::ScrollTo(int top, int left) {
     RECT client{};
-    if (m_hWnd != nullptr) GetClientRect(m_hWnd, &client);
-    m_top = std::clamp(top, 0, std::max(List().GetItemCount() - RowsInSight(), 0));
-    m_input.SetPageRows(RowsInSight());
-    m_left = std::clamp(left, 0, std::max<int>(kColumnWidth - (client.right - client.left), 0));
+    if (window_ != nullptr) GetClientRect(window_, &client);
+    top_ = std::clamp(top, 0, std::max(List().GetItemCount() - RowsInSight(), 0));
+    input_.SetPageRows(RowsInSight());
+    left_ = std::clamp(left, 0, std::max<int>(kColumnWidth - (client.right - client.left), 0));
     UpdateScrollBars();
-    if (m_hWnd != nullptr) InvalidateRect(m_hWnd, nullptr, FALSE);
+    if (window_ != nullptr) InvalidateRect(window_, nullptr, FALSE);
 }
 
 void CRenumView::EnsureVisible(int row) {
-    if (row < m_top)
-        ScrollTo(row, m_left);
-    else if (row >= m_top + RowsInSight())
-        ScrollTo(row - RowsInSight() + 1, m_left);
+    if (row < top_)
+        ScrollTo(row, left_);
+    else if (row >= top_ + RowsInSight())
+        ScrollTo(row - RowsInSight() + 1, left_);
 }
 
 void CRenumView::UpdateScrollBars() {
-    if (m_hWnd == nullptr) return;
+    if (window_ == nullptr) return;
     RECT client{};
-    GetClientRect(m_hWnd, &client);
+    GetClientRect(window_, &client);
     SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0,
-                    std::max(List().GetItemCount() - 1, 0), static_cast<UINT>(RowsInSight()), m_top, 0};
-    SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
+                    std::max(List().GetItemCount() - 1, 0), static_cast<UINT>(RowsInSight()), top_, 0};
+    SetScrollInfo(window_, SB_VERT, &info, TRUE);
     info = SCROLLINFO{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, kColumnWidth - 1,
-                      static_cast<UINT>(client.right - client.left), m_left, 0};
-    SetScrollInfo(m_hWnd, SB_HORZ, &info, TRUE);
+                      static_cast<UINT>(client.right - client.left), left_, 0};
+    SetScrollInfo(window_, SB_HORZ, &info, TRUE);
 }
 
 void CRenumView::OnPaint() {
     PAINTSTRUCT paint;
-    HDC dc = BeginPaint(m_hWnd, &paint);
+    HDC dc = BeginPaint(window_, &paint);
     RECT client{};
-    GetClientRect(m_hWnd, &client);
-    HGDIOBJ oldFont = SelectObject(dc, m_font);
-    const bool focused = GetFocus() == m_hWnd;
+    GetClientRect(window_, &client);
+    HGDIOBJ oldFont = SelectObject(dc, font_);
+    const bool focused = GetFocus() == window_;
     const UINT codePage = WindowsCodePage(doc_.GetCodePage());
     const int count = List().GetItemCount();
-    const int first = m_top + paint.rcPaint.top / m_rowHeight;
-    const int last = std::min<int>(count - 1, m_top + (paint.rcPaint.bottom - 1) / m_rowHeight);
-    const int right = std::min<int>(static_cast<int>(client.right), kColumnWidth - m_left);
+    const int first = top_ + paint.rcPaint.top / rowHeight_;
+    const int last = std::min<int>(count - 1, top_ + (paint.rcPaint.bottom - 1) / rowHeight_);
+    const int right = std::min<int>(static_cast<int>(client.right), kColumnWidth - left_);
     for (int row = first; row <= last; ++row) {
-        const RECT cell{client.left, (row - m_top) * m_rowHeight, right, (row - m_top + 1) * m_rowHeight};
+        const RECT cell{client.left, (row - top_) * rowHeight_, right, (row - top_ + 1) * rowHeight_};
         // The selection shows while the view has the keyboard focus, as a list view's does.
         const bool selected = focused && List().GetItemState(row, LVIS_SELECTED) != 0;
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
         SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
         const std::string_view text = List().GetItemText(row);
-        m_rowText.resize(text.size());
+        rowText_.resize(text.size());
         const int length = text.empty() ? 0
                                         : MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()),
-                                                              m_rowText.data(), static_cast<int>(m_rowText.size()));
-        ExtTextOutW(dc, cell.left + 2 - m_left, cell.top, ETO_OPAQUE | ETO_CLIPPED, &cell, m_rowText.data(),
+                                                              rowText_.data(), static_cast<int>(rowText_.size()));
+        ExtTextOutW(dc, cell.left + 2 - left_, cell.top, ETO_OPAQUE | ETO_CLIPPED, &cell, rowText_.data(),
                     static_cast<UINT>(length), nullptr);
         if (focused && List().GetItemState(row, LVIS_FOCUSED) != 0) DrawFocusRect(dc, &cell);
     }
     // Below the last line, and right of the column.
     HBRUSH background = GetSysColorBrush(COLOR_WINDOW);
-    const RECT below{client.left, std::max(0, (count - m_top) * m_rowHeight), client.right, client.bottom};
+    const RECT below{client.left, std::max(0, (count - top_) * rowHeight_), client.right, client.bottom};
     if (below.top < below.bottom) FillRect(dc, &below, background);
     const RECT beside{right, client.top, client.right, below.top};
     if (beside.left < beside.right && beside.top < beside.bottom) FillRect(dc, &beside, background);
     SelectObject(dc, oldFont);
-    EndPaint(m_hWnd, &paint);
+    EndPaint(window_, &paint);
 }
 
 void CRenumView::OnKeyDown(WPARAM key) {
@@ -182,10 +182,10 @@ void CRenumView::OnKeyDown(WPARAM key) {
     case VK_END: move = Key::End; break;
     case VK_SPACE: move = Key::Space; break;
     case VK_LEFT:
-    case VK_RIGHT: ScrollTo(m_top, m_left + (key == VK_LEFT ? -16 : 16)); return;
+    case VK_RIGHT: ScrollTo(top_, left_ + (key == VK_LEFT ? -16 : 16)); return;
     default: return;
     }
-    m_input.KeyDown(move, CurrentModifiers());
+    input_.KeyDown(move, CurrentModifiers());
 }
 
 void CRenumView::OnChar(wchar_t c) {
@@ -193,23 +193,23 @@ void CRenumView::OnChar(wchar_t c) {
     if (c <= L' ' || c == 0x7F || KeyDown(VK_CONTROL) || KeyDown(VK_MENU)) return;
     char32_t typed = c;
     if (c >= 0xD800 && c <= 0xDBFF) {
-        m_highSurrogate = c;
+        highSurrogate_ = c;
         return;
     }
     if (c >= 0xDC00 && c <= 0xDFFF) {
-        if (m_highSurrogate == 0) return;
-        typed = 0x10000 + ((static_cast<char32_t>(m_highSurrogate) - 0xD800) << 10) + (c - 0xDC00);
-        m_highSurrogate = 0;
+        if (highSurrogate_ == 0) return;
+        typed = 0x10000 + ((static_cast<char32_t>(highSurrogate_) - 0xD800) << 10) + (c - 0xDC00);
+        highSurrogate_ = 0;
     }
-    m_input.Type(typed, static_cast<std::int64_t>(GetTickCount64()), kTypingInterval,
+    input_.Type(typed, static_cast<std::int64_t>(GetTickCount64()), kTypingInterval,
                  [cp = doc_.GetCodePage()](std::u32string_view text) { return LineTestFor(text, cp); });
 }
 
-void CRenumView::DragOn() { m_input.Drag(m_input.DragRow(m_top, dragY_, m_rowHeight)); }
+void CRenumView::DragOn() { input_.Drag(input_.DragRow(top_, dragY_, rowHeight_)); }
 
 void CRenumView::OnScroll(int bar, WORD code) {
     SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
-    GetScrollInfo(m_hWnd, bar, &info);
+    GetScrollInfo(window_, bar, &info);
     const int line = bar == SB_VERT ? 1 : 16;
     const int page = std::max<int>(static_cast<int>(info.nPage) - (bar == SB_VERT ? 1 : 0), 1);
     int pos = info.nPos;
@@ -225,39 +225,39 @@ void CRenumView::OnScroll(int bar, WORD code) {
     default: return;
     }
     if (bar == SB_VERT)
-        ScrollTo(pos, m_left);
+        ScrollTo(pos, left_);
     else
-        ScrollTo(m_top, pos);
+        ScrollTo(top_, pos);
 }
 
 LRESULT CRenumView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: OnPaint(); return 0;
     case WM_ERASEBKGND: return 1;  // every pixel is painted
-    case WM_SIZE: ScrollTo(m_top, m_left); return 0;
+    case WM_SIZE: ScrollTo(top_, left_); return 0;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: InvalidateRect(m_hWnd, nullptr, FALSE); return 0;
+    case WM_KILLFOCUS: InvalidateRect(window_, nullptr, FALSE); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_KEYDOWN: OnKeyDown(wParam); return 0;
     case WM_CHAR: OnChar(static_cast<wchar_t>(wParam)); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        SetFocus(m_hWnd);
-        SetCapture(m_hWnd);
-        m_input.Press(m_input.RowAt(m_top, GET_Y_LPARAM(lParam), m_rowHeight),
+        SetFocus(window_);
+        SetCapture(window_);
+        input_.Press(input_.RowAt(top_, GET_Y_LPARAM(lParam), rowHeight_),
                       {.shift = (wParam & MK_SHIFT) != 0, .ctrl = (wParam & MK_CONTROL) != 0});
         return 0;
     case WM_MOUSEMOVE:
-        if (GetCapture() == m_hWnd && (wParam & MK_LBUTTON) != 0) {
+        if (GetCapture() == window_ && (wParam & MK_LBUTTON) != 0) {
             dragY_ = GET_Y_LPARAM(lParam);
             DragOn();
             RECT client{};
-            GetClientRect(m_hWnd, &client);
+            GetClientRect(window_, &client);
             // Held beyond the rows in sight, the drag goes on as the view scrolls.
             if (dragY_ < 0 || dragY_ >= client.bottom)
-                SetTimer(m_hWnd, kDragTimer, ListInput::kDragRepeatMs, nullptr);
+                SetTimer(window_, kDragTimer, ListInput::kDragRepeatMs, nullptr);
             else
-                KillTimer(m_hWnd, kDragTimer);
+                KillTimer(window_, kDragTimer);
         }
         return 0;
     case WM_TIMER:
@@ -265,19 +265,19 @@ LRESULT CRenumView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:
-        KillTimer(m_hWnd, kDragTimer);
-        m_input.Release();
-        if (message == WM_LBUTTONUP && GetCapture() == m_hWnd) ReleaseCapture();
+        KillTimer(window_, kDragTimer);
+        input_.Release();
+        if (message == WM_LBUTTONUP && GetCapture() == window_) ReleaseCapture();
         return 0;
     case WM_MOUSEWHEEL: {
         const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
-        ScrollTo(m_top - 3 * notches, m_left);
+        ScrollTo(top_ - 3 * notches, left_);
         return 0;
     }
     case WM_VSCROLL: OnScroll(SB_VERT, LOWORD(wParam)); return 0;
     case WM_HSCROLL: OnScroll(SB_HORZ, LOWORD(wParam)); return 0;
     }
-    return DefWindowProcW(m_hWnd, message, wParam, lParam);
+    return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 }  // namespace tavrin

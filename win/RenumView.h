@@ -28,7 +28,7 @@ public:
     CRenumView& operator=(const CRenumView&) = delete;
 
     bool Create(HWND parent, UINT id);
-    HWND GetSafeHwnd() const { return m_hWnd; }
+    HWND GetSafeHwnd() const { return window_; }
 
     // Runs command (Delete) so that the rows in sight stay where they were, as far as
     // lines remain below them.
@@ -38,8 +38,8 @@ public:
     std::function<void()> onListChanged;
 
     // The first row in sight, and the height of a row in pixels.
-    int TopRow() const { return m_top; }
-    int RowHeight() const { return m_rowHeight; }
+    int TopRow() const { return top_; }
+    int RowHeight() const { return rowHeight_; }
 
 private:
     template <class T>
@@ -60,15 +60,15 @@ private:
     const CListCtrl& List() const { return doc_.GetListCtrl(); }
 
     CRenumDoc& doc_;
-    HWND m_hWnd = nullptr;
-    ListInput m_input;
-    wchar_t m_highSurrogate = 0;  // the first half of a character typed in two
+    HWND window_ = nullptr;
+    ListInput input_;
+    wchar_t highSurrogate_ = 0;  // the first half of a character typed in two
     int dragY_ = 0;               // where the pointer was last seen in a drag, in client pixels
-    HFONT m_font = nullptr;
-    int m_rowHeight = 16;
-    int m_top = 0;   // first row in sight
-    int m_left = 0;  // pixels of the column scrolled off to the left
-    std::wstring m_rowText;  // a row's text as painted
+    HFONT font_ = nullptr;
+    int rowHeight_ = 16;
+    int top_ = 0;   // first row in sight
+    int left_ = 0;  // pixels of the column scrolled off to the left
+    std::wstring rowText_;  // a row's text as painted
 };
 
 }  // namespace tavrin

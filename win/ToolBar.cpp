@@ -48,19 +48,19 @@ std::optional<ToolBarLayout> ReadToolBar(const BYTE* data, DWORD size) {
 }  // namespace
 
 CToolBar::~CToolBar() {
-    if (m_float != nullptr) DestroyWindow(m_float);
+    if (floatWindow_ != nullptr) DestroyWindow(floatWindow_);
 }
 
 bool CToolBar::Create(HWND frame, UINT id) {
-    m_frame = frame;
-    m_hWnd = CreateWindowExW(0, TOOLBARCLASSNAMEW, nullptr,
+    frame_ = frame;
+    window_ = CreateWindowExW(0, TOOLBARCLASSNAMEW, nullptr,
                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS |
                                  TBSTYLE_WRAPABLE | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER,
                              0, 0, 0, 0, frame, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
                              GetModuleHandleW(nullptr), nullptr);
-    if (m_hWnd == nullptr) return false;
-    SendMessageW(m_hWnd, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    SetWindowSubclass(m_hWnd, ButtonsProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    if (window_ == nullptr) return false;
+    SendMessageW(window_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    SetWindowSubclass(window_, ButtonsProc, 1, reinterpret_cast<DWORD_PTR>(this));
     return true;
 }
 
@@ -72,7 +72,7 @@ bool CToolBar::LoadToolBar(UINT id) {
     const std::optional<ToolBarLayout> layout =
         data != nullptr ? ReadToolBar(data, SizeofResource(instance, found)) : std::nullopt;
     if (!layout) return false;
-    SendMessageW(m_hWnd, TB_SETBITMAPSIZE, 0, MAKELONG(layout->width, layout->height));
+    SendMessageW(window_, TB_SETBITMAPSIZE, 0, MAKELONG(layout->width, layout->height));
     std::vector<TBBUTTON> buttons;
     int image = 0;
     for (UINT item : layout->items) {
@@ -84,71 +84,71 @@ bool CToolBar::LoadToolBar(UINT id) {
         buttons.push_back(button);
     }
     TBADDBITMAP bitmap{instance, id};
-    if (SendMessageW(m_hWnd, TB_ADDBITMAP, image, reinterpret_cast<LPARAM>(&bitmap)) < 0) return false;
-    if (!SendMessageW(m_hWnd, TB_ADDBUTTONSW, buttons.size(), reinterpret_cast<LPARAM>(buttons.data())))
+    if (SendMessageW(window_, TB_ADDBITMAP, image, reinterpret_cast<LPARAM>(&bitmap)) < 0) return false;
+    if (!SendMessageW(window_, TB_ADDBUTTONSW, buttons.size(), reinterpret_cast<LPARAM>(buttons.data())))
         return false;
-    SendMessageW(m_hWnd, TB_AUTOSIZE, 0, 0);
+    SendMessageW(window_, TB_AUTOSIZE, 0, 0);
     return true;
 }
 
-bool CToolBar::IsVisible() const { return IsWindowVisible(m_float != nullptr ? m_float : m_hWnd) != FALSE; }
+bool CToolBar::IsVisible() const { return IsWindowVisible(floatWindow_ != nullptr ? floatWindow_ : window_) != FALSE; }
 
 void CToolBar::Show(bool visible) {
-    ShowWindow(m_float != nullptr ? m_float : m_hWnd, visible ? SW_SHOWNA : SW_HIDE);
-    if (m_float != nullptr) ShowWindow(m_hWnd, SW_SHOWNA);
-    SendMessageW(m_frame, WM_SIZE, 0, 0);
+    ShowWindow(floatWindow_ != nullptr ? floatWindow_ : window_, visible ? SW_SHOWNA : SW_HIDE);
+    if (floatWindow_ != nullptr) ShowWindow(window_, SW_SHOWNA);
+    SendMessageW(frame_, WM_SIZE, 0, 0);
 }
 
 int CToolBar::DockedHeight() const {
-    if (m_float != nullptr || !IsWindowVisible(m_hWnd)) return 0;
+    if (floatWindow_ != nullptr || !IsWindowVisible(window_)) return 0;
     SIZE size{};
-    SendMessageW(m_hWnd, TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&size));
+    SendMessageW(window_, TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&size));
     return size.cy + 2;
 }
 
 void CToolBar::Layout(int width) {
-    if (m_float == nullptr) MoveWindow(m_hWnd, 0, 0, width, DockedHeight(), TRUE);
+    if (floatWindow_ == nullptr) MoveWindow(window_, 0, 0, width, DockedHeight(), TRUE);
 }
 
 void CToolBar::Float(POINT point) {
-    if (m_float == nullptr) {
+    if (floatWindow_ == nullptr) {
         WNDCLASSEXW windowClass{};
         windowClass.lpfnWndProc = FloatProc;
         windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
         windowClass.lpszClassName = kFloatClass;
         if (!RegisterWindowClass(windowClass)) return;
-        const bool visible = IsWindowVisible(m_hWnd) != FALSE;
-        m_float = CreateWindowExW(WS_EX_TOOLWINDOW, kFloatClass, L"",
-                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, point.x, point.y, 0, 0, m_frame,
+        const bool visible = IsWindowVisible(window_) != FALSE;
+        floatWindow_ = CreateWindowExW(WS_EX_TOOLWINDOW, kFloatClass, L"",
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, point.x, point.y, 0, 0, frame_,
                                   nullptr, GetModuleHandleW(nullptr), this);
-        if (m_float == nullptr) return;
-        SetParent(m_hWnd, m_float);
+        if (floatWindow_ == nullptr) return;
+        SetParent(window_, floatWindow_);
         FitFloat();
-        ShowWindow(m_float, visible ? SW_SHOWNA : SW_HIDE);
+        ShowWindow(floatWindow_, visible ? SW_SHOWNA : SW_HIDE);
     } else {
-        SetWindowPos(m_float, nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(floatWindow_, nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    SendMessageW(m_frame, WM_SIZE, 0, 0);
+    SendMessageW(frame_, WM_SIZE, 0, 0);
 }
 
 void CToolBar::Dock() {
-    if (m_float == nullptr) return;
-    const bool visible = IsWindowVisible(m_float) != FALSE;
-    SetParent(m_hWnd, m_frame);
-    HWND window = m_float;
-    m_float = nullptr;
+    if (floatWindow_ == nullptr) return;
+    const bool visible = IsWindowVisible(floatWindow_) != FALSE;
+    SetParent(window_, frame_);
+    HWND window = floatWindow_;
+    floatWindow_ = nullptr;
     DestroyWindow(window);
-    ShowWindow(m_hWnd, visible ? SW_SHOWNA : SW_HIDE);
-    SendMessageW(m_frame, WM_SIZE, 0, 0);
+    ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
+    SendMessageW(frame_, WM_SIZE, 0, 0);
 }
 
 void CToolBar::FitFloat() {
     SIZE size{};
-    SendMessageW(m_hWnd, TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&size));
+    SendMessageW(window_, TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&size));
     RECT frame{0, 0, size.cx, size.cy};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(m_float, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(m_float, GWL_EXSTYLE)));
-    SetWindowPos(m_float, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(floatWindow_, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(floatWindow_, GWL_EXSTYLE)));
+    SetWindowPos(floatWindow_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -161,10 +161,10 @@ LRESULT CALLBACK CToolBar::FloatProc(HWND window, UINT message, WPARAM wParam, L
         switch (message) {
         // The buttons' commands, tooltips and hot items are the frame's business.
         case WM_COMMAND:
-        case WM_NOTIFY: return SendMessageW(self->m_frame, message, wParam, lParam);
+        case WM_NOTIFY: return SendMessageW(self->frame_, message, wParam, lParam);
         case WM_SIZE: {
             // Reshaped: the buttons wrap to the new width.
-            MoveWindow(self->m_hWnd, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+            MoveWindow(self->window_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
             return 0;
         }
         case WM_NCLBUTTONDBLCLK:
@@ -187,16 +187,16 @@ LRESULT CALLBACK CToolBar::ButtonsProc(HWND window, UINT message, WPARAM wParam,
         // Between the buttons the toolbar is taken up to be dragged.
         POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         if (SendMessageW(window, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)) >= 0) break;
-        self->m_dragging = true;
-        self->m_dragStart = point;
+        self->dragging_ = true;
+        self->dragStart_ = point;
         SetCapture(window);
         return 0;
     }
     case WM_MOUSEMOVE:
-        if (self->m_dragging) {
+        if (self->dragging_) {
             POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            if (!self->IsFloating() && abs(point.y - self->m_dragStart.y) < GetSystemMetrics(SM_CYDRAG) * 4 &&
-                abs(point.x - self->m_dragStart.x) < GetSystemMetrics(SM_CXDRAG) * 4)
+            if (!self->IsFloating() && abs(point.y - self->dragStart_.y) < GetSystemMetrics(SM_CYDRAG) * 4 &&
+                abs(point.x - self->dragStart_.x) < GetSystemMetrics(SM_CXDRAG) * 4)
                 return 0;
             ClientToScreen(window, &point);
             self->Float(point);
@@ -205,8 +205,8 @@ LRESULT CALLBACK CToolBar::ButtonsProc(HWND window, UINT message, WPARAM wParam,
         break;
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:
-        if (self->m_dragging) {
-            self->m_dragging = false;
+        if (self->dragging_) {
+            self->dragging_ = false;
             if (message == WM_LBUTTONUP) ReleaseCapture();
             return 0;
         }

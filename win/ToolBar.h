@@ -20,8 +20,8 @@ public:
     // Loads the buttons of toolbar resource id and the images of bitmap id.
     bool LoadToolBar(UINT id);
 
-    HWND GetSafeHwnd() const { return m_hWnd; }
-    bool IsFloating() const { return m_float != nullptr; }
+    HWND GetSafeHwnd() const { return window_; }
+    bool IsFloating() const { return floatWindow_ != nullptr; }
     bool IsVisible() const;
     void Show(bool visible);
     // Floats with the floating window's top left at point (screen pixels).
@@ -38,11 +38,11 @@ private:
                                         DWORD_PTR self);
     void FitFloat();
 
-    HWND m_hWnd = nullptr;
-    HWND m_frame = nullptr;
-    HWND m_float = nullptr;
-    bool m_dragging = false;
-    POINT m_dragStart{};
+    HWND window_ = nullptr;
+    HWND frame_ = nullptr;
+    HWND floatWindow_ = nullptr;
+    bool dragging_ = false;
+    POINT dragStart_{};
 };
 
 }  // namespace tavrin

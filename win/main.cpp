@@ -7,7 +7,7 @@
 
 #include "win/RenumApp.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int nCmdShow) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     std::vector<std::wstring> arguments;
     int count = 0;
     if (wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count)) {
@@ -15,6 +15,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int nCmdShow) {
         LocalFree(argv);
     }
     tavrin::CRenumApp app;
-    if (!app.InitInstance(arguments, nCmdShow)) return app.ExitCode();
+    if (!app.InitInstance(arguments, showCommand)) return app.ExitCode();
     return app.Run();
 }

@@ -36,14 +36,14 @@ public:
     }
 
     void Expect(const QMetaObject* type, std::function<void(QWidget*)> steps) {
-        if (m_steps.empty()) m_waiting.start();
-        m_steps.push_back({type, std::move(steps)});
-        m_timer->start();
+        if (steps_.empty()) waiting_.start();
+        steps_.push_back({type, std::move(steps)});
+        timer_->start();
     }
     // Forgets what a test left queued, so that it cannot act in the next one.
     void Clear() {
-        m_steps.clear();
-        m_timer->stop();
+        steps_.clear();
+        timer_->stop();
     }
 
 private:
@@ -52,22 +52,22 @@ private:
         std::function<void(QWidget*)> run;
     };
 
-    ModalDriver() : m_timer(new QTimer(qApp)) {
-        m_timer->setInterval(5);
-        QObject::connect(m_timer, &QTimer::timeout, [this] { Poll(); });
+    ModalDriver() : timer_(new QTimer(qApp)) {
+        timer_->setInterval(5);
+        QObject::connect(timer_, &QTimer::timeout, [this] { Poll(); });
     }
 
     void Poll() {
-        if (m_steps.empty()) {
-            m_timer->stop();
+        if (steps_.empty()) {
+            timer_->stop();
             return;
         }
         QWidget* dialog = QApplication::activeModalWidget();
-        const bool expected = dialog != nullptr && dialog->isVisible() && dialog->metaObject()->inherits(m_steps.front().type);
-        if (!expected && m_waiting.elapsed() < 5000) return;
-        const Step step = std::move(m_steps.front());
-        m_steps.pop_front();
-        m_waiting.start();
+        const bool expected = dialog != nullptr && dialog->isVisible() && dialog->metaObject()->inherits(steps_.front().type);
+        if (!expected && waiting_.elapsed() < 5000) return;
+        const Step step = std::move(steps_.front());
+        steps_.pop_front();
+        waiting_.start();
         if (!expected) {
             ADD_FAILURE() << "no modal " << step.type->className() << " appeared";
             // Another window in its place would wait for an answer that never comes.
@@ -93,9 +93,9 @@ private:
         });
     }
 
-    QTimer* m_timer;
-    QElapsedTimer m_waiting;
-    std::deque<Step> m_steps;
+    QTimer* timer_;
+    QElapsedTimer waiting_;
+    std::deque<Step> steps_;
 };
 
 // Runs steps on the next modal window of type T, after the steps queued before.

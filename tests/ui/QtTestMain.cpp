@@ -1,5 +1,5 @@
 // main() of the Qt test suites: the offscreen platform unless one is chosen, a private
-// runtime folder, and one QApplication for all tests.
+// runtime folder, Qt's own dialogs, and one QApplication for all tests.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
 
     previousHandler = qInstallMessageHandler(FilterNoise);
     testing::InitGoogleTest(&argc, argv);
+    // Qt's own file dialog, which the tests drive, even where the desktop offers one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,12 +1,13 @@
 #include "tests/win/EditorDriver.h"
 
+#include <commctrl.h>
 
 namespace tavrin::testing {
 
 namespace {
 
-std::function<void(HWND)> g_answer;
-bool g_answered = false;
+std::function<void(HWND)> pendingAnswer;
+bool modalAnswered = false;
 
 BOOL CALLBACK FindModal(HWND window, LPARAM found) {
     wchar_t name[16] = L"";
@@ -21,11 +22,11 @@ BOOL CALLBACK FindModal(HWND window, LPARAM found) {
 void CALLBACK AnswerModal(HWND, UINT, UINT_PTR timer, DWORD) {
     HWND dialog = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), FindModal, reinterpret_cast<LPARAM>(&dialog));
-    if (dialog == nullptr || !g_answer) return;
+    if (dialog == nullptr || !pendingAnswer) return;
     KillTimer(nullptr, timer);
-    const std::function<void(HWND)> answer = std::move(g_answer);
-    g_answer = nullptr;
-    g_answered = true;
+    const std::function<void(HWND)> answer = std::move(pendingAnswer);
+    pendingAnswer = nullptr;
+    modalAnswered = true;
     answer(dialog);
 }
 
@@ -55,16 +56,16 @@ std::wstring MessageOf(HWND dialog) {
 }
 
 bool EditorDriver::Start(const std::vector<std::wstring>& arguments) {
-    m_app = std::make_unique<CRenumApp>();
-    if (!m_app->InitInstance(arguments, SW_SHOWNORMAL)) return false;
+    app_ = std::make_unique<CRenumApp>();
+    if (!app_->InitInstance(arguments, SW_SHOWNORMAL)) return false;
     Pump();
     SetFocus(View().GetSafeHwnd());
     return true;
 }
 
 void EditorDriver::Stop() {
-    g_answer = nullptr;
-    m_app.reset();
+    pendingAnswer = nullptr;
+    app_.reset();
     // The quit message of the closed window is not for the test's own loop.
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -74,7 +75,7 @@ void EditorDriver::Stop() {
 void EditorDriver::Pump() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message != WM_QUIT) m_app->PumpMessage(message);
+        if (message.message != WM_QUIT) app_->PumpMessage(message);
     }
 }
 
@@ -90,10 +91,10 @@ void EditorDriver::Key(UINT key, bool ctrl, bool shift) {
     state[VK_SHIFT] = shift ? 0x80 : 0;
     SetKeyboardState(state);
     MSG message{View().GetSafeHwnd(), WM_KEYDOWN, key, 1, 0, {}};
-    m_app->PumpMessage(message);
+    app_->PumpMessage(message);
     message.message = WM_KEYUP;
     message.lParam = static_cast<LPARAM>(0xC0000001);
-    m_app->PumpMessage(message);
+    app_->PumpMessage(message);
     state[VK_CONTROL] = state[VK_SHIFT] = 0;
     SetKeyboardState(state);
     Pump();
@@ -108,12 +109,12 @@ void EditorDriver::Click(int row, bool ctrl, bool shift) {
 }
 
 void EditorDriver::WhenModal(std::function<void(HWND)> answer) {
-    g_answer = std::move(answer);
-    g_answered = false;
+    pendingAnswer = std::move(answer);
+    modalAnswered = false;
     SetTimer(nullptr, 0, 20, AnswerModal);
 }
 
-bool EditorDriver::Answered() const { return g_answered; }
+bool EditorDriver::Answered() const { return modalAnswered; }
 
 std::vector<std::string> EditorDriver::Lines() {
     std::vector<std::string> lines;
@@ -129,5 +130,18 @@ std::vector<int> EditorDriver::Selected() {
 }
 
 std::wstring EditorDriver::Caption() { return WindowText(Frame().GetSafeHwnd()); }
+
+HWND EditorDriver::ToolBarWindow() { return FindWindowExW(Frame().GetSafeHwnd(), nullptr, TOOLBARCLASSNAMEW, nullptr); }
+
+HWND EditorDriver::StatusBarWindow() { return FindWindowExW(Frame().GetSafeHwnd(), nullptr, STATUSCLASSNAMEW, nullptr); }
+
+std::wstring EditorDriver::StatusText(int pane) {
+    HWND bar = StatusBarWindow();
+    const LRESULT length = SendMessageW(bar, SB_GETTEXTLENGTHW, static_cast<WPARAM>(pane), 0);
+    std::wstring text(LOWORD(length) + 1u, L'\0');
+    SendMessageW(bar, SB_GETTEXTW, static_cast<WPARAM>(pane), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(LOWORD(length));
+    return text;
+}
 
 }  // namespace tavrin::testing

@@ -22,10 +22,10 @@ public:
     // Ends this run of the editor, as the program ends after its window closed.
     void Stop();
 
-    CRenumApp& App() { return *m_app; }
-    CMainFrame& Frame() { return *m_app->MainFrame(); }
+    CRenumApp& App() { return *app_; }
+    CMainFrame& Frame() { return *app_->MainFrame(); }
     CRenumView& View() { return Frame().View(); }
-    CListCtrl& List() { return m_app->Document().GetListCtrl(); }
+    CListCtrl& List() { return app_->Document().GetListCtrl(); }
 
     // Handles what is waiting in the queue.
     void Pump();
@@ -48,9 +48,14 @@ public:
     // The indices of the selected lines.
     std::vector<int> Selected();
     std::wstring Caption();
+    // The frame's toolbar (docked) and status bar, as the system finds its children.
+    HWND ToolBarWindow();
+    HWND StatusBarWindow();
+    // The text of the status bar's message pane (0) or line count pane (1).
+    std::wstring StatusText(int pane = 0);
 
 protected:
-    std::unique_ptr<CRenumApp> m_app;
+    std::unique_ptr<CRenumApp> app_;
 };
 
 // The text of a window (a dialog's control, a menu's item is no window).

@@ -12,22 +12,22 @@ void EditorTest::SetUp() {
     RegDeleteTreeW(HKEY_CURRENT_USER, RecentFileKey().c_str());
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    m_dir = std::filesystem::path(temp) /
+    dir_ = std::filesystem::path(temp) /
             (L"tavrin-win-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
              WidePath(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(m_dir);
-    std::filesystem::create_directories(m_dir);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
 }
 
 void EditorTest::TearDown() {
     Stop();
     std::error_code ignored;
-    std::filesystem::remove_all(m_dir, ignored);
+    std::filesystem::remove_all(dir_, ignored);
     RegDeleteTreeW(HKEY_CURRENT_USER, RecentFileKey().c_str());
 }
 
 std::filesystem::path EditorTest::WriteFile(const std::wstring& name, const std::string& bytes) const {
-    const std::filesystem::path path = m_dir / name;
+    const std::filesystem::path path = dir_ / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }

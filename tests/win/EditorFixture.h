@@ -18,7 +18,7 @@ protected:
     std::filesystem::path WriteFile(const std::wstring& name, const std::string& bytes) const;
     static std::string ReadFile(const std::filesystem::path& path);
 
-    std::filesystem::path m_dir;
+    std::filesystem::path dir_;
 };
 
 }  // namespace tavrin::test

@@ -124,7 +124,7 @@ TEST_F(EditorTest, StartUpEndsWhenTheFileCannotBeOpened) {
         message = MessageOf(box);
         PostMessageW(box, WM_COMMAND, IDOK, 0);
     });
-    EXPECT_FALSE(Start({(m_dir / L"ない.txt").wstring()}));
+    EXPECT_FALSE(Start({(dir_ / L"ない.txt").wstring()}));
     EXPECT_TRUE(Answered());
     EXPECT_NE(message.find(ResourceString(IDS_KEPT_QUITTING)), std::wstring::npos) << Utf8FromWide(message);
     EXPECT_EQ(RegistryValue(L"File1"), L"<none>");
@@ -184,7 +184,7 @@ TEST_F(EditorTest, SaveAsTakesTheNameFromTheSystemDialog) {
     ASSERT_TRUE(Start({first.wstring()}));
     Click(0);
     Key('D', true);
-    const std::filesystem::path second = m_dir / L"別の名前";  // no extension is added
+    const std::filesystem::path second = dir_ / L"別の名前";  // no extension is added
     std::wstring title;
     WhenModal([&](HWND dialog) {
         title = WindowText(dialog);
@@ -224,7 +224,7 @@ TEST_F(EditorTest, ClosingAModifiedDocumentAsksFirst) {
     Command(ID_APP_EXIT);
     ASSERT_TRUE(Answered());
     EXPECT_FALSE(IsWindow(frame));
-    EXPECT_EQ(ReadFile(m_dir / L"a.txt"), kA + "\r\n" + kI + "\r\n");
+    EXPECT_EQ(ReadFile(dir_ / L"a.txt"), kA + "\r\n" + kI + "\r\n");
 }
 
 TEST_F(EditorTest, AFileChangedOnDiskIsReadAgainOrNotOverwrittenUnasked) {
@@ -381,7 +381,7 @@ TEST_F(EditorTest, RightPaneCountsSelectedAndAllLinesAsTheyChange) {
     std::string bytes;
     for (int i = 0; i < 1234; ++i) bytes += "line " + std::to_string(i) + "\r\n";
     ASSERT_TRUE(Start({WriteFile(L"a.txt", bytes).wstring()}));
-    const auto pane = [&] { return Frame().StatusText(1); };
+    const auto pane = [&] { return StatusText(1); };
     EXPECT_EQ(pane(), std::to_wstring(Selected().size()) + L" / 1,234 行");
 
     Click(1);
@@ -392,19 +392,19 @@ TEST_F(EditorTest, RightPaneCountsSelectedAndAllLinesAsTheyChange) {
     EXPECT_EQ(pane(), L"4 / 1,234 行");
     Key(VK_DELETE);
     EXPECT_EQ(pane(), std::to_wstring(Selected().size()) + L" / 1,230 行");
-    EXPECT_EQ(Frame().StatusText(0), L"ﾚﾃﾞｨ");
+    EXPECT_EQ(StatusText(0), L"ﾚﾃﾞｨ");
 
     // The counts stand at the right end, the message pane takes the rest.
     RECT bar{}, counts{};
-    GetClientRect(Frame().StatusBar(), &bar);
-    SendMessageW(Frame().StatusBar(), SB_GETRECT, 1, reinterpret_cast<LPARAM>(&counts));
+    GetClientRect(StatusBarWindow(), &bar);
+    SendMessageW(StatusBarWindow(), SB_GETRECT, 1, reinterpret_cast<LPARAM>(&counts));
     EXPECT_GT(counts.left, bar.right / 2);
     EXPECT_GE(counts.right, bar.right - GetSystemMetrics(SM_CXVSCROLL));
 }
 
 TEST_F(EditorTest, BarsPromptsAndViewToggles) {
     ASSERT_TRUE(Start());
-    EXPECT_EQ(Frame().StatusText(), L"ﾚﾃﾞｨ");
+    EXPECT_EQ(StatusText(), L"ﾚﾃﾞｨ");
     HWND frame = Frame().GetSafeHwnd();
     HMENU view = GetSubMenu(Frame().Menu(), 2);
     const auto checked = [&](UINT id) {
@@ -416,9 +416,9 @@ TEST_F(EditorTest, BarsPromptsAndViewToggles) {
 
     // A highlighted item's prompt, then the idle text when the menu closes.
     SendMessageW(frame, WM_MENUSELECT, MAKEWPARAM(ID_APP_ABOUT, MF_STRING), reinterpret_cast<LPARAM>(view));
-    EXPECT_EQ(Frame().StatusText(), L"ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示");
+    EXPECT_EQ(StatusText(), L"ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示");
     SendMessageW(frame, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
-    EXPECT_EQ(Frame().StatusText(), L"ﾚﾃﾞｨ");
+    EXPECT_EQ(StatusText(), L"ﾚﾃﾞｨ");
 
     // The sixth button's tooltip.
     NMTTDISPINFOW info{};
@@ -427,34 +427,34 @@ TEST_F(EditorTest, BarsPromptsAndViewToggles) {
     info.hdr.code = TTN_GETDISPINFOW;
     SendMessageW(frame, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
     EXPECT_STREQ(info.lpszText, L"番号を振り直す(Ctrl+R)");
-    EXPECT_EQ(SendMessageW(Frame().ToolBar().GetSafeHwnd(), TB_BUTTONCOUNT, 0, 0), 9);
+    HWND toolbar = ToolBarWindow();
+    EXPECT_EQ(SendMessageW(toolbar, TB_BUTTONCOUNT, 0, 0), 9);
 
     // The pointer on the sixth button: its prompt in the status bar; off the toolbar, the idle text.
     NMTBHOTITEM hot{};
-    hot.hdr.hwndFrom = Frame().ToolBar().GetSafeHwnd();
+    hot.hdr.hwndFrom = toolbar;
     hot.hdr.code = TBN_HOTITEMCHANGE;
     hot.idNew = ID_EDIT_RENUMBER;
     hot.dwFlags = HICF_MOUSE | HICF_ENTERING;
     SendMessageW(frame, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&hot));
-    EXPECT_EQ(Frame().StatusText(), L"番号を振り直す(Ctrl+R)");
+    EXPECT_EQ(StatusText(), L"番号を振り直す(Ctrl+R)");
     hot.dwFlags = HICF_MOUSE | HICF_LEAVING;
     SendMessageW(frame, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&hot));
-    EXPECT_EQ(Frame().StatusText(), L"ﾚﾃﾞｨ");
+    EXPECT_EQ(StatusText(), L"ﾚﾃﾞｨ");
 
     // Hiding and showing the bars; a floating toolbar hides and shows too, and docks again.
     Command(ID_VIEW_TOOLBAR);
     EXPECT_FALSE(checked(ID_VIEW_TOOLBAR));
-    EXPECT_FALSE(IsWindowVisible(Frame().ToolBar().GetSafeHwnd()));
+    EXPECT_FALSE(IsWindowVisible(toolbar));
     Command(ID_VIEW_TOOLBAR);
     EXPECT_TRUE(checked(ID_VIEW_TOOLBAR));
     Command(ID_VIEW_STATUS_BAR);
     EXPECT_FALSE(checked(ID_VIEW_STATUS_BAR));
-    EXPECT_FALSE(IsWindowVisible(Frame().StatusBar()));
+    EXPECT_FALSE(IsWindowVisible(StatusBarWindow()));
     Command(ID_VIEW_STATUS_BAR);
-    EXPECT_TRUE(IsWindowVisible(Frame().StatusBar()));
+    EXPECT_TRUE(IsWindowVisible(StatusBarWindow()));
 
     // Dragged by a place between its buttons, it floats.
-    HWND toolbar = Frame().ToolBar().GetSafeHwnd();
     RECT last{};
     SendMessageW(toolbar, TB_GETITEMRECT, 8, reinterpret_cast<LPARAM>(&last));
     const LPARAM free = MAKELPARAM(last.right + 8, (last.top + last.bottom) / 2);
@@ -462,15 +462,14 @@ TEST_F(EditorTest, BarsPromptsAndViewToggles) {
     SendMessageW(toolbar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(last.right + 8, 200));
     SendMessageW(toolbar, WM_LBUTTONUP, 0, MAKELPARAM(last.right + 8, 200));
     Pump();
-    EXPECT_TRUE(Frame().ToolBar().IsFloating());
-    EXPECT_NE(GetParent(Frame().ToolBar().GetSafeHwnd()), frame);
+    EXPECT_NE(GetParent(toolbar), frame);
     Command(ID_VIEW_TOOLBAR);
     EXPECT_FALSE(checked(ID_VIEW_TOOLBAR));
     Command(ID_VIEW_TOOLBAR);
-    EXPECT_TRUE(IsWindowVisible(Frame().ToolBar().GetSafeHwnd()));
-    Frame().ToolBar().Dock();
-    EXPECT_FALSE(Frame().ToolBar().IsFloating());
-    EXPECT_EQ(GetParent(Frame().ToolBar().GetSafeHwnd()), frame);
+    EXPECT_TRUE(IsWindowVisible(toolbar));
+    // A double click on the floating window's caption docks it.
+    SendMessageW(GetParent(toolbar), WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
+    EXPECT_EQ(GetParent(toolbar), frame);
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ protected:
             // Once it has shown how far the work got.
             if (!IsProgress(dialog) || WindowText(GetDlgItem(dialog, IDC_PROGRESS_BYTES)).empty())
                 return CancelProgress();
-            m_label = WindowText(GetDlgItem(dialog, IDC_PROGRESS_TEXT));
-            m_bytes = WindowText(GetDlgItem(dialog, IDC_PROGRESS_BYTES));
-            m_frameEnabled = IsWindowEnabled(Frame().GetSafeHwnd()) != FALSE;
+            label_ = WindowText(GetDlgItem(dialog, IDC_PROGRESS_TEXT));
+            bytes_ = WindowText(GetDlgItem(dialog, IDC_PROGRESS_BYTES));
+            frameEnabled_ = IsWindowEnabled(Frame().GetSafeHwnd()) != FALSE;
             CloseBox();
             // Commands that reach the frame anyway (a floating toolbar's) change nothing.
             SendMessageW(Frame().GetSafeHwnd(), WM_COMMAND, ID_EDIT_DELETELINES, 0);
@@ -51,14 +51,14 @@ protected:
     void CloseBox() {
         WhenModal([this](HWND box) {
             if (IsProgress(box)) return CloseBox();  // the work has yet to see the cancel
-            m_boxShown = true;
+            boxShown_ = true;
             PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
         });
     }
 
-    std::wstring m_label, m_bytes;
-    bool m_frameEnabled = true;
-    bool m_boxShown = false;
+    std::wstring label_, bytes_;
+    bool frameEnabled_ = true;
+    bool boxShown_ = false;
 };
 
 TEST_F(LongWorkTest, CancelOfAnOpenKeepsTheDocumentAsItWas) {
@@ -77,10 +77,10 @@ TEST_F(LongWorkTest, CancelOfAnOpenKeepsTheDocumentAsItWas) {
         CancelProgress();
     });
     Command(ID_FILE_OPEN);
-    EXPECT_NE(m_label.find(L"big.txt"), std::wstring::npos) << Utf8FromWide(m_label);
-    EXPECT_TRUE(m_bytes.ends_with(L" / 8.00 MB")) << Utf8FromWide(m_bytes);  // sizes in their units
-    EXPECT_FALSE(m_frameEnabled);
-    EXPECT_FALSE(m_boxShown) << "no message box after a cancel";
+    EXPECT_NE(label_.find(L"big.txt"), std::wstring::npos) << Utf8FromWide(label_);
+    EXPECT_TRUE(bytes_.ends_with(L" / 8.00 MB")) << Utf8FromWide(bytes_);  // sizes in their units
+    EXPECT_FALSE(frameEnabled_);
+    EXPECT_FALSE(boxShown_) << "no message box after a cancel";
     EXPECT_TRUE(IsWindowEnabled(Frame().GetSafeHwnd()));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"b 2", "a 1"}));
     EXPECT_EQ(Selected(), std::vector<int>{0});
@@ -100,16 +100,16 @@ TEST_F(LongWorkTest, CancelOfASaveLeavesTheFileAsItWasAndTheDocumentModified) {
     SetLongWorkPaceForTesting(0, 50);
     CancelProgress();
     Key('S', true);
-    EXPECT_NE(m_label.find(L"big.txt"), std::wstring::npos) << Utf8FromWide(m_label);
-    EXPECT_FALSE(m_frameEnabled);
-    EXPECT_FALSE(m_boxShown) << "no message box after a cancel";
+    EXPECT_NE(label_.find(L"big.txt"), std::wstring::npos) << Utf8FromWide(label_);
+    EXPECT_FALSE(frameEnabled_);
+    EXPECT_FALSE(boxShown_) << "no message box after a cancel";
     EXPECT_TRUE(ReadFile(big) == content);
     EXPECT_TRUE(IsWindow(Frame().GetSafeHwnd()));
     EXPECT_EQ(List().GetItemCount(), std::count(content.begin(), content.end(), '\n'));  // none deleted
     EXPECT_TRUE(App().Document().IsModified());
     EXPECT_EQ(Caption(), L"big.txt* - Tavrin");
     std::vector<std::wstring> files;
-    for (const auto& entry : std::filesystem::directory_iterator(m_dir)) files.push_back(entry.path().filename().wstring());
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) files.push_back(entry.path().filename().wstring());
     EXPECT_EQ(files, std::vector<std::wstring>{L"big.txt"});
 
     // Not cancelled, the same save goes through.

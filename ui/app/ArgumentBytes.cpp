@@ -24,4 +24,10 @@ std::string ArgumentBytes(const QString& argument) {
     return QFile::encodeName(argument).toStdString();
 }
 
+std::vector<std::string> ArgumentBytes(const QStringList& arguments) {
+    std::vector<std::string> bytes;
+    for (const QString& argument : arguments) bytes.push_back(ArgumentBytes(argument));
+    return bytes;
+}
+
 }  // namespace tavrin

@@ -3,8 +3,10 @@
 // text, which cannot hold a name that is not valid in the locale's encoding: such a name
 // would come back as another name, and another file would be opened and saved.
 #include <QString>
+#include <QStringList>
 
 #include <string>
+#include <vector>
 
 namespace tavrin {
 
@@ -15,5 +17,8 @@ void KeepArgumentBytes(int argc, char** argv);
 // that reads as it, else its encoding in the locale (arguments given as text, not from
 // a command line).
 std::string ArgumentBytes(const QString& argument);
+
+// The bytes of each of arguments, as above.
+std::vector<std::string> ArgumentBytes(const QStringList& arguments);
 
 }  // namespace tavrin

@@ -1,5 +1,6 @@
 #include "ui/app/FileColumns.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -31,7 +32,9 @@ public:
 }  // namespace
 
 void ShowFileColumnsInFull(QFileDialog& dialog) {
-    if (!dialog.testOption(QFileDialog::DontUseNativeDialog)) return;  // the platform's own dialog
+    const bool ownDialog = dialog.testOption(QFileDialog::DontUseNativeDialog) ||
+                           QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+    if (!ownDialog) return;  // the platform's own dialog
     dialog.setProxyModel(new LocalizedColumns(&dialog));
     const QFontMetrics metrics(dialog.font());
     dialog.resize(std::max(dialog.width(), 100 * metrics.averageCharWidth()),

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 
+namespace tavrin {
 namespace {
 
 bool Write(const QImage& image, const QDir& outDir, const QString& name, const char* program) {
@@ -21,6 +22,7 @@ bool Write(const QImage& image, const QDir& outDir, const QString& name, const c
 }
 
 }  // namespace
+}  // namespace tavrin
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -35,7 +37,7 @@ int main(int argc, char** argv) {
     do {
         const QImage image = reader.read();
         if (image.isNull()) break;
-        if (!Write(image, outDir, name, argv[0])) return 1;
+        if (!tavrin::Write(image, outDir, name, argv[0])) return 1;
         images.append(image);
     } while (reader.jumpToNextImage());
     for (const int size : {48, 64, 128, 256}) {
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
                 from = &image;
         if (from == nullptr) continue;
         const QImage scaled = from->scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        if (!Write(scaled, outDir, name, argv[0])) return 1;
+        if (!tavrin::Write(scaled, outDir, name, argv[0])) return 1;
     }
     if (images.isEmpty()) {
         std::fprintf(stderr, "%s: no image read from %s: %s\n", argv[0], argv[1],

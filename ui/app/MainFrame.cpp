@@ -38,10 +38,10 @@ QString RecentFileItemText(int index, const QString& path, const QFontMetrics& m
 
 CMainFrame::CMainFrame(const ResourceScript& resources, CRenumDoc& doc, QWidget* parent)
     : QMainWindow(parent), doc_(doc), frameTitle_(FrameTitle(resources.String(IDR_MAINFRAME).toStdString())) {
-    m_pView = new CRenumView(doc, this);
-    setCentralWidget(m_pView);
+    view_ = new CRenumView(doc, this);
+    setCentralWidget(view_);
     // Keys go to the lines as soon as the window is active, as the active view has them.
-    m_pView->setFocus();
+    view_->setFocus();
     BuildMenuBar(resources);
     BuildToolBar(resources);
     BuildAccelerators(resources);
@@ -54,7 +54,7 @@ CMainFrame::CMainFrame(const ResourceScript& resources, CRenumDoc& doc, QWidget*
 }
 
 QAction* CMainFrame::CommandAction(int id, const ResourceScript& resources) {
-    QAction*& action = m_actions[id];
+    QAction*& action = actions_[id];
     if (action != nullptr) return action;
     action = new QAction(this);
     action->setIconVisibleInMenu(false);
@@ -94,7 +94,7 @@ void CMainFrame::BuildMenuBar(const ResourceScript& resources) {
 
 void CMainFrame::BuildRecentFileItems(QMenu* menu, QAction* placeholder,
                                       const ResourceScript& resources) {
-    m_recentPlaceholder = placeholder;
+    recentPlaceholder_ = placeholder;
     QAction* before = nullptr;
     const QList<QAction*> actions = menu->actions();
     const qsizetype at = actions.indexOf(placeholder);
@@ -104,42 +104,42 @@ void CMainFrame::BuildRecentFileItems(QMenu* menu, QAction* placeholder,
         item->setVisible(false);
         menu->insertAction(before, item);
         connect(item, &QAction::triggered, this, [this, i] { emit recentFileChosen(i); });
-        m_recentItems.append(item);
+        recentItems_.append(item);
     }
 }
 
 void CMainFrame::SetRecentFiles(const QStringList& paths) {
-    for (int i = 0; i < m_recentItems.size(); ++i) {
-        QAction* item = m_recentItems[i];
+    for (int i = 0; i < recentItems_.size(); ++i) {
+        QAction* item = recentItems_[i];
         const bool used = i < paths.size();
         item->setVisible(used);
         item->setText(used ? RecentFileItemText(i, paths[i], QFontMetrics(item->font())) : QString());
         item->setData(used ? paths[i] : QString());  // the whole path, which the text may shorten
     }
-    if (m_recentPlaceholder != nullptr) m_recentPlaceholder->setVisible(paths.isEmpty());
+    if (recentPlaceholder_ != nullptr) recentPlaceholder_->setVisible(paths.isEmpty());
 }
 
 void CMainFrame::BuildToolBar(const ResourceScript& resources) {
     const ToolbarResource& toolbar = resources.Toolbar(IDR_MAINFRAME);
     const QList<QImage> images = LoadToolbarImages(IDR_MAINFRAME, resources);
-    m_wndToolBar = new QToolBar(this);
-    m_wndToolBar->setObjectName(QStringLiteral("toolbar"));
-    m_wndToolBar->setIconSize(QSize(toolbar.buttonWidth, toolbar.buttonHeight));
-    m_wndToolBar->setMovable(true);
-    m_wndToolBar->setFloatable(true);
-    m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    new ToolBarReshaper(m_wndToolBar);
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("toolbar"));
+    toolBar_->setIconSize(QSize(toolbar.buttonWidth, toolbar.buttonHeight));
+    toolBar_->setMovable(true);
+    toolBar_->setFloatable(true);
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    new ToolBarReshaper(toolBar_);
     int button = 0;
     for (int command : toolbar.items) {
         if (command == 0) {
-            m_wndToolBar->addSeparator();
+            toolBar_->addSeparator();
             continue;
         }
         QAction* action = CommandAction(command, resources);
         action->setIcon(QIcon(QPixmap::fromImage(images.value(button++))));
-        m_wndToolBar->addAction(action);
+        toolBar_->addAction(action);
     }
-    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
 }
 
 void CMainFrame::BuildAccelerators(const ResourceScript& resources) {
@@ -154,31 +154,31 @@ void CMainFrame::BuildAccelerators(const ResourceScript& resources) {
 }
 
 void CMainFrame::BuildStatusBar(const ResourceScript& resources) {
-    m_wndStatusBar = statusBar();
+    statusBar_ = statusBar();
     const QString idle = resources.String(AFX_IDS_IDLEMESSAGE);
     // The one message pane: a command's prompt while it is pointed at, else the idle text.
-    connect(m_wndStatusBar, &QStatusBar::messageChanged, this, [this, idle](const QString& text) {
-        if (text.isEmpty()) m_wndStatusBar->showMessage(idle);
+    connect(statusBar_, &QStatusBar::messageChanged, this, [this, idle](const QString& text) {
+        if (text.isEmpty()) statusBar_->showMessage(idle);
     });
-    m_wndStatusBar->showMessage(idle);
+    statusBar_->showMessage(idle);
     // Both counts are the list's own: a keystroke costs the same at any number of lines.
-    m_linesPattern = resources.String(ID_INDICATOR_LINES).toStdString();
-    m_wndLinesPane = new QLabel(m_wndStatusBar);
-    m_wndStatusBar->addPermanentWidget(m_wndLinesPane);
-    connect(m_pView, &CRenumView::listChanged, this, &CMainFrame::ShowLineCounts);
+    linesPattern_ = resources.String(ID_INDICATOR_LINES).toStdString();
+    linesPane_ = new QLabel(statusBar_);
+    statusBar_->addPermanentWidget(linesPane_);
+    connect(view_, &CRenumView::listChanged, this, &CMainFrame::ShowLineCounts);
     ShowLineCounts();
 }
 
 void CMainFrame::ShowLineCounts() {
     const CListCtrl& list = doc_.GetListCtrl();
-    m_wndLinesPane->setText(
-        QString::fromStdString(LineCountsText(m_linesPattern, list.GetSelectedCount(), list.GetItemCount())));
+    linesPane_->setText(
+        QString::fromStdString(LineCountsText(linesPattern_, list.GetSelectedCount(), list.GetItemCount())));
 }
 
 void CMainFrame::BuildViewToggles() {
-    m_barToggles = {{m_wndToolBar, m_actions.value(ID_VIEW_TOOLBAR)},
-                    {m_wndStatusBar, m_actions.value(ID_VIEW_STATUS_BAR)}};
-    for (auto it = m_barToggles.cbegin(); it != m_barToggles.cend(); ++it) {
+    barToggles_ = {{toolBar_, actions_.value(ID_VIEW_TOOLBAR)},
+                    {statusBar_, actions_.value(ID_VIEW_STATUS_BAR)}};
+    for (auto it = barToggles_.cbegin(); it != barToggles_.cend(); ++it) {
         QWidget* bar = it.key();
         QAction* toggle = it.value();
         if (toggle == nullptr) continue;
@@ -193,7 +193,7 @@ void CMainFrame::BuildViewToggles() {
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
         auto* bar = qobject_cast<QWidget*>(watched);
-        if (QAction* toggle = m_barToggles.value(bar)) toggle->setChecked(!bar->isHidden());
+        if (QAction* toggle = barToggles_.value(bar)) toggle->setChecked(!bar->isHidden());
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -208,7 +208,7 @@ void CMainFrame::SetDocumentTitle(const QString& title, bool modified) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (m_canClose && !m_canClose()) {
+    if (canClose_ && !canClose_()) {
         event->ignore();
         return;
     }

@@ -30,15 +30,12 @@ public:
     // IDR_MAINFRAME is missing.
     CMainFrame(const ResourceScript& resources, CRenumDoc& doc, QWidget* parent = nullptr);
 
-    CRenumView* View() const { return m_pView; }
-    QToolBar* ToolBar() const { return m_wndToolBar; }
-    QStatusBar* StatusBar() const { return m_wndStatusBar; }
-    // The pane at the right of the status bar: selected lines of all lines.
-    QLabel* LinesPane() const { return m_wndLinesPane; }
+    CRenumView* View() const { return view_; }
+    QStatusBar* StatusBar() const { return statusBar_; }
 
     // The action of a command id from the menu, the toolbar or the accelerators;
     // nullptr for an id none of them uses.
-    QAction* Command(int id) const { return m_actions.value(id); }
+    QAction* Command(int id) const { return actions_.value(id); }
 
     // Shows the paths in place of the recent-file placeholder, numbered 1 to 9.
     void SetRecentFiles(const QStringList& paths);
@@ -47,7 +44,7 @@ public:
     void SetDocumentTitle(const QString& title, bool modified);
 
     // Asked before the window closes; returning false keeps it open.
-    void SetCloseGuard(std::function<bool()> canClose) { m_canClose = std::move(canClose); }
+    void SetCloseGuard(std::function<bool()> canClose) { canClose_ = std::move(canClose); }
 
 signals:
     // A recent-file item was chosen: index 0 is the most recent.
@@ -71,17 +68,17 @@ private:
     void ShowLineCounts();
 
     const CRenumDoc& doc_;
-    QStatusBar* m_wndStatusBar = nullptr;
-    QLabel* m_wndLinesPane = nullptr;
-    std::string m_linesPattern;
-    QToolBar* m_wndToolBar = nullptr;
-    CRenumView* m_pView = nullptr;
-    QMap<int, QAction*> m_actions;
-    QAction* m_recentPlaceholder = nullptr;
-    QList<QAction*> m_recentItems;
-    QMap<QWidget*, QAction*> m_barToggles;
+    QStatusBar* statusBar_ = nullptr;
+    QLabel* linesPane_ = nullptr;
+    std::string linesPattern_;
+    QToolBar* toolBar_ = nullptr;
+    CRenumView* view_ = nullptr;
+    QMap<int, QAction*> actions_;
+    QAction* recentPlaceholder_ = nullptr;
+    QList<QAction*> recentItems_;
+    QMap<QWidget*, QAction*> barToggles_;
     std::string frameTitle_;
-    std::function<bool()> m_canClose;
+    std::function<bool()> canClose_;
 };
 
 }  // namespace tavrin

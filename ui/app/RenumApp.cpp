@@ -14,11 +14,12 @@
 #include <cstdio>
 
 #include "app/CommandLineAnswer.h"
+#include "app/EditorCommandLine.h"
 #include "app/DocumentState.h"
 #include "res/resource.h"
 #include "ui/app/ArgumentBytes.h"
-#include "ui/app/CommandLine.h"
 #include "ui/app/MainFrame.h"
+#include "ui/app/ProductName.h"
 #include "ui/app/RecentFileSettings.h"
 #include "ui/app/SettingsFile.h"
 #include "ui/app/UserPrompts.h"
@@ -35,26 +36,26 @@ CRenumApp::CRenumApp() {
     // The user interface is Japanese whatever the locale: Qt's own buttons, and the
     // numbers, dates and file types Qt's widgets write, too.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    if (m_qtTranslator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+    if (qtTranslator_.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&m_qtTranslator);
+        QCoreApplication::installTranslator(&qtTranslator_);
 }
 
 CRenumApp::~CRenumApp() = default;
 
 bool CRenumApp::InitInstance(const QStringList& arguments) {
-    CommandLine line;
+    EditorCommandLine line;
     try {
         const ResourceScript& resources = AppResources();
-        line = ParseCommandLine(arguments);
-        if (line.action != CommandLine::Action::Edit) {
+        line = ParseEditorCommandLine(ArgumentBytes(arguments));
+        if (line.action != EditorCommandLine::Action::Edit) {
             const std::string text = CommandLineAnswer(line, ResourceStrings(), ProductName().toStdString());
-            std::fputs(text.c_str(), line.action == CommandLine::Action::Wrong ? stderr : stdout);
+            std::fputs(text.c_str(), line.action == EditorCommandLine::Action::Wrong ? stderr : stdout);
             return false;
         }
         QCoreApplication::setOrganizationName(resources.String(IDS_REGISTRY_KEY));
         QCoreApplication::setApplicationName(resources.String(AFX_IDS_APP_TITLE));
-        m_pMainWnd = std::make_unique<CMainFrame>(resources, m_doc);
+        mainFrame_ = std::make_unique<CMainFrame>(resources, doc_);
     } catch (const ResourceError& error) {
         // Without the resources the caption is the program file's name.
         QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
@@ -64,42 +65,42 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
     }
     // Settings that are not a regular file are left alone: the list lives in memory.
     const QString unreadableSettings = UnreadableSettingsFile();
-    m_settingsUsable = unreadableSettings.isEmpty();
-    if (m_settingsUsable) {
+    settingsUsable_ = unreadableSettings.isEmpty();
+    if (settingsUsable_) {
         QSettings settings;
-        LoadRecentFiles(settings, m_recentFiles);
+        LoadRecentFiles(settings, recentFiles_);
     }
-    m_pPrompts = std::make_unique<UserPrompts>(m_pMainWnd.get());
-    m_pFlow = std::make_unique<DocumentFlow>(m_doc, m_recentFiles, *m_pPrompts);
+    prompts_ = std::make_unique<UserPrompts>(mainFrame_.get());
+    flow_ = std::make_unique<DocumentFlow>(doc_, recentFiles_, *prompts_);
     ConnectCommands();
-    m_pMainWnd->SetRecentFiles(RecentFilePaths(m_recentFiles));
+    mainFrame_->SetRecentFiles(RecentFilePaths(recentFiles_));
 
     if (line.file.empty()) {
-        m_pFlow->OnFileNew();
-    } else if (!m_pFlow->OpenCommandLineFile(line.file)) {
+        flow_->OnFileNew();
+    } else if (!flow_->OpenCommandLineFile(line.file)) {
         return false;
     }
     ShowDocumentState();
-    m_pMainWnd->show();
-    if (!m_settingsUsable) {
+    mainFrame_->show();
+    if (!settingsUsable_) {
         // Once the window is there, so that the message stands over it.
         QTimer::singleShot(0, this, [this, unreadableSettings] {
-            m_pPrompts->ShowNotice(AppResources().String(IDS_SETTINGS_NOT_A_FILE).arg(unreadableSettings).toStdString());
+            prompts_->ShowNotice(AppResources().String(IDS_SETTINGS_NOT_A_FILE).arg(unreadableSettings).toStdString());
         });
     }
     return true;
 }
 
 void CRenumApp::ConnectCommands() {
-    CMainFrame* frame = m_pMainWnd.get();
-    DocumentFlow* flow = m_pFlow.get();
+    CMainFrame* frame = mainFrame_.get();
+    DocumentFlow* flow = flow_.get();
     const auto serve = [frame](int id, auto* receiver, auto slot) {
         if (QAction* action = frame->Command(id)) QObject::connect(action, &QAction::triggered, receiver, slot);
     };
     // Then the caption shows whether the command changed the document.
     for (int id : {ID_EDIT_MOVEUP, ID_EDIT_MOVEDOWN, ID_EDIT_DELETELINES, ID_EDIT_RENUMBER, ID_EDIT_UNDO, ID_EDIT_REDO}) {
         serve(id, this, [this, id] {
-            RunEditCommand(static_cast<unsigned>(id), m_doc, *this);
+            RunEditCommand(static_cast<unsigned>(id), doc_, *this);
             ShowDocumentState();
         });
     }
@@ -117,11 +118,11 @@ void CRenumApp::ConnectCommands() {
 
 std::optional<std::uint32_t> CRenumApp::AskStartNumber() {
     if (numberDialog_.DoModal() != IDOK) return std::nullopt;
-    return numberDialog_.m_nNumber;
+    return numberDialog_.Number();
 }
 
 void CRenumApp::KeepingRowsShown(const std::function<void()>& command) {
-    m_pMainWnd->View()->KeepingRowsShown(command);
+    mainFrame_->View()->KeepingRowsShown(command);
 }
 
 void CRenumApp::OnAppAbout() {
@@ -131,19 +132,19 @@ void CRenumApp::OnAppAbout() {
 
 void CRenumApp::ShowDocumentState() {
     const DocumentState state =
-        TakeDocumentState(m_pFlow->Title(), m_doc.IsModified(), m_doc.History(), ResourceStrings());
-    m_pMainWnd->SetDocumentTitle(QFile::decodeName(QByteArray::fromStdString(state.title)), state.modified);
-    if (QAction* undo = m_pMainWnd->Command(ID_EDIT_UNDO)) undo->setEnabled(state.canUndo);
-    if (QAction* redo = m_pMainWnd->Command(ID_EDIT_REDO)) redo->setEnabled(state.canRedo);
-    if (!state.note.empty()) m_pMainWnd->StatusBar()->showMessage(QString::fromStdString(state.note));
+        TakeDocumentState(flow_->Title(), doc_.IsModified(), doc_.History(), ResourceStrings());
+    mainFrame_->SetDocumentTitle(QFile::decodeName(QByteArray::fromStdString(state.title)), state.modified);
+    if (QAction* undo = mainFrame_->Command(ID_EDIT_UNDO)) undo->setEnabled(state.canUndo);
+    if (QAction* redo = mainFrame_->Command(ID_EDIT_REDO)) redo->setEnabled(state.canRedo);
+    if (!state.note.empty()) mainFrame_->StatusBar()->showMessage(QString::fromStdString(state.note));
 }
 
 void CRenumApp::StoreRecentFiles() {
-    m_pMainWnd->SetRecentFiles(RecentFilePaths(m_recentFiles));
+    mainFrame_->SetRecentFiles(RecentFilePaths(recentFiles_));
     // Checked again: what stands at the settings' path may have changed since start-up.
-    if (!m_settingsUsable || !UnreadableSettingsFile().isEmpty()) return;
+    if (!settingsUsable_ || !UnreadableSettingsFile().isEmpty()) return;
     QSettings settings;
-    SaveRecentFiles(settings, m_recentFiles);
+    SaveRecentFiles(settings, recentFiles_);
 }
 
 }  // namespace tavrin

@@ -27,16 +27,15 @@ public:
     CRenumApp();
     ~CRenumApp() override;
 
-    // arguments: the command line after the program's name (see CommandLine.h). Returns
+    // arguments: the command line after the program's name (app/EditorCommandLine.h). Returns
     // false when the program is to end at once: the command line was wrong or only asked
     // for the usage or version (printed), the file could not be opened (the user was
     // told) or the main window could not be built. The main window is shown only on
     // success.
     bool InitInstance(const QStringList& arguments);
 
-    CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
-    CRenumDoc& Document() { return m_doc; }
-    UserPrompts& Prompts() { return *m_pPrompts; }
+    CMainFrame* MainFrame() const { return mainFrame_.get(); }
+    CRenumDoc& Document() { return doc_; }
 
 public slots:
     void OnAppAbout();
@@ -52,15 +51,15 @@ private:
     void ShowDocumentState();
     void StoreRecentFiles();
 
-    QTranslator m_qtTranslator;
-    CRenumDoc m_doc;
+    QTranslator qtTranslator_;
+    CRenumDoc doc_;
     // Kept for the program's whole run: it offers the number accepted last.
     CNumberDlg numberDialog_;
-    RecentFiles m_recentFiles;
-    bool m_settingsUsable = true;  // false: the settings file is no regular file, left alone
-    std::unique_ptr<CMainFrame> m_pMainWnd;
-    std::unique_ptr<UserPrompts> m_pPrompts;
-    std::unique_ptr<DocumentFlow> m_pFlow;
+    RecentFiles recentFiles_;
+    bool settingsUsable_ = true;  // false: the settings file is no regular file, left alone
+    std::unique_ptr<CMainFrame> mainFrame_;
+    std::unique_ptr<UserPrompts> prompts_;
+    std::unique_ptr<DocumentFlow> flow_;
 };
 
 }  // namespace tavrin

@@ -13,45 +13,45 @@ constexpr int kEdgeGrip = 6;
 
 }  // namespace
 
-ToolBarReshaper::ToolBarReshaper(QToolBar* toolBar) : QObject(toolBar), m_toolBar(toolBar) {
-    m_toolBar->installEventFilter(this);
+ToolBarReshaper::ToolBarReshaper(QToolBar* toolBar) : QObject(toolBar), toolBar_(toolBar) {
+    toolBar_->installEventFilter(this);
 }
 
 bool ToolBarReshaper::OnEdge(const QPoint& pos) const {
-    if (!m_toolBar->isFloating() || m_toolBar->childAt(pos) != nullptr) return false;
-    return pos.x() >= m_toolBar->width() - kEdgeGrip || pos.y() >= m_toolBar->height() - kEdgeGrip;
+    if (!toolBar_->isFloating() || toolBar_->childAt(pos) != nullptr) return false;
+    return pos.x() >= toolBar_->width() - kEdgeGrip || pos.y() >= toolBar_->height() - kEdgeGrip;
 }
 
 void ToolBarReshaper::ReshapeTowards(const QPoint& pos) {
     const Qt::Orientation wanted = pos.y() > pos.x() ? Qt::Vertical : Qt::Horizontal;
-    if (wanted == m_toolBar->orientation()) return;
-    m_toolBar->setOrientation(wanted);
-    m_toolBar->adjustSize();
+    if (wanted == toolBar_->orientation()) return;
+    toolBar_->setOrientation(wanted);
+    toolBar_->adjustSize();
 }
 
 bool ToolBarReshaper::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_toolBar) return false;
+    if (watched != toolBar_) return false;
     switch (event->type()) {
     case QEvent::HoverMove: {
-        const bool onEdge = m_reshaping || OnEdge(static_cast<QHoverEvent*>(event)->position().toPoint());
+        const bool onEdge = reshaping_ || OnEdge(static_cast<QHoverEvent*>(event)->position().toPoint());
         if (!onEdge) return false;
-        m_toolBar->setCursor(Qt::SizeFDiagCursor);
+        toolBar_->setCursor(Qt::SizeFDiagCursor);
         return true;  // the toolbar would take the cursor back
     }
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton || !OnEdge(mouse->position().toPoint())) return false;
-        m_reshaping = true;
+        reshaping_ = true;
         return true;
     }
     case QEvent::MouseMove:
-        if (!m_reshaping) return false;
+        if (!reshaping_) return false;
         ReshapeTowards(static_cast<QMouseEvent*>(event)->position().toPoint());
         return true;
     case QEvent::MouseButtonRelease:
-        if (!m_reshaping) return false;
-        m_reshaping = false;
-        m_toolBar->unsetCursor();
+        if (!reshaping_) return false;
+        reshaping_ = false;
+        toolBar_->unsetCursor();
         return true;
     default:
         return false;

@@ -20,8 +20,8 @@ private:
     bool OnEdge(const QPoint& pos) const;
     void ReshapeTowards(const QPoint& pos);
 
-    QToolBar* m_toolBar;
-    bool m_reshaping = false;
+    QToolBar* toolBar_;
+    bool reshaping_ = false;
 };
 
 }  // namespace tavrin

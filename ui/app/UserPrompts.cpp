@@ -27,7 +27,6 @@ QString FromNative(const std::string& path) { return QFile::decodeName(QByteArra
 std::string UserPrompts::String(unsigned id) const { return ResourceStrings().String(id); }
 
 std::optional<std::string> UserPrompts::RunFileDialog(QFileDialog& dialog) {
-    dialog.setOptions(m_fileDialogOptions);
     // Only the one filter: every file, with or without an extension.
     dialog.setNameFilter(AppResources().String(IDS_ALL_FILES_FILTER));
     ShowFileColumnsInFull(dialog);
@@ -36,14 +35,14 @@ std::optional<std::string> UserPrompts::RunFileDialog(QFileDialog& dialog) {
 }
 
 std::optional<std::string> UserPrompts::AskOpenPath() {
-    QFileDialog dialog(m_parent, AppResources().String(IDS_OPEN_TITLE));
+    QFileDialog dialog(parent_, AppResources().String(IDS_OPEN_TITLE));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return RunFileDialog(dialog);
 }
 
 std::optional<std::string> UserPrompts::AskSavePath(const std::string& suggestion) {
-    QFileDialog dialog(m_parent, AppResources().String(IDS_SAVE_AS_TITLE));
+    QFileDialog dialog(parent_, AppResources().String(IDS_SAVE_AS_TITLE));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(FromNative(suggestion));
@@ -52,7 +51,7 @@ std::optional<std::string> UserPrompts::AskSavePath(const std::string& suggestio
 
 SaveAnswer UserPrompts::AskSaveChanges(const std::string& question) {
     QMessageBox box(QMessageBox::Warning, MessageCaption(), QString::fromStdString(question),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -69,12 +68,12 @@ void UserPrompts::DoLongWork(const std::string& what, const std::function<void(c
 QWidget* UserPrompts::Window() const {
     // Before the main window shows (a file of the command line), a box stands on its
     // own in the middle of the screen, not over a window nobody sees.
-    return m_parent != nullptr && m_parent->isVisible() ? m_parent : nullptr;
+    return parent_ != nullptr && parent_->isVisible() ? parent_ : nullptr;
 }
 
 bool UserPrompts::AskYesNo(const std::string& question, bool yesIsDefault) {
     QMessageBox box(QMessageBox::Warning, MessageCaption(), QString::fromStdString(question),
-                    QMessageBox::Yes | QMessageBox::No, m_parent);
+                    QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -82,7 +81,7 @@ bool UserPrompts::AskYesNo(const std::string& question, bool yesIsDefault) {
 
 void UserPrompts::ShowNotice(const std::string& message) {
     QMessageBox box(QMessageBox::Information, MessageCaption(), QString::fromStdString(message), QMessageBox::Ok,
-                    m_parent);
+                    parent_);
     box.exec();
 }
 

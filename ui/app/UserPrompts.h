@@ -15,7 +15,7 @@ namespace tavrin {
 
 class UserPrompts : public FlowShell {
 public:
-    explicit UserPrompts(QWidget* parent) : m_parent(parent) {}
+    explicit UserPrompts(QWidget* parent) : parent_(parent) {}
 
     std::optional<std::string> AskOpenPath() override;
     std::optional<std::string> AskSavePath(const std::string& suggestion) override;
@@ -36,14 +36,10 @@ public:
     // once it shows, none before.
     QWidget* Window() const;
 
-    // Options given to every file dialog; tests choose Qt's own dialog to drive it.
-    void SetFileDialogOptions(QFileDialog::Options options) { m_fileDialogOptions = options; }
-
 private:
     std::optional<std::string> RunFileDialog(QFileDialog& dialog);
 
-    QWidget* m_parent;
-    QFileDialog::Options m_fileDialogOptions;
+    QWidget* parent_;
 };
 
 }  // namespace tavrin

@@ -7,12 +7,14 @@
 #include <cstdlib>
 
 #include "app/CommandLineAnswer.h"
+#include "app/EditorCommandLine.h"
 #include "ui/app/ArgumentBytes.h"
-#include "ui/app/CommandLine.h"
+#include "ui/app/ProductName.h"
 #include "ui/app/RenumApp.h"
 #include "ui/resources/ResourceError.h"
 #include "ui/resources/ResourceScript.h"
 
+namespace tavrin {
 namespace {
 
 // --help and --version are answered before the window system is reached, so that
@@ -20,14 +22,13 @@ namespace {
 bool AnswerWithoutWindow(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const tavrin::CommandLine line = tavrin::ParseCommandLine(arguments);
-    if (line.action != tavrin::CommandLine::Action::Help && line.action != tavrin::CommandLine::Action::Version)
+    const EditorCommandLine line = ParseEditorCommandLine(ArgumentBytes(arguments));
+    if (line.action != EditorCommandLine::Action::Help && line.action != EditorCommandLine::Action::Version)
         return false;
     try {
-        const std::string text =
-            tavrin::CommandLineAnswer(line, tavrin::ResourceStrings(), tavrin::ProductName().toStdString());
+        const std::string text = CommandLineAnswer(line, ResourceStrings(), ProductName().toStdString());
         std::fputs(text.c_str(), stdout);
-    } catch (const tavrin::ResourceError& error) {
+    } catch (const ResourceError& error) {
         std::fputs((error.Message() + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
         std::exit(EXIT_FAILURE);
     }
@@ -45,9 +46,10 @@ void ReleaseSelection() {
 }
 
 }  // namespace
+}  // namespace tavrin
 
 int main(int argc, char** argv) {
-    if (AnswerWithoutWindow(argc, argv)) return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (tavrin::AnswerWithoutWindow(argc, argv)) return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     QApplication app(argc, argv);
     tavrin::KeepArgumentBytes(argc, argv);
     tavrin::CRenumApp theApp;
@@ -55,6 +57,6 @@ int main(int argc, char** argv) {
     arguments.removeFirst();
     if (!theApp.InitInstance(arguments)) return EXIT_FAILURE;
     const int status = QApplication::exec();
-    ReleaseSelection();
+    tavrin::ReleaseSelection();
     return status;
 }

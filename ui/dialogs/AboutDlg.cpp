@@ -2,7 +2,11 @@
 
 #include "ui/dialogs/TemplateDialog.h"
 
+namespace tavrin {
+
 int CAboutDlg::DoModal() {
-    const auto dialog = tavrin::TemplateDialog::FromResources(IDD_ABOUTBOX, nullptr);
+    const auto dialog = TemplateDialog::FromResources(IDD_ABOUTBOX, nullptr);
     return dialog ? dialog->RunModal() : -1;
 }
+
+}  // namespace tavrin

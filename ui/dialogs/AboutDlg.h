@@ -2,6 +2,8 @@
 // The About box (IDD_ABOUTBOX): product name and version, copyright and contact, OK.
 #include "res/resource.h"
 
+namespace tavrin {
+
 class CAboutDlg {
 public:
     CAboutDlg() = default;
@@ -10,3 +12,5 @@ public:
     // could not be built.
     int DoModal();
 };
+
+}  // namespace tavrin

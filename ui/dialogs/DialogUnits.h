@@ -10,9 +10,6 @@ class DialogUnits {
 public:
     explicit DialogUnits(const QFont& font);
 
-    int BaseX() const { return baseX_; }
-    int BaseY() const { return baseY_; }
-
     int ToPixelsX(int units) const;
     int ToPixelsY(int units) const;
     QRect ToPixels(int x, int y, int cx, int cy) const;

@@ -8,27 +8,31 @@
 #include "ui/dialogs/TemplateDialog.h"
 #include "ui/resources/ResourceScript.h"
 
-CNumberDlg::CNumberDlg(QWidget* pParent) : m_pParentWnd(pParent) {}
+namespace tavrin {
+
+CNumberDlg::CNumberDlg(QWidget* parent) : parent_(parent) {}
 
 int CNumberDlg::DoModal() {
-    const auto dialog = tavrin::TemplateDialog::FromResources(IDD_NUMBER, m_pParentWnd);
+    const auto dialog = TemplateDialog::FromResources(IDD_NUMBER, parent_);
     if (!dialog) return -1;
     auto* edit = qobject_cast<QLineEdit*>(dialog->Item(IDC_NUMBER));
     if (edit == nullptr) return -1;
-    edit->setText(QString::number(m_nNumber));
+    edit->setText(QString::number(number_));
     dialog->SetAcceptCheck([this, &dialog = *dialog] { return SaveNumber(dialog); });
     return dialog->RunModal();
 }
 
-bool CNumberDlg::SaveNumber(tavrin::TemplateDialog& dialog) {
+bool CNumberDlg::SaveNumber(TemplateDialog& dialog) {
     auto* edit = qobject_cast<QLineEdit*>(dialog.Item(IDC_NUMBER));
-    if (const auto number = tavrin::ParseUnsigned32(edit->text().toStdU16String())) {
-        m_nNumber = *number;
+    if (const auto number = ParseUnsigned32(edit->text().toStdU16String())) {
+        number_ = *number;
         return true;
     }
-    const std::string message = tavrin::NumberRefusal(edit->text().toStdString(), m_nNumber, tavrin::ResourceStrings());
-    QMessageBox::warning(&dialog, tavrin::AppResources().String(AFX_IDS_APP_TITLE), QString::fromStdString(message));
+    const std::string message = NumberRefusal(edit->text().toStdString(), number_, ResourceStrings());
+    QMessageBox::warning(&dialog, AppResources().String(AFX_IDS_APP_TITLE), QString::fromStdString(message));
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
     return false;
 }
+
+}  // namespace tavrin

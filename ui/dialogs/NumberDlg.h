@@ -9,25 +9,29 @@
 class QWidget;
 
 namespace tavrin {
+
 class TemplateDialog;
-}
 
 class CNumberDlg {
 public:
-    // pParent: the window the dialog belongs to; with none, the application's main
+    // parent: the window the dialog belongs to; with none, the application's main
     // window when it runs.
-    explicit CNumberDlg(QWidget* pParent = nullptr);
+    explicit CNumberDlg(QWidget* parent = nullptr);
 
-    // IDOK when the user confirmed a number (now in m_nNumber), IDCANCEL otherwise;
+    // IDOK when the user confirmed a number (now Number()), IDCANCEL otherwise;
     // -1 when the dialog could not be built.
     int DoModal();
 
-    std::uint32_t m_nNumber = 0;
+    // The number accepted last; 0 before the first.
+    std::uint32_t Number() const { return number_; }
 
 private:
-    // The edit field's text as m_nNumber; false (with a message, the dialog left
+    // The edit field's text as number_; false (with a message, the dialog left
     // open and the number unchanged) when the text is no such number.
-    bool SaveNumber(tavrin::TemplateDialog& dialog);
+    bool SaveNumber(TemplateDialog& dialog);
 
-    QWidget* m_pParentWnd;
+    QWidget* parent_;
+    std::uint32_t number_ = 0;
 };
+
+}  // namespace tavrin

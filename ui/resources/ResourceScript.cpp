@@ -24,48 +24,48 @@ const T& Find(const QMap<int, T>& map, int id, const QString& script, const QStr
 ResourceScript ResourceScript::Parse(const QByteArray& text, const QString& name) {
     ResourceScript script;
     script.name_ = name;
-    script.symbols_ = BuiltInSymbols();
-    const QList<Token> tokens = Preprocess(text, name, script.symbols_);
-    ScriptParser(tokens, script).Run();
+    script.contents_.symbols = BuiltInSymbols();
+    const QList<Token> tokens = Preprocess(text, name, script.contents_.symbols);
+    ScriptParser(tokens, script.contents_).Run();
     return script;
 }
 
 qint64 ResourceScript::Symbol(const QString& name) const {
-    const auto found = symbols_.constFind(name);
-    if (found == symbols_.constEnd()) {
+    const auto found = contents_.symbols.constFind(name);
+    if (found == contents_.symbols.constEnd()) {
         throw ResourceError(QStringLiteral("リソース %1 に名前「%2」の定義がありません。").arg(name_, name));
     }
     return *found;
 }
 
-QString ResourceScript::String(int id) const { return Find(strings_, id, name_, QStringLiteral("文字列")); }
+QString ResourceScript::String(int id) const { return Find(contents_.strings, id, name_, QStringLiteral("文字列")); }
 
 const MenuResource& ResourceScript::Menu(int id) const {
-    return Find(menus_, id, name_, QStringLiteral("メニュー"));
+    return Find(contents_.menus, id, name_, QStringLiteral("メニュー"));
 }
 
 const AcceleratorTable& ResourceScript::Accelerators(int id) const {
-    return Find(accelerators_, id, name_, QStringLiteral("アクセラレータ表"));
+    return Find(contents_.accelerators, id, name_, QStringLiteral("アクセラレータ表"));
 }
 
 const ToolbarResource& ResourceScript::Toolbar(int id) const {
-    return Find(toolbars_, id, name_, QStringLiteral("ツールバー"));
+    return Find(contents_.toolbars, id, name_, QStringLiteral("ツールバー"));
 }
 
 const DialogTemplate& ResourceScript::Dialog(int id) const {
-    return Find(dialogs_, id, name_, QStringLiteral("ダイアログ"));
+    return Find(contents_.dialogs, id, name_, QStringLiteral("ダイアログ"));
 }
 
 const VersionInfo& ResourceScript::Version(int id) const {
-    return Find(versions_, id, name_, QStringLiteral("バージョン情報"));
+    return Find(contents_.versions, id, name_, QStringLiteral("バージョン情報"));
 }
 
 const QString& ResourceScript::BitmapFile(int id) const {
-    return Find(bitmaps_, id, name_, QStringLiteral("ビットマップ"));
+    return Find(contents_.bitmaps, id, name_, QStringLiteral("ビットマップ"));
 }
 
 const QString& ResourceScript::IconFile(int id) const {
-    return Find(icons_, id, name_, QStringLiteral("アイコン"));
+    return Find(contents_.icons, id, name_, QStringLiteral("アイコン"));
 }
 
 const ResourceScript& AppResources() {

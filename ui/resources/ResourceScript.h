@@ -8,6 +8,7 @@
 
 #include "ui/resources/ResourceError.h"
 #include "ui/resources/ResourceTypes.h"
+#include "ui/resources/ScriptContents.h"
 
 #include "app/StringTable.h"
 
@@ -21,13 +22,13 @@ public:
     static ResourceScript Parse(const QByteArray& text, const QString& name);
 
     // The language of the resources, as a language id (0x0411 for Japanese).
-    int Language() const { return language_; }
+    int Language() const { return contents_.language; }
 
     // The value of a #define (or a built-in constant such as WS_CHILD).
     qint64 Symbol(const QString& name) const;
 
     QString String(int id) const;
-    const QMap<int, QString>& Strings() const { return strings_; }
+    const QMap<int, QString>& Strings() const { return contents_.strings; }
 
     const MenuResource& Menu(int id) const;
     const AcceleratorTable& Accelerators(int id) const;
@@ -39,19 +40,8 @@ public:
     const QString& IconFile(int id) const;
 
 private:
-    friend class ScriptParser;
-
     QString name_;
-    int language_ = 0;
-    QMap<QString, qint64> symbols_;
-    QMap<int, QString> strings_;
-    QMap<int, MenuResource> menus_;
-    QMap<int, AcceleratorTable> accelerators_;
-    QMap<int, ToolbarResource> toolbars_;
-    QMap<int, DialogTemplate> dialogs_;
-    QMap<int, VersionInfo> versions_;
-    QMap<int, QString> bitmaps_;
-    QMap<int, QString> icons_;
+    ScriptContents contents_;
 };
 
 // The program's own resources: res/tavrin.rc as embedded, read once on first use.

@@ -65,7 +65,7 @@ void ScriptParser::Add(QMap<int, T>& map, int id, T value, const Token& at, cons
 void ScriptParser::Language() {
     int primary = 0, sub = 0;
     Ints({&primary, &sub});
-    script_.language_ = (sub << 10) | primary;
+    contents_.language = (sub << 10) | primary;
 }
 
 void ScriptParser::StringTable() {
@@ -74,7 +74,7 @@ void ScriptParser::StringTable() {
         const Token at = cursor_.Peek();
         const int id = Int();
         cursor_.TakePunct(u",");
-        Add(script_.strings_, id, cursor_.ExpectString(), at, QStringLiteral("文字列"));
+        Add(contents_.strings, id, cursor_.ExpectString(), at, QStringLiteral("文字列"));
     }
 }
 
@@ -85,8 +85,8 @@ void ScriptParser::Resource(int id) {
     else if (cursor_.TakeName(u"TOOLBAR")) Toolbar(id);
     else if (cursor_.TakeName(u"DIALOG") || cursor_.TakeName(u"DIALOGEX")) Dialog(id);
     else if (cursor_.TakeName(u"VERSIONINFO")) Version(id);
-    else if (cursor_.TakeName(u"BITMAP")) Add(script_.bitmaps_, id, cursor_.ExpectString(), type, QStringLiteral("ビットマップ"));
-    else if (cursor_.TakeName(u"ICON")) Add(script_.icons_, id, cursor_.ExpectString(), type, QStringLiteral("アイコン"));
+    else if (cursor_.TakeName(u"BITMAP")) Add(contents_.bitmaps, id, cursor_.ExpectString(), type, QStringLiteral("ビットマップ"));
+    else if (cursor_.TakeName(u"ICON")) Add(contents_.icons, id, cursor_.ExpectString(), type, QStringLiteral("アイコン"));
     else cursor_.Expected(QStringLiteral("リソースの種類 (MENU, ACCELERATORS, TOOLBAR, BITMAP, ICON, DIALOG, VERSIONINFO)"));
 }
 
@@ -101,7 +101,7 @@ void ScriptParser::Menu(int id) {
         PopupItems(popup);
         menu.popups.append(popup);
     }
-    Add(script_.menus_, id, menu, at, QStringLiteral("メニュー"));
+    Add(contents_.menus, id, menu, at, QStringLiteral("メニュー"));
 }
 
 void ScriptParser::PopupItems(MenuPopup& popup) {
@@ -129,7 +129,7 @@ void ScriptParser::Accelerators(int id) {
     AcceleratorTable table;
     cursor_.ExpectBegin();
     while (!cursor_.TakeEnd()) table.entries.append(AcceleratorEntry());
-    Add(script_.accelerators_, id, table, at, QStringLiteral("アクセラレータ表"));
+    Add(contents_.accelerators, id, table, at, QStringLiteral("アクセラレータ表"));
 }
 
 // "K" or a VK_ name, the command, then VIRTKEY and the modifiers in any order.
@@ -178,7 +178,7 @@ void ScriptParser::Toolbar(int id) {
             toolbar.items.append(Int());
         }
     }
-    Add(script_.toolbars_, id, toolbar, at, QStringLiteral("ツールバー"));
+    Add(contents_.toolbars, id, toolbar, at, QStringLiteral("ツールバー"));
 }
 
 void ScriptParser::Dialog(int id) {
@@ -187,7 +187,7 @@ void ScriptParser::Dialog(int id) {
     Ints({&dialog.x, &dialog.y, &dialog.cx, &dialog.cy});
     DialogOptions(dialog);
     while (!cursor_.TakeEnd()) dialog.controls.append(Control());
-    Add(script_.dialogs_, id, dialog, at, QStringLiteral("ダイアログ"));
+    Add(contents_.dialogs, id, dialog, at, QStringLiteral("ダイアログ"));
 }
 
 // STYLE, EXSTYLE, CAPTION and FONT up to BEGIN.
@@ -234,7 +234,7 @@ void ScriptParser::Version(int id) {
     VersionInfo version;
     VersionFixedPart(version);
     VersionBlocks(version);
-    Add(script_.versions_, id, version, at, QStringLiteral("バージョン情報"));
+    Add(contents_.versions, id, version, at, QStringLiteral("バージョン情報"));
 }
 
 void ScriptParser::VersionFixedPart(VersionInfo& version) {

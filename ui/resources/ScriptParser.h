@@ -6,15 +6,16 @@
 
 #include <initializer_list>
 
-#include "ui/resources/ResourceScript.h"
+#include "ui/resources/ScriptContents.h"
 #include "ui/resources/TokenCursor.h"
 
 namespace tavrin {
 
 class ScriptParser {
 public:
-    ScriptParser(const QList<Token>& tokens, ResourceScript& script)
-        : cursor_(tokens, script.symbols_), script_(script) {}
+    // Fills in contents, whose symbols the tokens' values may name.
+    ScriptParser(const QList<Token>& tokens, ScriptContents& contents)
+        : cursor_(tokens, contents.symbols), contents_(contents) {}
 
     void Run();
 
@@ -44,7 +45,7 @@ private:
     void Ints(std::initializer_list<int*> fields);
 
     TokenCursor cursor_;
-    ResourceScript& script_;
+    ScriptContents& contents_;
 };
 
 }  // namespace tavrin

@@ -28,7 +28,7 @@ ListInput::Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
 }  // namespace
 
 CRenumView::CRenumView(CRenumDoc& doc, QWidget* parent)
-    : QAbstractScrollArea(parent), doc_(doc), m_input(doc.GetListCtrl()) {
+    : QAbstractScrollArea(parent), doc_(doc), input_(doc.GetListCtrl()) {
     InstallLineViewAccessible();
     setFont(LineViewFont());
     setFocusPolicy(Qt::StrongFocus);
@@ -37,9 +37,9 @@ CRenumView::CRenumView(CRenumDoc& doc, QWidget* parent)
     viewport()->setAutoFillBackground(true);
     verticalScrollBar()->setSingleStep(1);
     horizontalScrollBar()->setSingleStep(2 * fontMetrics().horizontalAdvance(u'0'));
-    m_clock.start();
-    m_dragTimer.setInterval(tavrin::ListInput::kDragRepeatMs);
-    connect(&m_dragTimer, &QTimer::timeout, this, &CRenumView::DragScroll);
+    clock_.start();
+    dragTimer_.setInterval(ListInput::kDragRepeatMs);
+    connect(&dragTimer_, &QTimer::timeout, this, &CRenumView::DragScroll);
     doc_.GetListCtrl().SetObserver(this);
     UpdateScrollBars();
 }
@@ -47,14 +47,14 @@ CRenumView::CRenumView(CRenumDoc& doc, QWidget* parent)
 CRenumView::~CRenumView() { doc_.GetListCtrl().SetObserver(nullptr); }
 
 void CRenumView::KeepingRowsShown(const std::function<void()>& command) {
-    m_input.KeepingScroll({.top = TopRow(), .left = horizontalScrollBar()->value()}, command);
+    input_.KeepingScroll({.top = TopRow(), .left = horizontalScrollBar()->value()}, command);
 }
 
 void CRenumView::OnListChanged(const ListChange& change) {
-    const int focus = m_input.Focus();
-    m_input.OnListChanged(change);
+    const int focus = input_.Focus();
+    input_.OnListChanged(change);
     const int top = TopRow();
-    if (const auto scroll = m_input.ScrollAfter(change)) {
+    if (const auto scroll = input_.ScrollAfter(change)) {
         UpdateScrollBars();
         verticalScrollBar()->setValue(scroll->top);
         horizontalScrollBar()->setValue(scroll->left);
@@ -63,7 +63,7 @@ void CRenumView::OnListChanged(const ListChange& change) {
         viewport()->update();
     }
     if (change.ensureVisible >= 0) EnsureRowVisible(change.ensureVisible);
-    if (m_input.Focus() != focus || change.structure) NotifyLineViewFocus(this, *this);
+    if (input_.Focus() != focus || change.structure) NotifyLineViewFocus(this, *this);
     emit listChanged();
 }
 
@@ -77,11 +77,11 @@ QRect CRenumView::RowRect(int row) const {
     return {-horizontalScrollBar()->value(), (row - TopRow()) * RowHeight(), kColumnWidth, RowHeight()};
 }
 
-int CRenumView::RowAt(int y) const { return m_input.RowAt(TopRow(), y, RowHeight()); }
+int CRenumView::RowAt(int y) const { return input_.RowAt(TopRow(), y, RowHeight()); }
 
 QString CRenumView::RowText(int row) const {
-    m_decoder.SetCodePage(doc_.GetCodePage());
-    return m_decoder.Decode(List().GetItemText(row));
+    decoder_.SetCodePage(doc_.GetCodePage());
+    return decoder_.Decode(List().GetItemText(row));
 }
 
 bool CRenumView::RowSelected(int row) const { return List().GetItemState(row, LVIS_SELECTED) != 0; }
@@ -105,7 +105,7 @@ void CRenumView::UpdateScrollBars() {
     verticalScrollBar()->setRange(0, std::max(0, List().GetItemCount() - page));
     horizontalScrollBar()->setPageStep(viewport()->width());
     horizontalScrollBar()->setRange(0, std::max(0, kColumnWidth - viewport()->width()));
-    m_input.SetPageRows(page);
+    input_.SetPageRows(page);
 }
 
 void CRenumView::resizeEvent(QResizeEvent* event) {
@@ -124,15 +124,15 @@ void CRenumView::paintEvent(QPaintEvent* event) {
     // The selection shows also while the list has not the focus, in the inactive colours.
     const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
     const QPalette& colours = palette();
-    m_decoder.SetCodePage(doc_.GetCodePage());
+    decoder_.SetCodePage(doc_.GetCodePage());
     for (int row = first; row <= last; ++row) {
         const QRect rect = RowRect(row);
         const bool selected = RowSelected(row);
         if (selected) painter.fillRect(rect, colours.brush(group, QPalette::Highlight));
         painter.setPen(colours.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         painter.drawText(rect.adjusted(kTextMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         m_decoder.Decode(List().GetItemText(row)));
-        if (row == m_input.Focus() && hasFocus()) {
+                         decoder_.Decode(List().GetItemText(row)));
+        if (row == input_.Focus() && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
             focus.rect = rect;
@@ -156,7 +156,7 @@ void CRenumView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (const auto key = keys.constFind(event->key()); key != keys.constEnd()) {
-        m_input.KeyDown(*key, ModifiersOf(event->modifiers()));
+        input_.KeyDown(*key, ModifiersOf(event->modifiers()));
         return;
     }
     if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
@@ -184,32 +184,32 @@ void CRenumView::Type(const QString& text) {
         return LineTestFor(QString::fromUcs4(typed.data(), static_cast<qsizetype>(typed.size())), cp);
     };
     for (const char32_t c : text.toUcs4())
-        m_input.Type(c, m_clock.elapsed(), QApplication::keyboardInputInterval(), makeTest);
+        input_.Type(c, clock_.elapsed(), QApplication::keyboardInputInterval(), makeTest);
 }
 
 void CRenumView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    m_input.Press(RowAt(event->position().toPoint().y()), ModifiersOf(event->modifiers()));
+    input_.Press(RowAt(event->position().toPoint().y()), ModifiersOf(event->modifiers()));
 }
 
 void CRenumView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 void CRenumView::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton)) return;
-    m_dragY = event->position().toPoint().y();
+    dragY_ = event->position().toPoint().y();
     DragScroll();
-    if (m_dragY < 0 || m_dragY >= viewport()->height())
-        m_dragTimer.start();
+    if (dragY_ < 0 || dragY_ >= viewport()->height())
+        dragTimer_.start();
     else
-        m_dragTimer.stop();
+        dragTimer_.stop();
 }
 
-void CRenumView::DragScroll() { m_input.Drag(m_input.DragRow(TopRow(), m_dragY, RowHeight())); }
+void CRenumView::DragScroll() { input_.Drag(input_.DragRow(TopRow(), dragY_, RowHeight())); }
 
 void CRenumView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    m_dragTimer.stop();
-    m_input.Release();
+    dragTimer_.stop();
+    input_.Release();
 }
 
 void CRenumView::focusInEvent(QFocusEvent* event) {

@@ -41,7 +41,7 @@ public:
     void EnsureRowVisible(int row);
 
     // LineRows
-    int FocusRow() const override { return m_input.Focus(); }
+    int FocusRow() const override { return input_.Focus(); }
     QString RowText(int row) const override;
     bool RowSelected(int row) const override;
     QRect RowOnScreen(int row) const override;
@@ -71,17 +71,17 @@ private:
     void OnListChanged(const ListChange& change) override;
     void UpdateScrollBars();
     int PageRows() const;
-    // Extends the drag to the row the pointer, held at m_dragY, reaches now.
+    // Extends the drag to the row the pointer, held at dragY_, reaches now.
     void DragScroll();
     void Type(const QString& text);
     const CListCtrl& List() const { return doc_.GetListCtrl(); }
 
     CRenumDoc& doc_;
-    ListInput m_input;
-    mutable LineDecoder m_decoder;
-    QElapsedTimer m_clock;  // when characters were typed
-    QTimer m_dragTimer;     // scrolls on while a drag holds beyond the rows shown
-    int m_dragY = 0;
+    ListInput input_;
+    mutable LineDecoder decoder_;
+    QElapsedTimer clock_;  // when characters were typed
+    QTimer dragTimer_;     // scrolls on while a drag holds beyond the rows shown
+    int dragY_ = 0;
 };
 
 }  // namespace tavrin

@@ -83,7 +83,7 @@ TEST_F(HostileSettingsTest, GarbageInTheSettingsFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        m_app.reset();
+        app_.reset();
         WriteSettings(c.bytes);
         ASSERT_TRUE(Start());
         EXPECT_LE(RecentItems().size(), 9);
@@ -175,7 +175,7 @@ TEST_F(HostileSettingsTest, SettingsThatAreNoRegularFileAreLeftAlone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        m_app.reset();
+        app_.reset();
         QFile::remove(path);
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
         ASSERT_TRUE(c.make());
@@ -190,7 +190,7 @@ TEST_F(HostileSettingsTest, SettingsThatAreNoRegularFileAreLeftAlone) {
         ChooseFile(opened);
         Key(Qt::Key_O, Qt::ControlModifier);
         EXPECT_EQ(RecentPaths(), QStringList{opened});
-        m_app.reset();
+        app_.reset();
         const QFileInfo after(path);
         EXPECT_EQ(after.isDir(), before.isDir());
         EXPECT_EQ(after.isSymLink(), before.isSymLink());

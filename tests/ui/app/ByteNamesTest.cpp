@@ -10,7 +10,7 @@ namespace tavrin::test {
 namespace {
 
 TEST_F(EditorTest, AFileNameThatIsNotUtf8IsOpenedAndSavedByItsBytes) {
-    const QByteArray folder = QFile::encodeName(m_dir.path());
+    const QByteArray folder = QFile::encodeName(dir_.path());
     std::string name = (folder + "/caf\xe9 1.txt").toStdString();  // Latin-1: not UTF-8
     const QString shown = QFile::decodeName(QByteArray::fromStdString(name));
     const QByteArray lookalike = QFile::encodeName(shown);  // "caf" U+FFFD " 1.txt"

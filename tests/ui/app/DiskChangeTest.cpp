@@ -15,8 +15,8 @@ class DiskChangeTest : public EditorTest {
 protected:
     // Starts on the file; edited: its first line moved down.
     void StartOn(bool edited) {
-        m_path = WriteFile(QStringLiteral("first.txt"), kFirst);
-        ASSERT_TRUE(Start({m_path}));
+        path_ = WriteFile(QStringLiteral("first.txt"), kFirst);
+        ASSERT_TRUE(Start({path_}));
         if (edited) {
             SelectLines(0, 0);
             Key(Qt::Key_D, Qt::ControlModifier);
@@ -24,7 +24,7 @@ protected:
     }
     // Another program appends a line.
     void AppendOnDisk() const {
-        QFile file(m_path);
+        QFile file(path_);
         ASSERT_TRUE(file.open(QIODevice::Append));
         file.write("c 3\r\n");
     }
@@ -37,7 +37,7 @@ protected:
         QApplication::processEvents();
     }
 
-    QString m_path;
+    QString path_;
 };
 
 TEST_F(DiskChangeTest, ASaveAsksBeforeWritingOverAChangeOnDisk) {
@@ -60,7 +60,7 @@ TEST_F(DiskChangeTest, ASaveAsksBeforeWritingOverAChangeOnDisk) {
         Answer(c.answer, &question);
         Key(Qt::Key_S, Qt::ControlModifier);
         EXPECT_TRUE(question.contains(QStringLiteral("「first.txt」"))) << question.toStdString();
-        EXPECT_EQ(ReadFile(m_path), c.onDisk);
+        EXPECT_EQ(ReadFile(path_), c.onDisk);
         EXPECT_EQ(Lines(), c.lines);
         EXPECT_EQ(Doc().IsModified(), c.edited && c.answer == QMessageBox::No);
         if (c.answer == QMessageBox::Yes) {
@@ -94,7 +94,7 @@ TEST_F(DiskChangeTest, ComingBackAsksToReadTheFileAgainOrSaysItChanged) {
         EXPECT_TRUE(text.contains(QStringLiteral("ほかのプログラムによって変更されました"))) << text.toStdString();
         EXPECT_EQ(Lines(), c.lines);
         EXPECT_EQ(Doc().IsModified(), c.edited);
-        EXPECT_EQ(ReadFile(m_path), kAppended);
+        EXPECT_EQ(ReadFile(path_), kAppended);
         // Once for each change.
         ExpectNoModal();
         ComeBack();

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
 
@@ -15,7 +16,6 @@
 #include "tests/ui/ModalDriver.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/RenumApp.h"
-#include "ui/app/UserPrompts.h"
 #include "ui/resources/ResourceScript.h"
 #include "ui/view/RenumView.h"
 
@@ -26,7 +26,7 @@ protected:
     void SetUp() override { AppSettings().clear(); }
     void TearDown() override {
         ModalDriver::Instance().Clear();
-        m_app.reset();
+        app_.reset();
     }
 
     static QSettings AppSettings() {
@@ -35,9 +35,8 @@ protected:
 
     // Starts the editor as "tavrin ARGUMENTS" would; true when its window shows.
     bool Start(const QStringList& arguments = {}) {
-        m_app = std::make_unique<CRenumApp>();
-        if (!m_app->InitInstance(arguments)) return false;
-        m_app->Prompts().SetFileDialogOptions(QFileDialog::DontUseNativeDialog);
+        app_ = std::make_unique<CRenumApp>();
+        if (!app_->InitInstance(arguments)) return false;
         if (!QTest::qWaitForWindowExposed(Frame())) return false;
         QApplication::setActiveWindow(Frame());
         View()->setFocus();
@@ -45,16 +44,17 @@ protected:
     }
     // Ends this run of the editor, as the program ends after its window closed.
     void Restart() {
-        m_app.reset();
+        app_.reset();
         ASSERT_TRUE(Start());
     }
 
-    CMainFrame* Frame() const { return m_app->MainFrame(); }
+    CMainFrame* Frame() const { return app_->MainFrame(); }
     CRenumView* View() const { return Frame()->View(); }
-    CRenumDoc& Doc() const { return m_app->Document(); }
+    QToolBar* ToolBar() const { return Frame()->findChild<QToolBar*>(); }
+    CRenumDoc& Doc() const { return app_->Document(); }
 
     QString WriteFile(const QString& name, const QByteArray& bytes) const {
-        const QString path = m_dir.filePath(name);
+        const QString path = dir_.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
@@ -64,7 +64,7 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
     }
-    QString PathIn(const QString& name) const { return m_dir.filePath(name); }
+    QString PathIn(const QString& name) const { return dir_.filePath(name); }
 
     // A key pressed in the main window, where its focus is. With no window manager to
     // give the frame back its focus after a dialog, the test does that first.
@@ -128,8 +128,8 @@ protected:
         return caption.replace(QStringLiteral("[*]"), Frame()->isWindowModified() ? QStringLiteral("*") : QString());
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<CRenumApp> m_app;
+    QTemporaryDir dir_;
+    std::unique_ptr<CRenumApp> app_;
 };
 
 }  // namespace tavrin::test

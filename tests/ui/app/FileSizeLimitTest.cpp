@@ -14,15 +14,15 @@ namespace {
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
-        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &m_saved), 0);
-        rlimit lowered = m_saved;
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved_), 0);
+        rlimit lowered = saved_;
         lowered.rlim_cur = bytes;
         EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
     }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
 
 private:
-    rlimit m_saved{};
+    rlimit saved_{};
 };
 
 using FileSizeLimitTest = EditorTest;

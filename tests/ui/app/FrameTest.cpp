@@ -29,7 +29,7 @@ protected:
     }
     QString StatusText() const { return Frame()->StatusBar()->currentMessage(); }
     QToolButton* ToolbarButton(int command) const {
-        return qobject_cast<QToolButton*>(Frame()->ToolBar()->widgetForAction(Frame()->Command(command)));
+        return qobject_cast<QToolButton*>(ToolBar()->widgetForAction(Frame()->Command(command)));
     }
     QMenu* Popup(int index) const { return Frame()->menuBar()->actions().at(index)->menu(); }
     // Presses the left button at from, moves the pointer to to in steps, releases it.
@@ -117,7 +117,7 @@ TEST_F(FrameTest, KeysThatAreNoAcceleratorsDoNothing) {
 TEST_F(FrameTest, ToolbarHasSevenButtonsWithImagesAndTooltips) {
     const QList<int> expected = {ID_FILE_OPEN,     ID_FILE_SAVE,        0, ID_EDIT_MOVEUP, ID_EDIT_MOVEDOWN,
                                  ID_EDIT_DELETELINES, ID_EDIT_RENUMBER, 0, ID_APP_EXIT};
-    const QList<QAction*> actions = Frame()->ToolBar()->actions();
+    const QList<QAction*> actions = ToolBar()->actions();
     ASSERT_EQ(actions.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
@@ -131,15 +131,15 @@ TEST_F(FrameTest, ToolbarHasSevenButtonsWithImagesAndTooltips) {
     EXPECT_EQ(Frame()->Command(ID_EDIT_RENUMBER)->toolTip(), QStringLiteral("番号を振り直す(Ctrl+R)"));
     EXPECT_EQ(Frame()->Command(ID_FILE_OPEN)->toolTip(), QStringLiteral("開く(Ctrl+O)"));
     EXPECT_EQ(Frame()->Command(ID_APP_EXIT)->toolTip(), QStringLiteral("終了"));
-    EXPECT_EQ(Frame()->toolBarArea(Frame()->ToolBar()), Qt::TopToolBarArea);
-    EXPECT_TRUE(Frame()->ToolBar()->isMovable());
-    EXPECT_TRUE(Frame()->ToolBar()->isFloatable());
-    EXPECT_EQ(Frame()->ToolBar()->allowedAreas(), Qt::AllToolBarAreas);
+    EXPECT_EQ(Frame()->toolBarArea(ToolBar()), Qt::TopToolBarArea);
+    EXPECT_TRUE(ToolBar()->isMovable());
+    EXPECT_TRUE(ToolBar()->isFloatable());
+    EXPECT_EQ(ToolBar()->allowedAreas(), Qt::AllToolBarAreas);
     EXPECT_FALSE(Frame()->windowIcon().isNull());
 }
 
 TEST_F(FrameTest, ToolbarFloatsAndAFloatingToolbarCanBeReshaped) {
-    QToolBar* toolBar = Frame()->ToolBar();
+    QToolBar* toolBar = ToolBar();
     // Dragged by its handle, at the left end, away from the top edge: it floats.
     Drag(toolBar, QPoint(5, toolBar->height() / 2), QPoint(5, 250));
     ASSERT_TRUE(Eventually([toolBar] { return toolBar->isFloating(); }));
@@ -180,7 +180,8 @@ TEST_F(FrameTest, StatusBarShowsThePromptOfWhatIsPointedAtAndReadyOtherwise) {
 
 // The pane at the right tells the selected lines and all lines, as they change.
 TEST_F(FrameTest, StatusBarCountsTheSelectedAndAllLines) {
-    QLabel* pane = Frame()->LinesPane();
+    // The one label of the status bar.
+    QLabel* pane = Frame()->StatusBar()->findChild<QLabel*>();
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->isVisible());
     EXPECT_EQ(pane->text(), QStringLiteral("0 / 4 行"));
@@ -232,7 +233,7 @@ TEST_F(FrameTest, ViewMenuTogglesTheBarsAndTheirCheckMarks) {
         int mnemonic;
         QWidget* (*bar)(CMainFrame*);
     } const cases[] = {
-        {"toolbar", ID_VIEW_TOOLBAR, Qt::Key_T, [](CMainFrame* f) -> QWidget* { return f->ToolBar(); }},
+        {"toolbar", ID_VIEW_TOOLBAR, Qt::Key_T, [](CMainFrame* f) -> QWidget* { return f->findChild<QToolBar*>(); }},
         {"status bar", ID_VIEW_STATUS_BAR, Qt::Key_S, [](CMainFrame* f) -> QWidget* { return f->StatusBar(); }},
     };
     for (const Case& c : cases) {
@@ -250,18 +251,18 @@ TEST_F(FrameTest, ViewMenuTogglesTheBarsAndTheirCheckMarks) {
             EXPECT_EQ(toggle->isChecked(), visible);
         }
     }
-    EXPECT_EQ(Frame()->toolBarArea(Frame()->ToolBar()), Qt::TopToolBarArea);
+    EXPECT_EQ(Frame()->toolBarArea(ToolBar()), Qt::TopToolBarArea);
 }
 
 TEST_F(FrameTest, NextStartShowsBothBarsWithTheToolbarAlongTheTop) {
-    Drag(Frame()->ToolBar(), QPoint(5, Frame()->ToolBar()->height() / 2), QPoint(5, 250));
-    ASSERT_TRUE(Eventually([this] { return Frame()->ToolBar()->isFloating(); }));
+    Drag(ToolBar(), QPoint(5, ToolBar()->height() / 2), QPoint(5, 250));
+    ASSERT_TRUE(Eventually([this] { return ToolBar()->isFloating(); }));
     Frame()->Command(ID_VIEW_STATUS_BAR)->trigger();
     ASSERT_FALSE(Frame()->StatusBar()->isVisible());
     Restart();
-    EXPECT_FALSE(Frame()->ToolBar()->isFloating());
-    EXPECT_EQ(Frame()->toolBarArea(Frame()->ToolBar()), Qt::TopToolBarArea);
-    EXPECT_TRUE(Frame()->ToolBar()->isVisible());
+    EXPECT_FALSE(ToolBar()->isFloating());
+    EXPECT_EQ(Frame()->toolBarArea(ToolBar()), Qt::TopToolBarArea);
+    EXPECT_TRUE(ToolBar()->isVisible());
     EXPECT_TRUE(Frame()->StatusBar()->isVisible());
     EXPECT_TRUE(Frame()->Command(ID_VIEW_STATUS_BAR)->isChecked());
 }

@@ -74,7 +74,7 @@ TEST_F(LongWorkTest, CancelOfASaveLeavesTheFileAsItWasAndTheDocumentModified) {
     EXPECT_TRUE(ReadFile(big) == content);
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(ShownCaption(), QStringLiteral("big.txt* - Tavrin"));
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.txt"});
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.txt"});
 
     // Not cancelled, the same save goes through.
     ModalDriver::Instance().Clear();

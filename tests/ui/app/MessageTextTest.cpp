@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "app/FileErrorText.h"
+#include "ui/app/UserPrompts.h"
 
 namespace tavrin::test {
 namespace {

@@ -14,13 +14,13 @@ namespace {
 class RecentFileSettingsTest : public testing::Test {
 protected:
     std::string PathOf(int n) const {
-        return m_dir.filePath(QStringLiteral("file%1.txt").arg(n)).toStdString();
+        return dir_.filePath(QStringLiteral("file%1.txt").arg(n)).toStdString();
     }
     QSettings Settings() const {
-        return QSettings(m_dir.filePath(QStringLiteral("settings.conf")), QSettings::IniFormat);
+        return QSettings(dir_.filePath(QStringLiteral("settings.conf")), QSettings::IniFormat);
     }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir dir_;
 };
 
 TEST_F(RecentFileSettingsTest, SavedListComesBackInOrderUnderFileKeys) {

@@ -17,18 +17,18 @@ class SaveQuestionTest : public EditorTest {
 protected:
     // Starts on first.txt and moves its first line down: a modified document.
     void StartModified() {
-        m_first = WriteFile(QStringLiteral("first.txt"), kFirst);
-        m_other = WriteFile(QStringLiteral("other.txt"), kOther);
-        ASSERT_TRUE(Start({m_first}));
+        first_ = WriteFile(QStringLiteral("first.txt"), kFirst);
+        other_ = WriteFile(QStringLiteral("other.txt"), kOther);
+        ASSERT_TRUE(Start({first_}));
         SelectLines(0, 0);
         Key(Qt::Key_D, Qt::ControlModifier);
         ASSERT_TRUE(Doc().IsModified());
     }
     void ClickToolbarButton(int command) const {
-        QTest::mouseClick(Frame()->ToolBar()->widgetForAction(Frame()->Command(command)), Qt::LeftButton);
+        QTest::mouseClick(ToolBar()->widgetForAction(Frame()->Command(command)), Qt::LeftButton);
     }
 
-    QString m_first, m_other;
+    QString first_, other_;
 };
 
 TEST_F(SaveQuestionTest, OnOpenYesSavesNoDiscardsCancelKeeps) {
@@ -50,7 +50,7 @@ TEST_F(SaveQuestionTest, OnOpenYesSavesNoDiscardsCancelKeeps) {
         QStringList seen;
         WhenModal<QFileDialog>([&](QFileDialog* dialog) {
             seen << "file dialog";
-            PasteAndEnter(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), m_other);
+            PasteAndEnter(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), other_);
         });
         WhenModal<QMessageBox>([&](QMessageBox* box) {
             seen << "question";
@@ -61,7 +61,7 @@ TEST_F(SaveQuestionTest, OnOpenYesSavesNoDiscardsCancelKeeps) {
         // The file is chosen first, then the question comes.
         EXPECT_EQ(seen, (QStringList{"file dialog", "question"}));
         EXPECT_TRUE(question.contains(QStringLiteral("first.txt"))) << question.toStdString();
-        EXPECT_EQ(ReadFile(m_first), c.firstOnDisk);
+        EXPECT_EQ(ReadFile(first_), c.firstOnDisk);
         EXPECT_EQ(Lines(), c.linesAfter);
         EXPECT_EQ(Doc().IsModified(), c.modifiedAfter);
         EXPECT_EQ(ShownCaption(), c.captionAfter);
@@ -100,7 +100,7 @@ TEST_F(SaveQuestionTest, OnExitAndOnClosingTheWindow) {
         else
             Frame()->close();
         EXPECT_EQ(Frame()->isVisible(), c.stillOpen);
-        EXPECT_EQ(ReadFile(m_first), c.firstOnDisk);
+        EXPECT_EQ(ReadFile(first_), c.firstOnDisk);
         if (c.stillOpen) {
             EXPECT_TRUE(Doc().IsModified());
             EXPECT_EQ(Lines(), (QStringList{"b 2", "a 1"}));
@@ -109,16 +109,16 @@ TEST_F(SaveQuestionTest, OnExitAndOnClosingTheWindow) {
 }
 
 TEST_F(SaveQuestionTest, UnmodifiedDocumentClosesWithoutAQuestion) {
-    m_first = WriteFile(QStringLiteral("first.txt"), kFirst);
-    ASSERT_TRUE(Start({m_first}));
+    first_ = WriteFile(QStringLiteral("first.txt"), kFirst);
+    ASSERT_TRUE(Start({first_}));
     ExpectNoModal();
     Frame()->close();
     EXPECT_FALSE(Frame()->isVisible());
 }
 
 TEST_F(SaveQuestionTest, ClosingAfterADeleteAsksAndNoKeepsTheFile) {
-    m_first = WriteFile(QStringLiteral("first.txt"), kFirst);
-    ASSERT_TRUE(Start({m_first}));
+    first_ = WriteFile(QStringLiteral("first.txt"), kFirst);
+    ASSERT_TRUE(Start({first_}));
     SelectLines(1, 1);
     Key(Qt::Key_Delete);
     ASSERT_EQ(Lines(), QStringList{"a 1"});
@@ -131,14 +131,14 @@ TEST_F(SaveQuestionTest, ClosingAfterADeleteAsksAndNoKeepsTheFile) {
     Answer(QMessageBox::Yes);
     Frame()->close();
     EXPECT_FALSE(Frame()->isVisible());
-    EXPECT_EQ(ReadFile(m_first), "a 1\r\n");
+    EXPECT_EQ(ReadFile(first_), "a 1\r\n");
 }
 
 TEST_F(SaveQuestionTest, FailedSaveOnYesKeepsTheDocumentAndTheWindow) {
     StartModified();
     // The file's place is taken by a folder: the save is refused.
-    ASSERT_TRUE(QFile::remove(m_first));
-    ASSERT_TRUE(QDir().mkdir(m_first));
+    ASSERT_TRUE(QFile::remove(first_));
+    ASSERT_TRUE(QDir().mkdir(first_));
     QString error;
     Answer(QMessageBox::Yes);
     WhenModal<QMessageBox>([&error](QMessageBox* box) {
@@ -149,7 +149,7 @@ TEST_F(SaveQuestionTest, FailedSaveOnYesKeepsTheDocumentAndTheWindow) {
     EXPECT_TRUE(Frame()->isVisible());
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Lines(), (QStringList{"b 2", "a 1"}));
-    EXPECT_TRUE(error.contains(m_first)) << error.toStdString();
+    EXPECT_TRUE(error.contains(first_)) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("編集中の内容もそのまま残っています"))) << error.toStdString();
     // The answer leaves the program running: a later No closes it.
     Answer(QMessageBox::No);
@@ -164,7 +164,7 @@ TEST_F(SaveQuestionTest, SaveAsWritesUnderTheTypedNameWithoutAnExtension) {
     Frame()->Command(ID_FILE_SAVE_AS)->trigger();
     EXPECT_EQ(ReadFile(saved), kMovedDown);
     EXPECT_FALSE(QFile::exists(saved + QStringLiteral(".txt")));
-    EXPECT_EQ(ReadFile(m_first), kFirst);
+    EXPECT_EQ(ReadFile(first_), kFirst);
     EXPECT_EQ(ShownCaption(), QStringLiteral("copy - Tavrin"));
     EXPECT_FALSE(Doc().IsModified());
     // Save now goes to the new name.
@@ -172,7 +172,7 @@ TEST_F(SaveQuestionTest, SaveAsWritesUnderTheTypedNameWithoutAnExtension) {
     Key(Qt::Key_D, Qt::ControlModifier);
     Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ReadFile(saved), kFirst);
-    EXPECT_EQ(ReadFile(m_first), kFirst);
+    EXPECT_EQ(ReadFile(first_), kFirst);
 }
 
 TEST_F(SaveQuestionTest, FailedSaveAsToANewNameSaysNothingWasWritten) {

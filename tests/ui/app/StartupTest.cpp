@@ -103,7 +103,7 @@ TEST_F(StartupTest, DoubleDashEndsTheOptionsSoAFileNamedLikeOneOpens) {
     file.write("dash 1\r\n");
     file.close();
     const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
     const bool started = Start({QStringLiteral("--"), QStringLiteral("-x")});
     QDir::setCurrent(before);
     ASSERT_TRUE(started);

@@ -69,7 +69,7 @@ TEST_F(UserPathTest, TheFileDialogWritesSizesAndDatesInJapaneseInColumnsThatShow
     ASSERT_TRUE(Start());
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
     WhenModal<QFileDialog>([&](QFileDialog* dialog) {
-        dialog->setDirectory(m_dir.path());
+        dialog->setDirectory(dir_.path());
         auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(details, nullptr);
         QAbstractItemModel* files = details->model();

@@ -71,7 +71,7 @@ TEST_F(NumberDlgTest, IsBuiltFromItsTemplateAndCentredOverItsOwner) {
 
         // Sizes in dialog units of the dialog's font.
         const DialogUnits units(dialog.font());
-        EXPECT_GE(units.BaseX(), 4);
+        EXPECT_GE(units.ToPixelsX(4), 4) << "a quarter of the average character width is a unit";
         // As wide as the template, or as the caption needs where that is more.
         EXPECT_EQ(dialog.height(), units.ToPixelsY(37));
         EXPECT_GE(dialog.width(), units.ToPixelsX(75));
@@ -91,7 +91,7 @@ TEST_F(NumberDlgTest, IsBuiltFromItsTemplateAndCentredOverItsOwner) {
 }
 
 TEST_F(NumberDlgTest, OffersTheNumberAcceptedLast) {
-    EXPECT_EQ(dlg_.m_nNumber, 0u);
+    EXPECT_EQ(dlg_.Number(), 0u);
     EXPECT_EQ(Offered(), QStringLiteral("0"));
 
     EXPECT_EQ(Run([](QDialog& dialog, QLineEdit& edit) {
@@ -100,7 +100,7 @@ TEST_F(NumberDlgTest, OffersTheNumberAcceptedLast) {
                   Click(dialog, IDOK);
               }),
               IDOK);
-    EXPECT_EQ(dlg_.m_nNumber, 10u);
+    EXPECT_EQ(dlg_.Number(), 10u);
     EXPECT_EQ(Offered(), QStringLiteral("10"));
 
     EXPECT_EQ(Run([](QDialog& dialog, QLineEdit& edit) {
@@ -108,7 +108,7 @@ TEST_F(NumberDlgTest, OffersTheNumberAcceptedLast) {
                   Click(dialog, IDCANCEL);
               }),
               IDCANCEL);
-    EXPECT_EQ(dlg_.m_nNumber, 10u);
+    EXPECT_EQ(dlg_.Number(), 10u);
     EXPECT_EQ(Offered(), QStringLiteral("10"));
 }
 
@@ -118,7 +118,7 @@ TEST_F(NumberDlgTest, EnterActsAsOkAndEscAndTheCloseBoxAsCancel) {
                   QTest::keyClick(&edit, Qt::Key_Return);
               }),
               IDOK);
-    EXPECT_EQ(dlg_.m_nNumber, 4294967295u);
+    EXPECT_EQ(dlg_.Number(), 4294967295u);
     EXPECT_EQ(Offered(), QStringLiteral("4294967295"));
 
     EXPECT_EQ(Run([](QDialog&, QLineEdit& edit) {
@@ -131,11 +131,15 @@ TEST_F(NumberDlgTest, EnterActsAsOkAndEscAndTheCloseBoxAsCancel) {
                   dialog.close();
               }),
               IDCANCEL);
-    EXPECT_EQ(dlg_.m_nNumber, 4294967295u);
+    EXPECT_EQ(dlg_.Number(), 4294967295u);
 }
 
 TEST_F(NumberDlgTest, RefusesTextThatIsNoNumberAndStaysOpen) {
-    dlg_.m_nNumber = 7;
+    EXPECT_EQ(Run([](QDialog& dialog, QLineEdit& edit) {
+                  Type(edit, QStringLiteral("7"));
+                  Click(dialog, IDOK);
+              }),
+              IDOK);
     const QString refused[] = {QString(), QStringLiteral("  "), QStringLiteral("abc"), QStringLiteral("-1"),
                                QStringLiteral("4294967296"), QStringLiteral("１２")};
     EXPECT_EQ(Run([&](QDialog& dialog, QLineEdit& edit) {
@@ -163,7 +167,7 @@ TEST_F(NumberDlgTest, RefusesTextThatIsNoNumberAndStaysOpen) {
                   Click(dialog, IDCANCEL);
               }),
               IDCANCEL);
-    EXPECT_EQ(dlg_.m_nNumber, 7u);
+    EXPECT_EQ(dlg_.Number(), 7u);
 }
 
 }  // namespace

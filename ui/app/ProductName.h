@@ -1,0 +1,10 @@
+#pragma once
+// The product's name that --version prints (app/CommandLineAnswer.h).
+#include <QString>
+
+namespace tavrin {
+
+// The version block's ProductName.
+QString ProductName();
+
+}  // namespace tavrin
