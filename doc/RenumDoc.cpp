@@ -35,17 +35,6 @@ std::string CRenumDoc::GetTitle() const {
     return std::string(name.begin(), name.end());
 }
 
-void CRenumDoc::Serialize(CArchive& ar) {
-    if (list_ == nullptr) return;
-    if (ar.IsLoading()) {
-        history_.Clear();
-        list_->DeleteAllItems();
-        ReadLines(ar, *list_, 0, [] { return true; });
-    } else {
-        WriteLines(ar, *list_);
-    }
-}
-
 bool CRenumDoc::OnNewDocument() {
     path_.clear();
     diskStamp_.reset();
@@ -126,9 +115,9 @@ std::optional<FileError> CRenumDoc::ReadStream(int fd, const std::string& name, 
         const std::uint64_t size = RegularFileSize(fd);
         RereadableStream input(fd, name, !codePage);
         ProgressMeter meter(progress, size);
-        used = ReadInRounds(input, codePage, [&](CArchive& reader, CodePageGuess& guess) {
+        used = ReadInRounds(input, codePage, [&](LineReader& reader, CodePageGuess& guess) {
             fresh.DeleteAllItems();
-            ReadLines(reader, fresh, size, [&] { return guess.GoOn() && meter.GoOn(reader.GetPosition()); });
+            ReadLines(reader, fresh, size, [&] { return guess.GoOn() && meter.GoOn(reader.Position()); });
             meter.ThrowIfCancelled(FileOperation::Read, name);
         });
     });

@@ -7,7 +7,6 @@
 #include "core/CodePage.h"
 #include "core/EditHistory.h"
 #include "core/ListCtrl.h"
-#include "doc/Archive.h"
 #include "doc/FileError.h"
 #include "doc/FileStamp.h"
 #include "doc/Progress.h"
@@ -20,7 +19,7 @@ std::optional<CodePage> CodePageFromEnvironment();
 
 class CRenumDoc {
 public:
-    // The list of the document's view; nullptr when it has none, and Serialize then
+    // The list of the document's view; nullptr when it has none, and the document then
     // reads and writes nothing.
     void SetListCtrl(CListCtrl* list) {
         list_ = list;
@@ -55,11 +54,6 @@ public:
     // How the lines are stepped through by characters and shown.
     CodePage GetCodePage() const { return codePage_; }
     void SetCodePage(CodePage codePage) { codePage_ = codePage; }
-
-    // Loading: empties the list and appends every line read, none selected. Storing:
-    // writes every line followed by CR LF. Neither touches the modified flag. A failure
-    // of the archive goes on to the caller as FileException.
-    void Serialize(CArchive& ar);
 
     // A new, untitled document: clears the modified flag and the path. The list is
     // left as it is.
