@@ -66,10 +66,12 @@ std::optional<std::string_view> LineReader::ReadLine() {
         skipToLineFeed_ = false;
         if (!SkipPastLineFeed()) return std::nullopt;
     }
-    if (!Fill(kMaxLineBytes + kLookahead)) return std::nullopt;
+    // Reads on only where the bytes left could be less than a line.
+    constexpr std::size_t kLine = kMaxLineBytes + kLookahead;
+    if (end_ - begin_ < kLine && !Fill(kLine)) return std::nullopt;
 
     const char* start = buffer_.data() + begin_;
-    const std::size_t seen = std::min(end_ - begin_, kMaxLineBytes + kLookahead);
+    const std::size_t seen = std::min(end_ - begin_, kLine);
     const auto* lf = static_cast<const char*>(std::memchr(start, '\n', seen));
     const std::size_t beforeLf = lf != nullptr ? static_cast<std::size_t>(lf - start) : seen;
     const auto* nul = static_cast<const char*>(std::memchr(start, '\0', beforeLf));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "doc/FileError.h"
 #include "doc/LineWriter.h"
@@ -15,8 +16,10 @@ using test::StringStream;
 TEST(LineWriter, WritesEachLineAsGivenAndCrLfThroughItsBuffer) {
     StringStream stream;
     LineWriter writer(stream);
-    const std::string big((1 << 20) + 5, 'z');  // more than the buffer holds
-    const std::string lines[] = {"a\tb \r", "", std::string("x\0y", 3), big, std::string((1 << 20) - 3, 'w'), "end"};
+    std::vector<std::string> lines = {"a\tb \r", "", std::string("x\0y", 3)};
+    // Lines as long as a line may be, for megabytes: the buffer is handed on many times.
+    for (int i = 0; i < 3000; ++i) lines.push_back(std::string(kMaxLineBytes - i % 7, static_cast<char>('a' + i % 26)));
+    lines.push_back("end");
     std::string expected;
     for (const std::string& line : lines) {
         writer.WriteLine(line);
