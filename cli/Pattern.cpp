@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
-#include <utility>
 
 #include "cli/UsageError.h"
 #include "doc/FileError.h"
@@ -106,67 +105,6 @@ bool Re2ReadsAlike(std::string_view p) {
     return true;
 }
 
-// What every line that a pattern matches holds: the longest run of plain bytes at its
-// top level, none of them repeated or made optional; and whether the pattern is that text
-// alone. A pattern with an alternative or a group is not looked into: nothing is known.
-struct RequiredText {
-    std::string text;
-    bool whole = false;
-};
-
-RequiredText RequiredTextOf(std::string_view p) {
-    std::string best;
-    std::string run;
-    bool whole = true;
-    bool lastPlain = false;  // the last atom is the last byte of run
-    const auto endRun = [&] {
-        if (run.size() > best.size()) best = run;
-        run.clear();
-        lastPlain = false;
-    };
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        switch (p[i]) {
-        case '|':
-        case '(':
-        case ')': return {};
-        case '\\':
-            if (i + 1 == p.size() || !SameEscape(p[i + 1])) return {};
-            run += p[++i];
-            lastPlain = true;
-            break;
-        case '[':
-            i = SameBracketEnd(p, i);
-            if (i == kNone) return {};
-            whole = false;
-            endRun();
-            break;
-        case '.':
-        case '^':
-        case '$':
-            whole = false;
-            endRun();
-            break;
-        case '{':
-            if (!IsInterval(p, i)) return {};
-            i = p.find('}', i);
-            [[fallthrough]];
-        case '*':
-        case '+':
-        case '?':
-            // The byte repeated may be absent or come more than once: it leaves the run.
-            if (lastPlain) run.pop_back();
-            whole = false;
-            endRun();
-            break;
-        default:
-            run += p[i];
-            lastPlain = true;
-        }
-    }
-    endRun();
-    return {best, whole};
-}
-
 std::unique_ptr<re2::RE2> Re2Of(const std::string& pattern) {
     re2::RE2::Options options;
     options.set_posix_syntax(true);
@@ -192,24 +130,15 @@ Pattern::Pattern(const std::string& pattern, Engine preferred) {
         throw UsageError("bad regular expression " + QuoteName(pattern) + " in --match: " + reason);
     }
     if (preferred == Engine::Glibc) return;
-    RequiredText required = RequiredTextOf(pattern);
-    required_ = std::move(required.text);
-    if (required.whole && preferred == Engine::Text) {
-        engine_ = Engine::Text;
-        return;
-    }
     if (Re2ReadsAlike(pattern)) re2_ = Re2Of(pattern);
     if (re2_) engine_ = Engine::Re2;
 }
 
 Pattern::~Pattern() { regfree(&glibc_); }
 
-std::string_view Pattern::Required() const { return required_; }
-
-bool Pattern::MatchesHolding(std::string_view line) const {
+bool Pattern::Matches(std::string_view line) const {
     assert(line.size() <= kMaxLineBytes);
     switch (engine_) {
-    case Engine::Text: return true;
     case Engine::Re2: return re2::RE2::PartialMatch(re2::StringPiece(line.data(), line.size()), *re2_);
     case Engine::Glibc: break;
     }

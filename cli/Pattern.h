@@ -20,11 +20,9 @@ namespace tavrin::cli {
 
 class Pattern {
 public:
-    // What answers where a line holds the text that every match holds:
-    // nothing more, where the pattern is that plain text; else RE2 (linear in the line,
-    // and quicker than glibc's regexec, which takes a lock per call); else glibc.
+    // What answers: RE2 (linear in the line, and quicker than glibc's regexec, which
+    // takes a lock per call); else glibc.
     enum class Engine {
-        Text,
         Re2,
         Glibc,
 #ifdef _WIN32
@@ -36,7 +34,7 @@ public:
     // engine from preferred on that reads the pattern as glibc does answers (RE2 takes no
     // back reference, no \< or other escape of glibc's own, ...). Glibc preferred is
     // glibc's regexec on every line, with no search before it: what the others must equal.
-    explicit Pattern(const std::string& pattern, Engine preferred = Engine::Text);
+    explicit Pattern(const std::string& pattern, Engine preferred = Engine::Re2);
     ~Pattern();
     Pattern(const Pattern&) = delete;
     Pattern& operator=(const Pattern&) = delete;
@@ -47,25 +45,15 @@ public:
     Engine MatchedBy() const { return engine_; }
 #endif
 
-    // line holds no NUL and at most kMaxLineBytes bytes; it needs no NUL after it. Most
-    // lines lack the text every match holds: one search turns them away several times
-    // quicker than either matcher could.
-    bool Matches(std::string_view line) const { return Holds(line, Required()) && MatchesHolding(line); }
-    // The text every line the pattern matches holds (empty where nothing is known).
-    std::string_view Required() const;
-    // Matches, for a line known to hold the required text.
-    bool MatchesHolding(std::string_view line) const;
+    // line holds no NUL and at most kMaxLineBytes bytes; it needs no NUL after it.
+    bool Matches(std::string_view line) const;
 
 private:
-    static bool Holds(std::string_view line, std::string_view text) {
-        return text.empty() || line.find(text) != std::string_view::npos;
-    }
 #ifdef _WIN32
     std::regex standard_;
 #else
     regex_t glibc_;                  // always compiled: glibc says which patterns are valid
     std::unique_ptr<re2::RE2> re2_;  // for Engine::Re2
-    std::string required_;           // a line without it does not match
     Engine engine_ = Engine::Glibc;
 #endif
 };

@@ -39,9 +39,7 @@ Pattern::Pattern(const std::string& pattern, Engine /*preferred*/) {
 
 Pattern::~Pattern() = default;
 
-std::string_view Pattern::Required() const { return {}; }
-
-bool Pattern::MatchesHolding(std::string_view line) const {
+bool Pattern::Matches(std::string_view line) const {
     return std::regex_search(line.begin(), line.end(), standard_);
 }
 

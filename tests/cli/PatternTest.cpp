@@ -14,7 +14,7 @@
 namespace tavrin::cli {
 
 void PrintTo(Pattern::Engine engine, std::ostream* out) {
-    *out << (engine == Pattern::Engine::Text ? "text" : engine == Pattern::Engine::Re2 ? "RE2" : "glibc");
+    *out << (engine == Pattern::Engine::Re2 ? "RE2" : "glibc");
 }
 
 namespace {
@@ -90,7 +90,7 @@ TEST(Pattern, BothEnginesMatchAsGlibcDoes) {
         {"|a", "", true, Engine::Re2},
         {"^(|x)y$", "y", true, Engine::Re2},
         {"()", "", true, Engine::Re2},
-        {"", "anything", true, Engine::Text},
+        {"", "anything", true, Engine::Re2},
         {"^a**$", "aa", true, Engine::Re2},
         {"^a+?$", "", true, Engine::Re2},
         // '.' is one byte: a half-width kana, either byte of a CP932 kanji (0x95 0x5C), a
@@ -99,25 +99,25 @@ TEST(Pattern, BothEnginesMatchAsGlibcDoes) {
         {"^..$", "\x95\x5c", true, Engine::Re2},
         {"^.$", "\x95\x5c", false, Engine::Re2},
         {"^...$", "\xe3\x81\x82", true, Engine::Re2},
-        {"\\\\", "\x95\x5c", true, Engine::Text},
+        {"\\\\", "\x95\x5c", true, Engine::Re2},
         // Escaped metacharacters are themselves.
-        {"\\.", "a", false, Engine::Text},
+        {"\\.", "a", false, Engine::Re2},
         {"^[0-9]+\\.", "12. x", true, Engine::Re2},
-        {"\\*\\+\\?", "*+?", true, Engine::Text},
-        {"\\(\\)", "()", true, Engine::Text},
-        {"\\[a]", "[a]", true, Engine::Text},
-        {"\\{1}", "{1}", true, Engine::Text},
-        {"a\\|b", "a|b", true, Engine::Text},
-        {"a\\|b", "a", false, Engine::Text},
-        {"\\^\\$", "^$", true, Engine::Text},
-        {"\\/", "/", true, Engine::Text},
-        {"}", "}", true, Engine::Text},
-        {"]", "]", true, Engine::Text},
+        {"\\*\\+\\?", "*+?", true, Engine::Re2},
+        {"\\(\\)", "()", true, Engine::Re2},
+        {"\\[a]", "[a]", true, Engine::Re2},
+        {"\\{1}", "{1}", true, Engine::Re2},
+        {"a\\|b", "a|b", true, Engine::Re2},
+        {"a\\|b", "a", false, Engine::Re2},
+        {"\\^\\$", "^$", true, Engine::Re2},
+        {"\\/", "/", true, Engine::Re2},
+        {"}", "}", true, Engine::Re2},
+        {"]", "]", true, Engine::Re2},
         // Plain text is searched for; elsewhere the text every match holds is looked for
         // first, and a byte repeated or made optional is not part of it.
-        {"item", "an item 1", true, Engine::Text},
-        {"item", "ite m", false, Engine::Text},
-        {"\xb1\xb2", "x\xb1\xb2", true, Engine::Text},
+        {"item", "an item 1", true, Engine::Re2},
+        {"item", "ite m", false, Engine::Re2},
+        {"\xb1\xb2", "x\xb1\xb2", true, Engine::Glibc},
         {"^item", "item", true, Engine::Re2},
         {"^ab?c$", "ac", true, Engine::Re2},
         {"xa{0}y", "xy", true, Engine::Re2},
@@ -191,7 +191,7 @@ TEST(Pattern, MatchesOnlyTheLinesBytes) {
 }
 
 // Random short patterns over the metacharacters and the bytes the table names, on random
-// lines: whatever engine is chosen, and the text looked for first, say what glibc alone says.
+// lines: whatever engine is chosen says what glibc alone says.
 TEST(Pattern, ChosenEngineAgreesWithGlibcOnRandomPatterns) {
     static const char* const kPieces[] = {
         "a", "b", "-", "^", "$", ".", "*", "+", "?", "|", "(", ")", "[", "]", "{", "}", "\\", ",", "1", "0", ":",
@@ -220,7 +220,6 @@ TEST(Pattern, ChosenEngineAgreesWithGlibcOnRandomPatterns) {
         }
     }
     // Every engine had its share (about 40,000 lines each).
-    EXPECT_GT(compared[Engine::Text], 20000);
     EXPECT_GT(compared[Engine::Re2], 20000);
     EXPECT_GT(compared[Engine::Glibc], 20000);
 }
