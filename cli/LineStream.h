@@ -4,7 +4,7 @@
 // numbered as the commands in order select and number it in the line list (see
 // ListCommands.h), so the bytes are those the list gives; but no list is built, and
 // the memory taken does not grow with the file.
-#include <cstddef>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -13,7 +13,6 @@
 #include "cli/CommandLine.h"
 #include "cli/Selection.h"
 #include "core/EditCommands.h"
-#include "doc/Archive.h"
 #include "doc/ByteStream.h"
 #include "doc/RereadableStream.h"
 
@@ -27,38 +26,22 @@ bool Streamable(const std::vector<Command>& commands);
 class LineCommands {
 public:
     explicit LineCommands(const std::vector<Command>& commands);
-    LineCommands(const LineCommands&) = delete;  // lastEdit_ and onlyChoice_ point into steps_
-    LineCommands& operator=(const LineCommands&) = delete;
 
-    // The line of 1-based number after the commands, in code page cp; valid until the
-    // next call. The last --renumber, where no --match follows it, leaves the line in
-    // pieces, which spares a copy of every line. reader: the archive text was just read
-    // from, as it was read.
-    const NumberedLine& Apply(std::uint64_t number, std::string_view text, CodePage cp, const CArchive& reader);
+    // The text of the line of 1-based number after the commands, in code page cp; valid
+    // until the next call.
+    std::string_view Apply(std::uint64_t number, std::string_view text, CodePage cp);
     // Whether a --renumber was given the last line: its code page counted.
     bool Numbered() const { return numbered_; }
-    // The stream offset before which every line of those reader has yet to read that
-    // ends there is one no command changes, as far as is known without applying the
-    // commands to each (0: nothing).
-    std::uint64_t UnchangedBefore(const CArchive& reader) {
-        return onlyChoice_ != nullptr ? onlyChoice_->NoneBefore(reader) : 0;
-    }
 
 private:
-    // One command: a --select or --match, or a --renumber.
+    // One command: a --select or --match, or a --renumber with the text it made.
     struct Step {
         std::optional<Selector> select;
         std::optional<LineNumberer> renumber;
+        std::array<char, kLineBufferSize> numbered;
     };
     std::vector<Step> steps_;
-    const Step* lastEdit_ = nullptr;  // the --renumber that may leave its line in pieces
-    // The one --select or --match, where it comes first: what it does not select, no
-    // command changes.
-    Selector* onlyChoice_ = nullptr;
     bool numbered_ = false;
-    NumberedLine line_;  // what Apply gave last
-    char buffers_[2][kLineBufferSize];  // the text numbered last, and room for the next
-    int next_ = 0;
 };
 
 // Carries the commands (Streamable) out on every line of input into out: in codePage,

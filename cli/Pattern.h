@@ -27,11 +27,6 @@ public:
     // Whether the pattern matches anywhere in line.
     bool Matches(std::string_view line) const;
 
-    // Text that every matching line holds, for a caller to look for first: none is known.
-    std::string_view Required() const { return {}; }
-    // Matches, for a line known to hold Required().
-    bool MatchesHolding(std::string_view line) const { return Matches(line); }
-
 private:
     std::string text_;               // the pattern, where it is plain text: looked for as text
     std::unique_ptr<re2::RE2> re2_;  // else RE2 matches

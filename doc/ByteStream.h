@@ -1,5 +1,5 @@
 #pragma once
-// The byte stream under an archive, and the one over a file descriptor.
+// The byte stream under the line reader and writer, and the one over a file descriptor.
 #include <cstddef>
 #include <cstdint>
 #include <string>

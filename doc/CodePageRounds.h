@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "core/CodePage.h"
-#include "doc/Archive.h"
+#include "doc/LineReader.h"
 #include "doc/RereadableStream.h"
 
 namespace tavrin {
@@ -17,7 +17,7 @@ namespace tavrin {
 // How one reading of the lines goes, as its reader tells it.
 class CodePageGuess {
 public:
-    CodePageGuess(const CArchive& reader, RereadableStream& input, std::optional<CodePage> given)
+    CodePageGuess(const LineReader& reader, RereadableStream& input, std::optional<CodePage> given)
         : reader_(reader), input_(input), given_(given), settled_(given) {}
 
     // The code page to take the line just read in. Each line asks three times: once
@@ -55,7 +55,7 @@ public:
 private:
     bool Guessed() const { return guessed_ || reader_.CutAsUtf8WhileDetecting(); }
 
-    const CArchive& reader_;
+    const LineReader& reader_;
     RereadableStream& input_;
     std::optional<CodePage> given_;
     std::optional<CodePage> settled_;  // the code page, once no further reading can be needed
@@ -71,7 +71,7 @@ CodePage ReadInRounds(RereadableStream& input, std::optional<CodePage> given, Re
     std::optional<CodePage> codePage = given;
     for (bool first = true;; first = false) {
         if (!first) input.Rewind();
-        CArchive reader(input, CArchive::load, codePage);
+        LineReader reader(input, codePage);
         CodePageGuess guess(reader, input, codePage);
         readLines(reader, guess);
         const CodePageGuess::Outcome outcome = guess.End();

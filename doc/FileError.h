@@ -77,7 +77,7 @@ std::string DescribeFileError(const FileError& error);
 // as an escape sequence, and can be pasted back into a shell.
 std::string QuoteName(const std::string& name);
 
-// How the byte streams and the archive report a failure.
+// How the byte streams and the line reader and writer report a failure.
 class FileException : public std::runtime_error {
 public:
     explicit FileException(FileError error)

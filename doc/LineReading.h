@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/ListCtrl.h"
-#include "doc/Archive.h"
+#include "doc/LineReader.h"
 
 namespace tavrin {
 
@@ -13,18 +13,18 @@ namespace tavrin {
 inline constexpr int kSampleLines = 4096;
 
 // Reserves the records of the list for the lines a file of fileSize bytes seems to
-// hold, from the bytes its first lines took in the archive.
-void ReserveForFile(CListCtrl& list, std::uint64_t fileSize, const CArchive& ar);
+// hold, from the bytes its first lines took in the reader.
+void ReserveForFile(CListCtrl& list, std::uint64_t fileSize, const LineReader& reader);
 
-// Appends every line of the archive to the list, as one change, while goOn() after
+// Appends every line of the reader to the list, as one change, while goOn() after
 // each line says to; fileSize, when known (else 0), sizes the records once instead of
 // growing them as the lines come.
 template <class GoOn>
-void ReadLines(CArchive& ar, CListCtrl& list, std::uint64_t fileSize, GoOn&& goOn) {
+void ReadLines(LineReader& reader, CListCtrl& list, std::uint64_t fileSize, GoOn&& goOn) {
     CListCtrl::UpdateBatch batch(list);
-    while (const std::optional<std::string_view> line = ar.ReadLine(kMaxLineBytes)) {
+    while (const std::optional<std::string_view> line = reader.ReadLine()) {
         list.AppendItem(*line);
-        if (list.GetItemCount() == kSampleLines && fileSize > 0) ReserveForFile(list, fileSize, ar);
+        if (list.GetItemCount() == kSampleLines && fileSize > 0) ReserveForFile(list, fileSize, reader);
         if (!goOn()) return;
     }
 }

@@ -8,14 +8,10 @@ std::uint64_t SavedBytes(const CListCtrl& list) {
     return bytes;
 }
 
-void WriteLines(CArchive& ar, const CListCtrl& list) {
-    for (int i = 0; i < list.GetItemCount(); ++i) ar.WriteLine(list.GetItemText(i));
-}
-
 void WriteLinesTo(ByteStream& stream, const CListCtrl& list) {
-    CArchive ar(stream, CArchive::store);
-    WriteLines(ar, list);
-    ar.Flush();
+    LineWriter writer(stream);
+    for (int i = 0; i < list.GetItemCount(); ++i) writer.WriteLine(list.GetItemText(i));
+    writer.Flush();
 }
 
 }  // namespace tavrin

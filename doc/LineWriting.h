@@ -4,16 +4,13 @@
 #include <string_view>
 
 #include "core/ListCtrl.h"
-#include "doc/Archive.h"
+#include "doc/LineWriter.h"
 #include "doc/ByteStream.h"
 
 namespace tavrin {
 
 // The bytes the lines of the list take in the file.
 std::uint64_t SavedBytes(const CListCtrl& list);
-
-// Writes every line of the list into the archive.
-void WriteLines(CArchive& ar, const CListCtrl& list);
 
 // Writes every line of the list into the stream, and all of it has reached the stream
 // when the call returns. Throws FileException or std::bad_alloc.

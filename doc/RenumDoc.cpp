@@ -113,9 +113,9 @@ std::optional<FileError> CRenumDoc::ReadStream(int fd, const std::string& name, 
         const std::uint64_t size = RegularFileSize(fd);
         RereadableStream input(fd, name, !codePage);
         ProgressMeter meter(progress, size);
-        used = ReadInRounds(input, codePage, [&](CArchive& reader, CodePageGuess& guess) {
+        used = ReadInRounds(input, codePage, [&](LineReader& reader, CodePageGuess& guess) {
             fresh.DeleteAllItems();
-            ReadLines(reader, fresh, size, [&] { return guess.GoOn() && meter.GoOn(reader.GetPosition()); });
+            ReadLines(reader, fresh, size, [&] { return guess.GoOn() && meter.GoOn(reader.Position()); });
             meter.ThrowIfCancelled(FileOperation::Read, name);
         });
     });

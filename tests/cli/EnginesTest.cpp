@@ -127,21 +127,6 @@ TEST(Engines, TheStreamGivesTheBytesOfTheLineList) {
         default: items += "no " + n + "\n"; break;
         }
     }
-    // Runs of lines that a --match leaves as they were read, between lines of every
-    // kind: lines that hold "item", that end otherwise than in CR LF, hold a NUL, are
-    // longer than a line may be or just as long, hold CRs of their own. UTF-8 but for
-    // the last line, past the first megabyte, which makes the file 932.
-    std::string runs;
-    const std::string specials[] = {
-        "an item 1\r\n", "item\r\n", "LF only 2\n", std::string("NUL 3\0item after it\r\n", 21),
-        std::string(1023, 'a') + "4\r\n", std::string(1023, 'b') + "5 item\r\n", std::string(1024, 'c') + "\r\n",
-        "a CR\rwithin 6\r\n", "a CR before the line end 7\r\r\n", "\r\n", "\n", "item at the end",
-    };
-    for (int i = 0; runs.size() < (std::size_t{3} << 19); ++i) {
-        for (int k = 0; k < i % 40; ++k) runs += "\xE6\x97\xA5 plain " + std::to_string(k) + "\r\n";
-        runs += specials[i % (std::size(specials) - 1)];
-    }
-    runs += "\x82\xA0 item 8\r\n" + specials[std::size(specials) - 1];
     const struct {
         const char* name;
         std::vector<std::string> options;
@@ -157,6 +142,8 @@ TEST(Engines, TheStreamGivesTheBytesOfTheLineList) {
         // Past the first megabyte read: the first lines are numbered as UTF-8 before the
         // byte that makes the file 932 is seen.
         {"UTF-8 but for a byte past the first megabyte", {"--renumber=5"}, utf8 + longUtf8 + "\xFF 1\n", nullptr},
+        {"a match in UTF-8 but for a byte past the first megabyte", {"--match=2 line", "--renumber=1"},
+         utf8 + longUtf8 + "\xFF 1\n", nullptr},
         // As UTF-8 the long line would be cut elsewhere than as 932.
         {"a long line, then UTF-8 but for a byte past the first megabyte", {"--renumber=5"},
          longLine + " 9\n" + utf8 + longUtf8 + "\xFF 1\n", nullptr},
@@ -167,11 +154,7 @@ TEST(Engines, TheStreamGivesTheBytesOfTheLineList) {
         {"nothing selected", {"--match=^zzz", "--renumber=1"}, mixed, nullptr},
         {"a match on a plain text", {"--match=item", "--renumber=1"}, items, nullptr},
         {"a match on an expression", {"--match=it[e]m [0-9]*[05]$", "--renumber=1"}, items, nullptr},
-        {"runs of lines a match leaves", {"--match=item", "--renumber=1"}, runs, nullptr},
-        {"runs of lines a match on an expression leaves", {"--match=[ae] item", "--step=3", "--renumber=1"}, runs,
-         nullptr},
-        {"runs of lines a match leaves, in 932", {"--codepage=932", "--match=item", "--renumber=1"}, runs, nullptr},
-        {"a match, then every line", {"--match=item", "--renumber=1", "--select=all", "--renumber=7"}, runs, nullptr},
+        {"a match, then every line", {"--match=item", "--renumber=1", "--select=all", "--renumber=7"}, items, nullptr},
         {"no numbering at all", {"--select=2"}, mixed, nullptr},
         {"an empty file", {"--renumber=1"}, "", nullptr},
     };

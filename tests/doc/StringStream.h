@@ -1,6 +1,6 @@
 #pragma once
 // A byte stream over a string, handing out reads in pieces of a chosen size (so that
-// lines cross the archive's refills), and able to fail after a number of bytes.
+// lines cross the reader's refills), and able to fail after a number of bytes.
 #include <algorithm>
 #include <cerrno>
 #include <cstring>

@@ -1,5 +1,4 @@
-// Reads arbitrary bytes as a text file into the line list, through the document and its
-// archive, with the stream handing the bytes over in pieces of random sizes; then
+// Reads arbitrary bytes as a text file into the line list, through the line reader, with the stream handing the bytes over in pieces of random sizes; then
 // writes the list and reads what was written. Checks:
 //   - the lines are the file's lines as the reading rules make them, long lines cut
 //     into pieces of at most kMaxLineBytes, cut as late as the characters allow, no
@@ -17,8 +16,8 @@
 
 #include "core/CodePage.h"
 #include "core/ListCtrl.h"
-#include "doc/Archive.h"
 #include "doc/ByteStream.h"
+#include "doc/LineReader.h"
 #include "doc/LineReading.h"
 #include "doc/LineWriting.h"
 #include "tests/hardening/ReadingRules.h"
@@ -34,7 +33,7 @@ void Check(bool ok, const std::string& what) {
 }
 
 // Bytes in memory, read in pieces whose sizes follow a small generator, so that line
-// ends, CR LF pairs and characters fall across the edges of the archive's reads.
+// ends, CR LF pairs and characters fall across the edges of the reader's reads.
 class PieceStream : public ByteStream {
 public:
     PieceStream(std::string bytes, std::uint32_t seed) : bytes_(std::move(bytes)), state_(seed | 1) {}
@@ -68,9 +67,9 @@ std::vector<std::string> Lines(const CListCtrl& list) {
 
 std::vector<std::string> Read(const std::string& bytes, std::uint32_t seed, std::optional<CodePage> cp) {
     PieceStream stream(bytes, seed);
-    CArchive archive(stream, CArchive::load, cp);
+    LineReader reader(stream, cp);
     CListCtrl list;
-    ReadLines(archive, list, 0, [] { return true; });
+    ReadLines(reader, list, 0, [] { return true; });
     for (int i = 0; i < list.GetItemCount(); ++i)
         Check(list.GetItemState(i, LVIS_ALL) == 0, "a line read is selected or has state bits");
     return Lines(list);
@@ -112,11 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CListCtrl list;
     for (const std::string& line : lines) list.InsertItem(list.GetItemCount(), line);
     PieceStream out({}, seed);
-    {
-        CArchive archive(out, CArchive::store);
-        WriteLines(archive, list);
-        archive.Flush();
-    }
+    WriteLinesTo(out, list);
     Check(out.Written() == expected, "the written file is not each line followed by CR LF");
     Check(Read(out.Written(), seed + 1, cp) == lines, "reading what was written gives other lines");
     return 0;

@@ -1,4 +1,4 @@
-// Reading a text file line by line and writing it back through the archive.
+// Reading a text file line by line, into a line list, and writing it back.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "doc/Archive.h"
+#include "doc/LineReader.h"
 #include "doc/LineReading.h"
 #include "doc/LineWriting.h"
 #include "tests/doc/StringStream.h"
@@ -21,10 +21,10 @@ using Lines = std::vector<std::string>;
 Lines ReadAll(const std::string& bytes, std::size_t piece, std::optional<CodePage> cp = std::nullopt,
               CodePage* detected = nullptr) {
     StringStream stream(bytes, piece);
-    CArchive ar(stream, CArchive::load, cp);
+    LineReader reader(stream, cp);
     Lines lines;
-    while (const auto line = ar.ReadLine(kMaxLineBytes)) lines.emplace_back(*line);
-    if (detected != nullptr) *detected = ar.DetectedCodePage();
+    while (const auto line = reader.ReadLine()) lines.emplace_back(*line);
+    if (detected != nullptr) *detected = reader.DetectedCodePage();
     return lines;
 }
 
@@ -70,7 +70,7 @@ std::vector<ReadCase> ReadCases() {
     };
 }
 
-TEST(ArchiveReading, FilesReadAndSavedWithoutAnEdit) {
+TEST(LineReader, FilesReadAndSavedWithoutAnEdit) {
     for (const ReadCase& c : ReadCases()) {
         for (const std::size_t piece : kPieces) {
             SCOPED_TRACE(std::string(c.name) + ", read in pieces of " + std::to_string(piece));
@@ -78,21 +78,19 @@ TEST(ArchiveReading, FilesReadAndSavedWithoutAnEdit) {
 
             CListCtrl list;
             StringStream in(c.file, piece);
-            CArchive load(in, CArchive::load);
-            ReadLines(load, list, 0, [] { return true; });
+            LineReader reader(in);
+            ReadLines(reader, list, 0, [] { return true; });
             ASSERT_EQ(list.GetItemCount(), static_cast<int>(c.lines.size()));
             EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), -1);
 
             StringStream out;
-            CArchive store(out, CArchive::store);
-            WriteLines(store, list);
-            store.Flush();
+            WriteLinesTo(out, list);
             EXPECT_EQ(out.output, c.saved);
         }
     }
 }
 
-TEST(ArchiveReading, LongLinesAreCutOnCharacterBoundaries) {
+TEST(LineReader, LongLinesAreCutOnCharacterBoundaries) {
     const std::string kanji932 = "\x93\xFA";          // one character of code page 932
     const std::string hiraganaUtf8 = "\xE3\x81\x82";  // one character of UTF-8
     struct Case {
@@ -118,7 +116,7 @@ TEST(ArchiveReading, LongLinesAreCutOnCharacterBoundaries) {
     }
 }
 
-TEST(ArchiveReading, DetectsTheCodePageOfTheWholeStream) {
+TEST(LineReader, DetectsTheCodePageOfTheWholeStream) {
     const struct {
         std::string file;
         CodePage expected;
@@ -148,9 +146,9 @@ TEST(ArchiveReading, DetectsTheCodePageOfTheWholeStream) {
 }
 
 // Megabytes of lines of every length, ended by CR LF, LF or nothing, some with a NUL or a
-// lone CR, read through several refills of the archive's buffer: the NULs it finds ahead
-// of the lines must stay right as bytes move within the buffer and more arrive.
-TEST(ArchiveReading, ManyRefillsReadAsTheRulesSay) {
+// lone CR, read through several refills of the reader's buffer: lines that straddle a
+// refill must read as any other.
+TEST(LineReader, ManyRefillsReadAsTheRulesSay) {
     std::mt19937 random(20261220);
     std::string file;
     while (file.size() < (std::size_t{3} << 20)) {
@@ -168,52 +166,18 @@ TEST(ArchiveReading, ManyRefillsReadAsTheRulesSay) {
     }
 }
 
-TEST(ArchiveReading, ReadStringFillsABufferOfTheGivenSize) {
-    StringStream stream("abcdefg\r\nh");
-    CArchive ar(stream, CArchive::load);
-    char buffer[4];
-    std::vector<std::string> lines;
-    while (char* line = ar.ReadString(buffer, 3)) {
-        EXPECT_EQ(line, buffer);
-        lines.emplace_back(line);
-    }
-    EXPECT_EQ(lines, (Lines{"abc", "def", "g", "h"}));
-    EXPECT_EQ(ar.ReadString(buffer, 3), nullptr);
-}
-
-TEST(ArchiveReading, AFailingStreamStopsTheReadWithItsError) {
+TEST(LineReader, AFailingStreamStopsTheReadWithItsError) {
     StringStream stream("a\r\nb\r\nc\r\n", 2);
     stream.failAfter = 4;
-    CArchive ar(stream, CArchive::load);
+    LineReader reader(stream);
     try {
-        while (ar.ReadLine(kMaxLineBytes)) {
+        while (reader.ReadLine()) {
         }
         FAIL() << "no error";
     } catch (const FileException& e) {
         EXPECT_EQ(e.error().operation, FileOperation::Read);
         EXPECT_EQ(e.error().error, EIO);
     }
-}
-
-TEST(ArchiveWriting, WritesTheBytesAsGivenThroughItsBuffer) {
-    StringStream stream;
-    CArchive ar(stream, CArchive::store);
-    EXPECT_TRUE(ar.IsStoring());
-    ar.WriteString("a\tb \r\n");
-    ar.WriteString(std::string_view("\0", 1));
-    const std::string big = Lots('z', (1 << 20) + 5);  // more than the buffer holds
-    ar.WriteString(big);
-    ar.WriteString("end");
-    ar.Flush();
-    EXPECT_EQ(stream.output, std::string("a\tb \r\n") + '\0' + big + "end");
-}
-
-TEST(ArchiveWriting, AFailingStreamReportsItsError) {
-    StringStream stream;
-    stream.failAfter = 10;
-    CArchive ar(stream, CArchive::store);
-    ar.WriteString(Lots('a', 100));
-    EXPECT_THROW(ar.Flush(), FileException);
 }
 
 }  // namespace
