@@ -31,7 +31,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/ui/app/tavrin examples/sample-ja.txt
+	$(BUILD)/qt/app/tavrin examples/sample-ja.txt
 
 test: test-regular test-sanitize fuzz-smoke test-windows test-package test-msi
 
@@ -103,7 +103,7 @@ bench: build
 	$(BUILD)/bench/core_bench
 	$(BUILD)/bench/doc_bench
 	if [ -x $(BUILD)/bench/view_bench ]; then $(BUILD)/bench/view_bench; fi
-	if [ -x $(BUILD)/ui/app/tavrin ]; then bench/time-editor.py --editor $(BUILD)/ui/app/tavrin --data $(BUILD)/bench-data; fi
+	if [ -x $(BUILD)/qt/app/tavrin ]; then bench/time-editor.py --editor $(BUILD)/qt/app/tavrin --data $(BUILD)/bench-data; fi
 	bench/compare-cli.sh $(BUILD)/cli/tavrin-cli $(BUILD)/bench-data
 
 clean:

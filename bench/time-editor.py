@@ -270,7 +270,7 @@ def report(lines, rounds):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--lines", type=int, nargs="+", default=[10_000_000, 1_000_000])
-    parser.add_argument("--editor", default="build/ui/app/tavrin")
+    parser.add_argument("--editor", default="build/qt/app/tavrin")
     parser.add_argument("--data", default="build/bench-data")
     parser.add_argument("--rounds", type=int, default=int(os.environ.get("ROUNDS", "1")))
     args = parser.parse_args()

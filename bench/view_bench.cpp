@@ -21,7 +21,7 @@
 
 #include "bench/BenchLines.h"
 #include "core/EditCommands.h"
-#include "ui/view/RenumView.h"
+#include "qt/view/RenumView.h"
 
 namespace {
 

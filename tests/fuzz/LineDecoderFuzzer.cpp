@@ -12,7 +12,7 @@
 
 #include "core/CodePage.h"
 #include "core/ListConstants.h"
-#include "ui/view/LineDecoder.h"
+#include "qt/view/LineDecoder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/resources/ResourceScript.h"
+#include "qt/resources/ResourceScript.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QtEndian>
 
 #include "res/resource.h"
-#include "ui/resources/ResourceImages.h"
-#include "ui/resources/ResourceScript.h"
+#include "qt/resources/ResourceImages.h"
+#include "qt/resources/ResourceScript.h"
 
 namespace tavrin {
 namespace {

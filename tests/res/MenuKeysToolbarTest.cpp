@@ -10,8 +10,8 @@
 #include "tests/res/QtPrinters.h"
 
 #include "res/resource.h"
-#include "ui/resources/ResourceImages.h"
-#include "ui/resources/ResourceScript.h"
+#include "qt/resources/ResourceImages.h"
+#include "qt/resources/ResourceScript.h"
 
 namespace tavrin {
 namespace {

@@ -2,7 +2,7 @@
 // the errors for what it does not, each naming the line.
 #include <gtest/gtest.h>
 
-#include "ui/resources/ResourceScript.h"
+#include "qt/resources/ResourceScript.h"
 
 namespace tavrin {
 namespace {

@@ -16,7 +16,7 @@
 #include "tests/res/QtPrinters.h"
 
 #include "res/resource.h"
-#include "ui/resources/ResourceScript.h"
+#include "qt/resources/ResourceScript.h"
 
 namespace tavrin {
 namespace {

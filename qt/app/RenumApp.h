@@ -1,0 +1,65 @@
+#pragma once
+// The application: names the settings after the resources, loads Qt's Japanese
+// translations, keeps a write past the file-size limit from ending the process,
+// creates the document with its main frame and view, carries out the command line,
+// connects every command to whoever serves it, and runs the Number dialog for Renumber.
+#include <QObject>
+#include <QStringList>
+#include <QTranslator>
+
+#include <memory>
+
+#include "doc/RenumDoc.h"
+#include "app/DocumentFlow.h"
+#include "app/EditCommands.h"
+#include "app/RecentFiles.h"
+#include "qt/dialogs/NumberDlg.h"
+
+namespace tavrin {
+
+class CMainFrame;
+class UserPrompts;
+
+class CRenumApp : public QObject, private EditShell {
+    Q_OBJECT
+public:
+    // Works on the QApplication that exists already.
+    CRenumApp();
+    ~CRenumApp() override;
+
+    // arguments: the command line after the program's name (app/EditorCommandLine.h). Returns
+    // false when the program is to end at once: the command line was wrong or only asked
+    // for the usage or version (printed), the file could not be opened (the user was
+    // told) or the main window could not be built. The main window is shown only on
+    // success.
+    bool InitInstance(const QStringList& arguments);
+
+    CMainFrame* MainFrame() const { return mainFrame_.get(); }
+    CRenumDoc& Document() { return doc_; }
+
+public slots:
+    void OnAppAbout();
+
+private:
+    // EditShell
+    std::optional<std::uint32_t> AskStartNumber() override;
+    void KeepingRowsShown(const std::function<void()>& command) override;
+
+    void ConnectCommands();
+    // The caption, the modified mark, Undo and Redo greyed or not, and a word in the
+    // status bar when old steps of the history had to go.
+    void ShowDocumentState();
+    void StoreRecentFiles();
+
+    QTranslator qtTranslator_;
+    CRenumDoc doc_;
+    // Kept for the program's whole run: it offers the number accepted last.
+    CNumberDlg numberDialog_;
+    RecentFiles recentFiles_;
+    bool settingsUsable_ = true;  // false: the settings file is no regular file, left alone
+    std::unique_ptr<CMainFrame> mainFrame_;
+    std::unique_ptr<UserPrompts> prompts_;
+    std::unique_ptr<DocumentFlow> flow_;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,88 @@
+// Opening and saving a long file: a progress dialog whose Cancel leaves the document,
+// and the file on disk, as they were. The work is slowed down at every report of its
+// progress, so that there is time to cancel.
+#include "tests/qt/app/EditorFixture.h"
+
+#include <QDir>
+#include <QProgressDialog>
+#include <QPushButton>
+
+#include "qt/app/LongWork.h"
+
+namespace tavrin::test {
+namespace {
+
+class LongWorkTest : public EditorTest {
+protected:
+    void TearDown() override {
+        SetLongWorkPaceForTesting(500, 0);
+        EditorTest::TearDown();
+    }
+
+    // 16 MB of numbered lines: sixteen reports of progress.
+    static QByteArray LongFile() {
+        QByteArray bytes;
+        for (int i = 0; bytes.size() < (16 << 20); ++i) bytes += "line " + QByteArray::number(i) + QByteArray(90, '.') + "\r\n";
+        return bytes;
+    }
+    // Cancels the next progress dialog as soon as it shows, noting its text.
+    static void CancelProgress(QString* label) {
+        WhenModal<QProgressDialog>([label](QProgressDialog* dialog) {
+            *label = dialog->labelText();
+            QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+    }
+};
+
+TEST_F(LongWorkTest, CancelOfAnOpenKeepsTheDocumentAsItWas) {
+    const QString small = WriteFile(QStringLiteral("small.txt"), "a 1\r\nb 2\r\n");
+    const QString big = WriteFile(QStringLiteral("big.txt"), LongFile());
+    ASSERT_TRUE(Start({small}));
+    SelectLines(1, 1);
+    Key(Qt::Key_U, Qt::ControlModifier);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(Doc().IsModified());
+
+    SetLongWorkPaceForTesting(0, 30);
+    QString label;
+    ChooseFile(big);
+    CancelProgress(&label);
+    ExpectNoModal();  // no error for a cancel
+    Key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(label.contains(QStringLiteral("big.txt"))) << label.toStdString();
+    EXPECT_EQ(Lines(), (QStringList{"b 2", "a 1"}));
+    EXPECT_EQ(SelectedLines(), QList<int>{0});
+    EXPECT_EQ(ShownCaption(), QStringLiteral("small.txt - Tavrin"));
+    EXPECT_TRUE(Frame()->Command(ID_EDIT_UNDO)->isEnabled());
+    EXPECT_EQ(AppSettings().value(QStringLiteral("Recent File List/File1")).toString(), small);
+}
+
+TEST_F(LongWorkTest, CancelOfASaveLeavesTheFileAsItWasAndTheDocumentModified) {
+    const QByteArray content = LongFile();
+    const QString big = WriteFile(QStringLiteral("big.txt"), content);
+    ASSERT_TRUE(Start({big}));
+    SelectLines(0, 0);
+    Key(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(Doc().IsModified());
+
+    SetLongWorkPaceForTesting(0, 30);
+    QString label;
+    CancelProgress(&label);
+    ExpectNoModal();
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(label.contains(QStringLiteral("big.txt"))) << label.toStdString();
+    EXPECT_TRUE(ReadFile(big) == content);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(ShownCaption(), QStringLiteral("big.txt* - Tavrin"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.txt"});
+
+    // Not cancelled, the same save goes through.
+    ModalDriver::Instance().Clear();
+    SetLongWorkPaceForTesting(500, 0);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(ReadFile(big).startsWith("line 1."));
+}
+
+}  // namespace
+}  // namespace tavrin::test
