@@ -9,7 +9,7 @@
 #include <optional>
 #include <thread>
 
-#include "app/FillIn.h"
+#include "editor/FillIn.h"
 #include "res/resource.h"
 #include "win/NumberDlg.h"
 #include "win/WinText.h"

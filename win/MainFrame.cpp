@@ -2,9 +2,9 @@
 
 #include <commctrl.h>
 
-#include "app/Caption.h"
-#include "app/LineCounts.h"
-#include "app/RecentFileMenu.h"
+#include "editor/Caption.h"
+#include "editor/LineCounts.h"
+#include "editor/RecentFileMenu.h"
 #include "res/resource.h"
 #include "win/LongWork.h"
 #include "win/WinText.h"

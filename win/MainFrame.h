@@ -47,7 +47,7 @@ public:
     // Runs the frame's accelerators on a message of the queue; true when it was one.
     bool TranslateKeys(MSG& message);
 
-    // The caption (app/Caption.h) of the document's title (UTF-8).
+    // The caption (editor/Caption.h) of the document's title (UTF-8).
     void SetDocumentTitle(const std::string& title, bool modified);
     // The recent files (UTF-8) in the File menu, in place of its placeholder item.
     void SetRecentFiles(const std::vector<std::string>& paths);

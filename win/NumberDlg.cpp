@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/NumberText.h"
+#include "editor/NumberText.h"
 #include "res/resource.h"
 #include "win/WinText.h"
 

@@ -4,7 +4,7 @@
 // to File9, as the original framework kept it.
 #include <string>
 
-#include "app/RecentFiles.h"
+#include "editor/RecentFiles.h"
 
 namespace tavrin {
 

@@ -3,9 +3,9 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
-#include "app/CommandLineAnswer.h"
-#include "app/DocumentState.h"
-#include "app/EditorCommandLine.h"
+#include "editor/CommandLineAnswer.h"
+#include "editor/DocumentState.h"
+#include "editor/EditorCommandLine.h"
 #include "res/resource.h"
 #include "win/AboutDlg.h"
 #include "win/LongWork.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The Windows application: the document with its main frame and view, the recent files
 // in the registry, the command line, and the commands that are not the frame's: the
-// editing commands (app/EditCommands, with the Number dialog for Renumber), Open, Save,
+// editing commands (editor/EditCommands, with the Number dialog for Renumber), Open, Save,
 // Save As, the recent files, Exit and About. What opening and saving ask and keep is the
-// shared flow's (app/DocumentFlow); this class gives it the system's file dialogs and
+// shared flow's (editor/DocumentFlow); this class gives it the system's file dialogs and
 // message boxes.
 #include <windows.h>
 
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/DocumentFlow.h"
-#include "app/EditCommands.h"
-#include "app/RecentFiles.h"
+#include "editor/DocumentFlow.h"
+#include "editor/EditCommands.h"
+#include "editor/RecentFiles.h"
 #include "doc/RenumDoc.h"
 #include "win/MainFrame.h"
 #include "win/NumberDlg.h"
@@ -22,7 +22,7 @@ namespace tavrin {
 
 class CRenumApp : public FlowShell, public CommandTarget, private EditShell {
 public:
-    // arguments: the command line after the program's name (app/EditorCommandLine.h).
+    // arguments: the command line after the program's name (editor/EditorCommandLine.h).
     // Returns false when the program is to end at once (with ExitCode()): the command
     // line was wrong or only asked for the usage or version (shown), the file could not
     // be opened (the user was told) or the main window could not be made. The main

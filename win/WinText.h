@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/StringTable.h"
+#include "editor/StringTable.h"
 #include "doc/WidePath.h"
 
 namespace tavrin {

@@ -11,9 +11,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/Caption.h"
-#include "app/LineCounts.h"
-#include "app/RecentFileMenu.h"
+#include "editor/Caption.h"
+#include "editor/LineCounts.h"
+#include "editor/RecentFileMenu.h"
 #include "res/resource.h"
 #include "qt/app/ToolBarReshaper.h"
 #include "qt/resources/ResourceImages.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The product's name that --version prints (app/CommandLineAnswer.h).
+// The product's name that --version prints (editor/CommandLineAnswer.h).
 #include <QString>
 
 namespace tavrin {

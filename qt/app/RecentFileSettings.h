@@ -3,7 +3,7 @@
 // RecentFiles::kSection, keys File1, File2 and so on.
 #include <QStringList>
 
-#include "app/RecentFiles.h"
+#include "editor/RecentFiles.h"
 
 class QSettings;
 

@@ -13,9 +13,9 @@
 #include <csignal>
 #include <cstdio>
 
-#include "app/CommandLineAnswer.h"
-#include "app/EditorCommandLine.h"
-#include "app/DocumentState.h"
+#include "editor/CommandLineAnswer.h"
+#include "editor/EditorCommandLine.h"
+#include "editor/DocumentState.h"
 #include "res/resource.h"
 #include "qt/app/ArgumentBytes.h"
 #include "qt/app/MainFrame.h"

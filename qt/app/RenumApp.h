@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "doc/RenumDoc.h"
-#include "app/DocumentFlow.h"
-#include "app/EditCommands.h"
-#include "app/RecentFiles.h"
+#include "editor/DocumentFlow.h"
+#include "editor/EditCommands.h"
+#include "editor/RecentFiles.h"
 #include "qt/dialogs/NumberDlg.h"
 
 namespace tavrin {
@@ -27,7 +27,7 @@ public:
     CRenumApp();
     ~CRenumApp() override;
 
-    // arguments: the command line after the program's name (app/EditorCommandLine.h). Returns
+    // arguments: the command line after the program's name (editor/EditorCommandLine.h). Returns
     // false when the program is to end at once: the command line was wrong or only asked
     // for the usage or version (printed), the file could not be opened (the user was
     // told) or the main window could not be built. The main window is shown only on

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "app/DocumentFlow.h"
+#include "editor/DocumentFlow.h"
 
 class QWidget;
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/CommandLineAnswer.h"
-#include "app/EditorCommandLine.h"
+#include "editor/CommandLineAnswer.h"
+#include "editor/EditorCommandLine.h"
 #include "qt/app/ArgumentBytes.h"
 #include "qt/app/ProductName.h"
 #include "qt/app/RenumApp.h"

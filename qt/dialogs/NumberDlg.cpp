@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "app/NumberText.h"
+#include "editor/NumberText.h"
 
 #include "qt/dialogs/TemplateDialog.h"
 #include "qt/resources/ResourceScript.h"

@@ -10,7 +10,7 @@
 #include "qt/resources/ResourceTypes.h"
 #include "qt/resources/ScriptContents.h"
 
-#include "app/StringTable.h"
+#include "editor/StringTable.h"
 
 namespace tavrin {
 

@@ -6,7 +6,7 @@
 
 #include <commctrl.h>
 
-#include "app/FillIn.h"
+#include "editor/FillIn.h"
 #include "res/resource.h"
 #include "win/RecentFileRegistry.h"
 #include "win/WinText.h"

@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "app/FileErrorText.h"
+#include "editor/FileErrorText.h"
 #include "qt/app/UserPrompts.h"
 
 namespace tavrin::test {

@@ -1,0 +1,22 @@
+#include "editor/EditCommands.h"
+
+#include "res/resource.h"
+
+namespace tavrin {
+
+bool RunEditCommand(unsigned id, CRenumDoc& doc, EditShell& shell) {
+    switch (id) {
+    case ID_EDIT_MOVEUP: doc.MoveUp(); return true;
+    case ID_EDIT_MOVEDOWN: doc.MoveDown(); return true;
+    case ID_EDIT_DELETELINES: shell.KeepingRowsShown([&doc] { doc.DeleteLines(); }); return true;
+    case ID_EDIT_RENUMBER:
+        // With nothing selected the dialog still asks, and the command then changes nothing.
+        if (const std::optional<std::uint32_t> start = shell.AskStartNumber()) doc.Renumber({.start = *start});
+        return true;
+    case ID_EDIT_UNDO: doc.Undo(); return true;
+    case ID_EDIT_REDO: doc.Redo(); return true;
+    }
+    return false;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,95 @@
+#include "editor/EditCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "res/resource.h"
+
+namespace tavrin {
+namespace {
+
+// Answers the Number dialog with start (nothing: Cancel) and notes what was asked of it.
+class FakeShell : public EditShell {
+public:
+    FakeShell(const CRenumDoc& doc, std::optional<std::uint32_t> start) : doc_(doc), start_(start) {}
+
+    std::optional<std::uint32_t> AskStartNumber() override {
+        asked = true;
+        return start_;
+    }
+    // Counts the commands that changed the lines while the rows shown were kept.
+    void KeepingRowsShown(const std::function<void()>& command) override {
+        const int before = doc_.GetListCtrl().GetItemCount();
+        command();
+        if (doc_.GetListCtrl().GetItemCount() != before) ++keeping;
+    }
+
+    bool asked = false;
+    int keeping = 0;
+
+private:
+    const CRenumDoc& doc_;
+    std::optional<std::uint32_t> start_;
+};
+
+// "a 1", "b 2", "c 3" as if read from a file, the second line selected and focused.
+void Open(CRenumDoc& doc) {
+    CListCtrl fresh;
+    for (const char* line : {"a 1", "b 2", "c 3"}) fresh.InsertItem(fresh.GetItemCount(), line);
+    doc.TakeFile(fresh, CodePage::Cp932, "lines.txt", std::nullopt);
+    doc.GetListCtrl().SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+std::vector<std::string> Lines(const CRenumDoc& doc) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < doc.GetListCtrl().GetItemCount(); ++i) lines.emplace_back(doc.GetListCtrl().GetItemText(i));
+    return lines;
+}
+
+TEST(EditCommands, EachIdRunsItsCommandOnTheDocument) {
+    const struct {
+        const char* name;
+        unsigned id;
+        std::optional<std::uint32_t> start;
+        bool run;
+        std::vector<std::string> lines;
+        bool modified, asked;
+        int keeping;
+    } cases[] = {
+        {"Move up", ID_EDIT_MOVEUP, {}, true, {"b 2", "a 1", "c 3"}, true, false, 0},
+        {"Move down", ID_EDIT_MOVEDOWN, {}, true, {"a 1", "c 3", "b 2"}, true, false, 0},
+        {"Delete keeps the rows shown", ID_EDIT_DELETELINES, {}, true, {"a 1", "c 3"}, true, false, 1},
+        {"Renumber from the dialog's number", ID_EDIT_RENUMBER, 7, true, {"a 1", "b 7", "c 3"}, true, true, 0},
+        {"Renumber cancelled", ID_EDIT_RENUMBER, {}, true, {"a 1", "b 2", "c 3"}, false, true, 0},
+        {"no editing command", ID_FILE_SAVE, 7, false, {"a 1", "b 2", "c 3"}, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRenumDoc doc;
+        Open(doc);
+        FakeShell shell(doc, c.start);
+        EXPECT_EQ(RunEditCommand(c.id, doc, shell), c.run);
+        EXPECT_EQ(Lines(doc), c.lines);
+        EXPECT_EQ(doc.IsModified(), c.modified);
+        EXPECT_EQ(shell.asked, c.asked);
+        EXPECT_EQ(shell.keeping, c.keeping);
+    }
+}
+
+TEST(EditCommands, UndoAndRedoGoThroughTheDocumentsHistory) {
+    CRenumDoc doc;
+    Open(doc);
+    FakeShell shell(doc, std::nullopt);
+    ASSERT_TRUE(RunEditCommand(ID_EDIT_MOVEUP, doc, shell));
+    EXPECT_TRUE(RunEditCommand(ID_EDIT_UNDO, doc, shell));
+    EXPECT_EQ(Lines(doc), (std::vector<std::string>{"a 1", "b 2", "c 3"}));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(RunEditCommand(ID_EDIT_REDO, doc, shell));
+    EXPECT_EQ(Lines(doc), (std::vector<std::string>{"b 2", "a 1", "c 3"}));
+    EXPECT_TRUE(doc.IsModified());
+}
+
+}  // namespace
+}  // namespace tavrin
