@@ -101,7 +101,7 @@ test-package: package
 # tavrin-cli timed against perl and cp. ROUNDS=N takes the best of N rounds.
 bench: build
 	$(BUILD)/bench/core_bench
-	$(BUILD)/bench/doc_bench
+	$(BUILD)/bench/document_bench
 	if [ -x $(BUILD)/bench/view_bench ]; then $(BUILD)/bench/view_bench; fi
 	if [ -x $(BUILD)/qt/app/tavrin ]; then bench/time-editor.py --editor $(BUILD)/qt/app/tavrin --data $(BUILD)/bench-data; fi
 	bench/compare-cli.sh $(BUILD)/cli/tavrin-cli $(BUILD)/bench-data

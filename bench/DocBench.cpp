@@ -11,7 +11,7 @@
 #include <string>
 
 #include "BenchLines.h"
-#include "doc/RenumDoc.h"
+#include "document/RenumDoc.h"
 
 namespace tavrin::bench {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "cli/Decimal.h"
 #include "cli/UsageError.h"
-#include "doc/FileError.h"
+#include "document/FileError.h"
 
 namespace tavrin::cli {
 

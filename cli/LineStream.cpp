@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
-#include "doc/CodePageRounds.h"
-#include "doc/LineReader.h"
-#include "doc/LineWriter.h"
+#include "document/CodePageRounds.h"
+#include "document/LineReader.h"
+#include "document/LineWriter.h"
 
 namespace tavrin::cli {
 

@@ -13,8 +13,8 @@
 #include "cli/CommandLine.h"
 #include "cli/Selection.h"
 #include "core/EditCommands.h"
-#include "doc/ByteStream.h"
-#include "doc/RereadableStream.h"
+#include "document/ByteStream.h"
+#include "document/RereadableStream.h"
 
 namespace tavrin::cli {
 

@@ -6,7 +6,7 @@
 
 #include "cli/UsageError.h"
 #include "core/CodePage.h"
-#include "doc/FileError.h"
+#include "document/FileError.h"
 
 namespace tavrin::cli {
 

@@ -5,7 +5,7 @@
 #include <shellapi.h>
 
 #include "cli/ProcessStart.h"
-#include "doc/WidePath.h"
+#include "document/WidePath.h"
 
 namespace tavrin::cli {
 

@@ -1,8 +1,8 @@
 #include <io.h>
 
 #include "cli/StandardStreams.h"
-#include "doc/Win32Api.h"
-#include "doc/WidePath.h"
+#include "document/Win32Api.h"
+#include "document/WidePath.h"
 
 namespace tavrin::cli {
 

@@ -8,10 +8,10 @@
 #include "cli/LineStream.h"
 #include "cli/ListCommands.h"
 #include "cli/StandardStreams.h"
-#include "doc/ByteStream.h"
-#include "doc/RenumDoc.h"
-#include "doc/RereadableStream.h"
-#include "doc/SafeSave.h"
+#include "document/ByteStream.h"
+#include "document/RenumDoc.h"
+#include "document/RereadableStream.h"
+#include "document/SafeSave.h"
 
 namespace tavrin::cli {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "cli/CommandLine.h"
-#include "doc/FileError.h"
+#include "document/FileError.h"
 
 namespace tavrin::cli {
 

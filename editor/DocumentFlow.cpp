@@ -5,7 +5,7 @@
 
 #include "editor/FileErrorText.h"
 #include "editor/FillIn.h"
-#include "doc/RenumDoc.h"
+#include "document/RenumDoc.h"
 #include "res/resource.h"
 
 namespace tavrin {

@@ -2,7 +2,7 @@
 // Opening and saving the one document, the same in both shells: when to ask whether to
 // save changes, what a failure keeps and says, the recent-file list, and the title.
 // The shell supplies its dialogs, its message boxes and its string table (FlowShell);
-// paths are as doc/ takes them (the file system's bytes on Linux, UTF-8 on Windows).
+// paths are as document/ takes them (the file system's bytes on Linux, UTF-8 on Windows).
 // Every failure leaves the document as it was and says so.
 #include <functional>
 #include <optional>
@@ -10,8 +10,8 @@
 
 #include "editor/RecentFiles.h"
 #include "editor/StringTable.h"
-#include "doc/FileStamp.h"
-#include "doc/Progress.h"
+#include "document/FileStamp.h"
+#include "document/Progress.h"
 
 namespace tavrin {
 

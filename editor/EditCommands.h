@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "doc/RenumDoc.h"
+#include "document/RenumDoc.h"
 
 namespace tavrin {
 

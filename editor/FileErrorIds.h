@@ -3,7 +3,7 @@
 // failed (%1: the path), why, and what a failed save kept. The shells load them by id
 // and assemble: what failed, a new line, IDS_REASON with the reason, a new line, what
 // was kept.
-#include "doc/FileError.h"
+#include "document/FileError.h"
 
 namespace tavrin {
 

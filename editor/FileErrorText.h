@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "editor/StringTable.h"
-#include "doc/FileError.h"
+#include "document/FileError.h"
 
 namespace tavrin {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #ifdef _WIN32
-#include "doc/WidePath.h"
+#include "document/WidePath.h"
 #endif
 
 namespace tavrin {

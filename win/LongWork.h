@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "doc/Progress.h"
+#include "document/Progress.h"
 
 namespace tavrin {
 

@@ -14,7 +14,7 @@
 #include "editor/DocumentFlow.h"
 #include "editor/EditCommands.h"
 #include "editor/RecentFiles.h"
-#include "doc/RenumDoc.h"
+#include "document/RenumDoc.h"
 #include "win/MainFrame.h"
 #include "win/NumberDlg.h"
 

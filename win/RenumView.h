@@ -12,7 +12,7 @@
 
 #include "core/ListCtrl.h"
 #include "core/ListInput.h"
-#include "doc/RenumDoc.h"
+#include "document/RenumDoc.h"
 #include "win/WindowClass.h"
 
 namespace tavrin {

@@ -1,13 +1,13 @@
 #pragma once
 // The strings of the program's own resources. (Text goes between the Win32 API's
-// UTF-16 and the UTF-8 of the layers below with doc/WidePath.h.)
+// UTF-16 and the UTF-8 of the layers below with document/WidePath.h.)
 #include <windows.h>
 
 #include <string>
 #include <string_view>
 
 #include "editor/StringTable.h"
-#include "doc/WidePath.h"
+#include "document/WidePath.h"
 
 namespace tavrin {
 

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "doc/Progress.h"
+#include "document/Progress.h"
 
 class QWidget;
 

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "doc/RenumDoc.h"
+#include "document/RenumDoc.h"
 #include "editor/DocumentFlow.h"
 #include "editor/EditCommands.h"
 #include "editor/RecentFiles.h"

@@ -16,7 +16,7 @@
 
 #include "core/ListCtrl.h"
 #include "core/ListInput.h"
-#include "doc/RenumDoc.h"
+#include "document/RenumDoc.h"
 #include "qt/view/LineDecoder.h"
 #include "qt/view/LineRows.h"
 

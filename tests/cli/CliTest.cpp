@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "core/ListConstants.h"
-#include "tests/doc/FileTestSupport.h"
+#include "tests/document/FileTestSupport.h"
 
 namespace tavrin {
 namespace {

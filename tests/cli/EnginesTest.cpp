@@ -21,11 +21,11 @@
 #include "cli/CommandLine.h"
 #include "cli/LineStream.h"
 #include "cli/ListCommands.h"
-#include "doc/LineWriting.h"
-#include "doc/RenumDoc.h"
+#include "document/LineWriting.h"
+#include "document/RenumDoc.h"
 #include "tests/cli/StreamFixtures.h"
-#include "tests/doc/FileTestSupport.h"
-#include "tests/doc/StringStream.h"
+#include "tests/document/FileTestSupport.h"
+#include "tests/document/StringStream.h"
 
 namespace tavrin::cli {
 namespace {

@@ -16,10 +16,10 @@
 
 #include "core/CodePage.h"
 #include "core/ListCtrl.h"
-#include "doc/ByteStream.h"
-#include "doc/LineReader.h"
-#include "doc/LineReading.h"
-#include "doc/LineWriting.h"
+#include "document/ByteStream.h"
+#include "document/LineReader.h"
+#include "document/LineReading.h"
+#include "document/LineWriting.h"
 #include "tests/hardening/ReadingRules.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/doc/FileTestSupport.h"
+#include "tests/document/FileTestSupport.h"
 
 namespace tavrin::hardening {
 

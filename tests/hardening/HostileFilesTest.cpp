@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/ListCtrl.h"
-#include "doc/RenumDoc.h"
+#include "document/RenumDoc.h"
 #include "tests/hardening/HardeningSupport.h"
 #include "tests/hardening/ReadingRules.h"
 

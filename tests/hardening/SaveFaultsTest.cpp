@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "core/ListCtrl.h"
-#include "doc/RenumDoc.h"
-#include "doc/SafeSave.h"
+#include "document/RenumDoc.h"
+#include "document/SafeSave.h"
 #include "tests/hardening/HardeningSupport.h"
 
 namespace tavrin::hardening {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "doc/WidePath.h"
+#include "document/WidePath.h"
 #include "win/RecentFileRegistry.h"
 
 namespace tavrin::test {

@@ -1,0 +1,335 @@
+// Saving on Windows. The new content goes into a temporary file in the target's folder
+// (created new, shared with nobody while written), is flushed to the disk, and takes
+// the target's place with ReplaceFileW, which keeps the target's attributes, ACL and
+// alternate streams; a new file is moved into place with MOVEFILE_WRITE_THROUGH. A
+// read-only file is refused. A file with more than one hard link is written in place,
+// its old content copied aside and the room reserved first; a write that fails midway
+// puts the old content back. On any failure the temporary file is removed and the
+// original is as it was.
+#include "document/Win32Api.h"
+
+#include <io.h>
+
+#include <fcntl.h>
+#include <new>
+#include <vector>
+
+#include "document/SafeSave.h"
+#include "document/SafeSaveSystem.h"
+#include "document/WidePath.h"
+
+namespace tavrin {
+
+namespace {
+
+[[noreturn]] void Fail(FileOperation operation, const std::string& path, DWORD error, bool fileChanged = false) {
+    throw FileException(FileError{operation, path, FileErrorReason::System, static_cast<int>(error), fileChanged});
+}
+
+std::size_t NameStart(const std::string& path) {
+    const std::size_t separator = path.find_last_of("\\/:");
+    return separator == std::string::npos ? 0 : separator + 1;
+}
+
+// Closes a handle when it goes.
+class Handle {
+public:
+    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
+    ~Handle() { Close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return handle_; }
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    bool Close() {
+        const bool closed = !valid() || CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+        return closed;
+    }
+    // The handle as a C runtime descriptor for the byte streams, which then owns it.
+    int Descriptor() {
+        const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle_), _O_BINARY);
+        if (fd >= 0) handle_ = INVALID_HANDLE_VALUE;
+        return fd;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+// What a save needs to know of the name it writes to.
+struct Target {
+    bool exists = false;
+    DWORD attributes = 0;
+    bool regular = true;  // a file on a disk, not a device, a pipe or a console
+    DWORD links = 1;
+};
+
+Target Examine(const std::string& path, const std::wstring& wide) {
+    Target target;
+    // No access asked: this opens whatever others do with the file.
+    Handle handle(CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!handle.valid()) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND) return target;
+        Fail(FileOperation::Write, path, error);
+    }
+    target.exists = true;
+    if (GetFileType(handle.get()) != FILE_TYPE_DISK) {
+        target.regular = false;
+        return target;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(handle.get(), &info)) Fail(FileOperation::Write, path, GetLastError());
+    target.attributes = info.dwFileAttributes;
+    target.links = info.nNumberOfLinks;
+    return target;
+}
+
+// The handle under a stream's descriptor, which stays the stream's to close.
+HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
+
+// A new file beside the target, removed unless it was moved into place.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& target) {
+        const std::string folder = target.substr(0, NameStart(target));
+        const std::string name = target.substr(NameStart(target)).substr(0, 200);
+        for (unsigned attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            const std::string path = folder + "." + name + ".tavrin-" + std::to_string(GetCurrentProcessId()) + "-" +
+                                     std::to_string(GetTickCount64() % 1000000 + attempt);
+            wide_ = WidePath(path);
+            Handle handle(CreateFileW(wide_.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+            if (!handle.valid()) {
+                error_ = GetLastError();
+                if (error_ == ERROR_FILE_EXISTS || error_ == ERROR_ALREADY_EXISTS) continue;
+                break;
+            }
+            fd_ = handle.Descriptor();
+            if (fd_ < 0) {
+                error_ = ERROR_TOO_MANY_OPEN_FILES;
+                handle.Close();
+                DeleteFileW(wide_.c_str());
+                break;
+            }
+            path_ = path;
+        }
+    }
+    ~TemporaryFile() {
+        Close();
+        if (!path_.empty()) DeleteFileW(wide_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool created() const { return fd_ >= 0; }
+    DWORD error() const { return error_; }
+    int fd() const { return fd_; }
+    const std::string& path() const { return path_; }
+    const std::wstring& wide() const { return wide_; }
+    bool Close() {
+        if (fd_ < 0) return true;
+        const bool closed = _close(fd_) == 0;
+        fd_ = -1;
+        return closed;
+    }
+    void Moved() { path_.clear(); }
+
+private:
+    std::string path_;
+    std::wstring wide_;
+    int fd_ = -1;
+    DWORD error_ = ERROR_SUCCESS;
+};
+
+void WriteStraight(const std::string& path, const std::wstring& wide, const std::function<void(ByteStream&)>& write) {
+    Handle handle(CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle.valid()) Fail(FileOperation::Write, path, GetLastError());
+    const int fd = handle.Descriptor();
+    if (fd < 0) Fail(FileOperation::Write, path, ERROR_TOO_MANY_OPEN_FILES);
+    FdCloser closer(fd);
+    FdStream stream(fd, path);
+    write(stream);
+}
+
+bool MoveTo(HANDLE handle, std::uint64_t offset) {
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    return SetFilePointerEx(handle, at, nullptr, FILE_BEGIN);
+}
+
+bool SetLength(HANDLE handle, std::uint64_t length) { return MoveTo(handle, length) && SetEndOfFile(handle); }
+
+// The old content of a file written in place, copied aside first (beside it, else in the
+// folder for temporary files), so that a write that fails midway can put it back. The
+// copy goes unless kept.
+class OldCopy {
+public:
+    OldCopy(const std::string& path, const std::wstring& wide) {
+        const std::string name =
+            "." + path.substr(NameStart(path)).substr(0, 200) + ".tavrin-old-" + std::to_string(GetCurrentProcessId());
+        const std::string beside = path.substr(0, NameStart(path));
+        DWORD error = ERROR_SUCCESS;
+        for (const std::string& folder : {beside, TemporaryFolder() + "\\"}) {
+            path_ = folder + name;
+            wide_ = WidePath(path_);
+            if (CopyFileW(wide.c_str(), wide_.c_str(), TRUE)) return;
+            error = GetLastError();
+        }
+        path_.clear();
+        FileError failure{FileOperation::Backup, path, FileErrorReason::System, static_cast<int>(error)};
+        failure.folder = beside.empty() ? "." : beside.substr(0, beside.size() - 1);
+        throw FileException(failure);
+    }
+    ~OldCopy() {
+        if (!kept_) DeleteFileW(wide_.c_str());
+    }
+    OldCopy(const OldCopy&) = delete;
+    OldCopy& operator=(const OldCopy&) = delete;
+
+    // Writes the old content back over the file open at target; false where it could not.
+    bool PutBack(HANDLE target) const {
+        Handle copy(CreateFileW(wide_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!copy.valid() || !MoveTo(target, 0)) return false;
+        std::vector<char> piece(std::size_t{1} << 20);
+        for (DWORD got = 0;;) {
+            if (!ReadFile(copy.get(), piece.data(), static_cast<DWORD>(piece.size()), &got, nullptr)) return false;
+            if (got == 0) break;
+            DWORD wrote = 0;
+            if (!WriteFile(target, piece.data(), got, &wrote, nullptr) || wrote != got) return false;
+        }
+        return SetEndOfFile(target) && FlushFileBuffers(target);
+    }
+    // The copy stays, where it is the only old content left.
+    const std::string& Keep() {
+        kept_ = true;
+        return path_;
+    }
+
+private:
+    std::string path_;
+    std::wstring wide_;
+    bool kept_ = false;
+};
+
+// Keeps the file and with it every hard link. The old content is copied aside and the
+// room reserved first, so that a full disk is found before a byte of the file has
+// changed, and a write that fails midway puts the old content back.
+void WriteInPlace(const std::string& path, const std::wstring& wide, std::uint64_t size,
+                  const std::function<void(ByteStream&)>& write) {
+    Handle handle(CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle.valid()) Fail(FileOperation::Write, path, GetLastError());
+    OldCopy old(path, wide);
+    LARGE_INTEGER original{};
+    if (!GetFileSizeEx(handle.get(), &original)) Fail(FileOperation::Write, path, GetLastError());
+    if (size > static_cast<std::uint64_t>(original.QuadPart) && !SetLength(handle.get(), size)) {
+        const DWORD error = GetLastError();
+        // A failed reservation may still have lengthened the file.
+        if (!SetLength(handle.get(), static_cast<std::uint64_t>(original.QuadPart)))
+            Fail(FileOperation::Write, path, error, true);
+        Fail(FileOperation::Write, path, error);
+    }
+    const int fd = handle.Descriptor();
+    if (fd < 0) Fail(FileOperation::Write, path, ERROR_TOO_MANY_OPEN_FILES);
+    FdCloser closer(fd);
+    if (!MoveTo(HandleOf(fd), 0)) Fail(FileOperation::Write, path, GetLastError());
+    const auto failed = [&](FileError error) {
+        if (!old.PutBack(HandleOf(fd))) {
+            error.fileChanged = true;
+            error.keptCopy = old.Keep();
+        }
+        throw FileException(error);
+    };
+    try {
+        FdStream stream(fd, path);
+        write(stream);
+    } catch (const FileException& e) {
+        failed(e.error());
+    }
+    // What was written ends the file, whatever size promised.
+    if (!SetEndOfFile(HandleOf(fd)) || !FlushFileBuffers(HandleOf(fd)))
+        failed(FileError{FileOperation::Write, path, FileErrorReason::System, static_cast<int>(GetLastError())});
+}
+
+// What ReplaceFileW is to keep of the target's attributes, given to the new content
+// beforehand too, since not every implementation of it does keep them.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+void WriteAndReplace(const std::string& path, const std::wstring& wide, const Target& target, TemporaryFile& temp,
+                     const std::function<void(ByteStream&)>& write) {
+    const bool exists = target.exists;
+    {
+        FdStream stream(temp.fd(), path);
+        write(stream);
+    }
+    if (!FlushFileBuffers(HandleOf(temp.fd()))) Fail(FileOperation::Write, path, GetLastError());
+    if (!temp.Close()) Fail(FileOperation::Write, path, GetLastError());
+    if (exists && (target.attributes & kKeptAttributes) &&
+        !SetFileAttributesW(temp.wide().c_str(), target.attributes & kKeptAttributes))
+        Fail(FileOperation::Write, path, GetLastError());
+    BeforeReplace(temp.path());
+    if (!exists) {
+        // Not MOVEFILE_REPLACE_EXISTING: a file made there meanwhile is not overwritten.
+        if (!MoveFileExW(temp.wide().c_str(), wide.c_str(), MOVEFILE_WRITE_THROUGH))
+            Fail(FileOperation::Replace, path, GetLastError());
+        temp.Moved();
+        return;
+    }
+    // With a backup name, a failed replacement leaves both files under names we know.
+    const std::wstring backup = temp.wide() + L".old";
+    if (!ReplaceFileW(wide.c_str(), temp.wide().c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                      nullptr)) {
+        const DWORD error = GetLastError();
+        // The target was moved to the backup name, the new content not into its place:
+        // the original goes back.
+        if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 &&
+            !MoveFileExW(backup.c_str(), wide.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            temp.Moved();  // keep the new content too: nothing may be lost
+            Fail(FileOperation::Replace, path, error, true);
+        }
+        Fail(FileOperation::Replace, path, error);
+    }
+    temp.Moved();
+    DeleteFileW(backup.c_str());
+}
+
+}  // namespace
+
+void SaveOnThisSystem(const std::string& path, std::optional<std::uint64_t> size,
+                      const std::function<void(ByteStream&)>& write, NonRegularTarget nonRegular) {
+    const std::wstring wide = WidePath(path);
+    const Target target = Examine(path, wide);
+    if (target.exists && !target.regular) {
+        if (nonRegular == NonRegularTarget::WriteInto && size) return WriteStraight(path, wide, write);
+        throw FileException(FileError{FileOperation::Write, path, FileErrorReason::NotRegularFile, 0});
+    }
+    if (target.attributes & FILE_ATTRIBUTE_DIRECTORY) Fail(FileOperation::Write, path, ERROR_DIRECTORY_NOT_SUPPORTED);
+    // A file its owner made read-only is not replaced behind its back.
+    if (target.attributes & FILE_ATTRIBUTE_READONLY) Fail(FileOperation::Write, path, ERROR_FILE_READ_ONLY);
+    if (target.links > 1) {
+        if (!size) Fail(FileOperation::Write, path, ERROR_TOO_MANY_LINKS);
+        return WriteInPlace(path, wide, *size, write);
+    }
+    TemporaryFile temp(path);
+    if (!temp.created()) {
+        if (target.exists && size && temp.error() == ERROR_ACCESS_DENIED) return WriteInPlace(path, wide, *size, write);
+        Fail(FileOperation::Write, path, temp.error());
+    }
+    WriteAndReplace(path, wide, target, temp, write);
+}
+
+bool ReplacedThroughTemporaryFile(const std::string& path) {
+    try {
+        const Target target = Examine(path, WidePath(path));
+        return !target.exists || (target.regular && target.links == 1 && !(target.attributes & FILE_ATTRIBUTE_READONLY) &&
+                                  !(target.attributes & FILE_ATTRIBUTE_DIRECTORY));
+    } catch (const FileException&) {
+        return false;
+    }
+}
+
+}  // namespace tavrin
