@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "res/resource.h"
-#include "tests/win/EditorDriver.h"
+#include "tests/win32/EditorDriver.h"
 
 namespace {
 

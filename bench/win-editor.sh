@@ -22,4 +22,4 @@ if [ ! -s "$input" ] || [ "$here/gen-cp932.pl" -nt "$input" ]; then
 fi
 # The editor saves over the file it times: it works on a copy.
 cp "$input" "$data/editor-copy.txt"
-"$here/../tests/win/run-under-xvfb" "$here/../cmake/wine-run" "$build/wine-windows" "$bench" "$data/editor-copy.txt"
+"$here/../tests/win32/run-under-xvfb" "$here/../cmake/wine-run" "$build/wine-windows" "$bench" "$data/editor-copy.txt"

@@ -1,7 +1,7 @@
-#include "win/AboutDlg.h"
+#include "win32/AboutDlg.h"
 
 #include "res/resource.h"
-#include "win/NumberDlg.h"
+#include "win32/NumberDlg.h"
 
 namespace tavrin {
 

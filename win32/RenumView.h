@@ -13,7 +13,7 @@
 #include "core/ListCtrl.h"
 #include "core/ListInput.h"
 #include "document/RenumDoc.h"
-#include "win/WindowClass.h"
+#include "win32/WindowClass.h"
 
 namespace tavrin {
 

@@ -1,4 +1,4 @@
-#include "tests/win/EditorDriver.h"
+#include "tests/win32/EditorDriver.h"
 
 #include <commctrl.h>
 

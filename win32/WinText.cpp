@@ -1,4 +1,4 @@
-#include "win/WinText.h"
+#include "win32/WinText.h"
 
 namespace tavrin {
 

@@ -1,10 +1,10 @@
-#include "win/NumberDlg.h"
+#include "win32/NumberDlg.h"
 
 #include <string>
 
 #include "editor/NumberText.h"
 #include "res/resource.h"
-#include "win/WinText.h"
+#include "win32/WinText.h"
 
 namespace tavrin {
 

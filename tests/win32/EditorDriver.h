@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "win/RenumApp.h"
+#include "win32/RenumApp.h"
 
 namespace tavrin::testing {
 

@@ -1,11 +1,11 @@
-#include "win/RecentFileRegistry.h"
+#include "win32/RecentFileRegistry.h"
 
 #include <windows.h>
 
 #include <vector>
 
 #include "res/resource.h"
-#include "win/WinText.h"
+#include "win32/WinText.h"
 
 namespace tavrin {
 

@@ -1,4 +1,4 @@
-#include "win/LongWork.h"
+#include "win32/LongWork.h"
 
 #include <commctrl.h>
 #include <shlwapi.h>
@@ -11,8 +11,8 @@
 
 #include "editor/FillIn.h"
 #include "res/resource.h"
-#include "win/NumberDlg.h"
-#include "win/WinText.h"
+#include "win32/NumberDlg.h"
+#include "win32/WinText.h"
 
 namespace tavrin {
 

@@ -15,8 +15,8 @@
 #include "editor/EditCommands.h"
 #include "editor/RecentFiles.h"
 #include "document/RenumDoc.h"
-#include "win/MainFrame.h"
-#include "win/NumberDlg.h"
+#include "win32/MainFrame.h"
+#include "win32/NumberDlg.h"
 
 namespace tavrin {
 

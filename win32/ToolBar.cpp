@@ -1,4 +1,4 @@
-#include "win/ToolBar.h"
+#include "win32/ToolBar.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "win/WindowClass.h"
+#include "win32/WindowClass.h"
 
 namespace tavrin {
 

@@ -1,4 +1,4 @@
-#include "win/WindowClass.h"
+#include "win32/WindowClass.h"
 
 namespace tavrin {
 

@@ -1,11 +1,11 @@
-#include "win/RenumView.h"
+#include "win32/RenumView.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
 
 #include "core/TypedPrefix.h"
-#include "win/WindowClass.h"
+#include "win32/WindowClass.h"
 
 namespace tavrin {
 

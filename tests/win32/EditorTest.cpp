@@ -2,14 +2,14 @@
 // command line, lines selected with the mouse and keys, renumbered through the Number
 // dialog, moved, deleted, saved with CR LF, and opened again from the recent-file list
 // after a restart; the list in the registry where the original kept it.
-#include "tests/win/EditorFixture.h"
+#include "tests/win32/EditorFixture.h"
 
 #include <commctrl.h>
 
 #include "editor/FillIn.h"
 #include "res/resource.h"
-#include "win/RecentFileRegistry.h"
-#include "win/WinText.h"
+#include "win32/RecentFileRegistry.h"
+#include "win32/WinText.h"
 
 namespace tavrin::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "win/RenumApp.h"
+#include "win32/RenumApp.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     std::vector<std::wstring> arguments;

@@ -1,10 +1,10 @@
-#include "tests/win/EditorFixture.h"
+#include "tests/win32/EditorFixture.h"
 
 #include <fstream>
 #include <sstream>
 
 #include "document/WidePath.h"
-#include "win/RecentFileRegistry.h"
+#include "win32/RecentFileRegistry.h"
 
 namespace tavrin::test {
 

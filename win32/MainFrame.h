@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "win/RenumView.h"
-#include "win/ToolBar.h"
-#include "win/WindowClass.h"
+#include "win32/RenumView.h"
+#include "win32/ToolBar.h"
+#include "win32/WindowClass.h"
 
 namespace tavrin {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/win/EditorDriver.h"
+#include "tests/win32/EditorDriver.h"
 
 namespace tavrin::test {
 

@@ -1,4 +1,4 @@
-#include "win/RenumApp.h"
+#include "win32/RenumApp.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -7,10 +7,10 @@
 #include "editor/DocumentState.h"
 #include "editor/EditorCommandLine.h"
 #include "res/resource.h"
-#include "win/AboutDlg.h"
-#include "win/LongWork.h"
-#include "win/RecentFileRegistry.h"
-#include "win/WinText.h"
+#include "win32/AboutDlg.h"
+#include "win32/LongWork.h"
+#include "win32/RecentFileRegistry.h"
+#include "win32/WinText.h"
 
 namespace tavrin {
 

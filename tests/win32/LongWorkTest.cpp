@@ -1,12 +1,12 @@
 // Long opens and saves in the Windows editor: run off the window's thread with a
 // progress dialog and Cancel; a cancel keeps the document, or the file, as it was.
-#include "tests/win/EditorFixture.h"
+#include "tests/win32/EditorFixture.h"
 
 #include <algorithm>
 
 #include "res/resource.h"
-#include "win/LongWork.h"
-#include "win/WinText.h"
+#include "win32/LongWork.h"
+#include "win32/WinText.h"
 
 namespace tavrin::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "win/MainFrame.h"
+#include "win32/MainFrame.h"
 
 #include <commctrl.h>
 
@@ -6,9 +6,9 @@
 #include "editor/LineCounts.h"
 #include "editor/RecentFileMenu.h"
 #include "res/resource.h"
-#include "win/LongWork.h"
-#include "win/WinText.h"
-#include "win/WindowClass.h"
+#include "win32/LongWork.h"
+#include "win32/WinText.h"
+#include "win32/WindowClass.h"
 
 namespace tavrin {
 
