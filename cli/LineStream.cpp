@@ -25,20 +25,33 @@ LineCommands::LineCommands(const std::vector<Command>& commands) {
     }
 }
 
-std::string_view LineCommands::Apply(std::uint64_t number, std::string_view text, CodePage cp) {
+namespace {
+
+// The line in one piece: as it is where it is one, else copied together into buffer.
+std::string_view Joined(const NumberedLine& line, std::array<char, kLineBufferSize>& buffer) {
+    if (line.number.empty() && line.rest.empty()) return line.head;
+    char* end = std::copy(line.head.begin(), line.head.end(), buffer.data());
+    end = std::copy(line.number.begin(), line.number.end(), end);
+    end = std::copy(line.rest.begin(), line.rest.end(), end);
+    return std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+}
+
+}  // namespace
+
+NumberedLine LineCommands::Apply(std::uint64_t number, std::string_view text, CodePage cp) {
     bool selected = kSelectedBeforeAnyChoice;
     numbered_ = false;
+    NumberedLine line{text, {}, {}};
     for (Step& step : steps_) {
         if (step.select) {
-            selected = step.select->Selected(number, text);
+            selected = step.select->Selected(number, Joined(line, step.joined));
         } else if (selected) {
             numbered_ = true;
-            std::size_t length = 0;
-            if (step.renumber->Number(text, cp, step.numbered.data(), length))
-                text = std::string_view(step.numbered.data(), length);
+            // A line that takes no number is left as it is.
+            step.renumber->Pieces(Joined(line, step.joined), cp, line);
         }
     }
-    return text;
+    return line;
 }
 
 CodePage StreamLines(const std::vector<Command>& commands, RereadableStream& input, std::optional<CodePage> codePage,
@@ -49,10 +62,10 @@ CodePage StreamLines(const std::vector<Command>& commands, RereadableStream& inp
         LineCommands lineCommands(commands);
         std::uint64_t number = 0;
         while (const std::optional<std::string_view> text = reader.ReadLine()) {
-            const std::string_view line = lineCommands.Apply(++number, *text, guess.ForLine());
+            const NumberedLine line = lineCommands.Apply(++number, *text, guess.ForLine());
             if (lineCommands.Numbered()) guess.NoteNumbered();
             if (!guess.GoOn()) return;
-            writer.WriteLine(line);
+            writer.WriteLine(line.head, line.number, line.rest);
         }
         writer.Flush();
     });

@@ -27,18 +27,20 @@ class LineCommands {
 public:
     explicit LineCommands(const std::vector<Command>& commands);
 
-    // The text of the line of 1-based number after the commands, in code page cp; valid
+    // The line of 1-based number after the commands, in code page cp: its text as read
+    // in head, or numbered in three pieces, which the writer takes as they are; valid
     // until the next call.
-    std::string_view Apply(std::uint64_t number, std::string_view text, CodePage cp);
+    NumberedLine Apply(std::uint64_t number, std::string_view text, CodePage cp);
     // Whether a --renumber was given the last line: its code page counted.
     bool Numbered() const { return numbered_; }
 
 private:
-    // One command: a --select or --match, or a --renumber with the text it made.
+    // One command: a --select or --match, or a --renumber; joined holds the line in one
+    // piece for it where an earlier --renumber left it in three.
     struct Step {
         std::optional<Selector> select;
         std::optional<LineNumberer> renumber;
-        std::array<char, kLineBufferSize> numbered;
+        std::array<char, kLineBufferSize> joined;
     };
     std::vector<Step> steps_;
     bool numbered_ = false;

@@ -19,11 +19,16 @@ class LineWriter {
 public:
     explicit LineWriter(ByteStream& stream);
 
-    // Writes text, at most kMaxLineBytes as every line is, and kLineEnd.
-    void WriteLine(std::string_view text) {
-        assert(text.size() <= kMaxLineBytes);
-        if (text.size() + kLineEnd.size() > buffer_.size() - used_) Flush();
-        char* end = std::copy(text.begin(), text.end(), buffer_.data() + used_);
+    // Writes a line, given in up to three pieces one after another (at most kMaxLineBytes
+    // together, as every line is), and kLineEnd.
+    void WriteLine(std::string_view head, std::string_view middle = {}, std::string_view tail = {}) {
+        const std::size_t size = head.size() + middle.size() + tail.size() + kLineEnd.size();
+        assert(size <= kMaxLineBytes + kLineEnd.size());
+        if (size > buffer_.size() - used_) Flush();
+        char* end = buffer_.data() + used_;
+        end = std::copy(head.begin(), head.end(), end);
+        end = std::copy(middle.begin(), middle.end(), end);
+        end = std::copy(tail.begin(), tail.end(), end);
         end = std::copy(kLineEnd.begin(), kLineEnd.end(), end);
         used_ = static_cast<std::size_t>(end - buffer_.data());
     }
