@@ -56,10 +56,7 @@ public:
 
 private:
     enum class Kind { MoveUp, MoveDown, Delete, Renumber };
-    // Lines first..last, all selected.
-    struct Run {
-        std::int32_t first, last;
-    };
+    using Run = LineRun;  // lines all selected
     struct Step {
         Kind kind = Kind::MoveUp;
         std::vector<Run> selection;  // before the command; Delete's is in removed
