@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <charconv>
 #include <cstring>
 #include <initializer_list>
 
@@ -108,11 +107,10 @@ LineNumberer::LineNumberer(const RenumberOptions& options) : options_(options), 
 CListCtrl::TailEdit LineNumberer::Edit(std::string_view line, CodePage cp) {
     const DigitRun run = LastDigitRun(line, cp);
     if (!TakesNumber(run)) return {};
-    // The 32-bit unsigned counter shown signed, as %d shows it.
-    const char* end = std::to_chars(number_, number_ + sizeof number_, static_cast<std::int32_t>(counter_)).ptr;
-    counter_ += options_.step;
-    return RenumberEdit(line, run, cp, std::string_view(number_, static_cast<std::size_t>(end - number_)),
-                        options_.keepWidth, buffer_);
+    // The counter moves on once the line before took its text, which the list has written by now.
+    if (counted_) counter_.Advance(options_.step);
+    counted_ = true;
+    return RenumberEdit(line, run, cp, counter_.Text(), options_.keepWidth, buffer_);
 }
 
 bool LineNumberer::Pieces(std::string_view line, CodePage cp, NumberedLine& numbered) {
@@ -145,9 +143,8 @@ bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options, Renu
     list.EditItemTails(LVIS_SELECTED, [&](int line, std::string_view text) {
         last = line;
         const CListCtrl::TailEdit edit = numberer.Edit(text, cp);
-        if (edit.keep == std::string_view::npos) return edit;
-        if (records != nullptr && !records->Note(line, edit, text)) records = nullptr;
-        numbered = true;
+        if (records != nullptr && !records->Note(edit, text)) records = nullptr;
+        numbered = numbered || edit.keep != std::string_view::npos;
         return edit;
     });
     // Every selected line is scrolled to in turn: the last one stays in view.

@@ -9,6 +9,7 @@
 
 #include "core/CodePage.h"
 #include "core/ListCtrl.h"
+#include "core/NumberCounter.h"
 
 namespace tavrin {
 
@@ -35,7 +36,7 @@ struct RenumberOptions {
 // In each selected line the last run of ASCII digits becomes the counter, written as
 // a signed 32-bit number; lines without a digit are passed over (but scrolled to).
 // A rebuilt line longer than the limit is cut before the first character that would
-// not fit. records, where given, note what each line rewritten held, for an undo.
+// not fit. records, where given, note what each selected line held, for an undo.
 bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options, RenumberRecords* records = nullptr);
 
 // Whether Renumber gives the line, in code page cp, a number: it has a last digit run.
@@ -67,8 +68,8 @@ public:
 
 private:
     RenumberOptions options_;
-    std::uint32_t counter_;  // the next line's number
-    char number_[11];  // the counter as %d writes it: "-2147483648" fills it
+    NumberCounter counter_;  // the number the last line numbered took, or the first
+    bool counted_ = false;  // whether a line took the counter's number yet
     char buffer_[2 * kLineBufferSize + 16];  // a number as wide as a whole line, and a rest
 };
 

@@ -120,7 +120,7 @@ void EditHistory::Revert(CListCtrl& list, const Step& step) {
         break;
     }
     case Kind::Delete: list.RestoreItems(step.removed); break;
-    case Kind::Renumber: step.oldRuns.Revert(list); break;
+    case Kind::Renumber: step.oldRuns.Revert(list, step.selection); break;
     }
 }
 

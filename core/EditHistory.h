@@ -2,9 +2,9 @@
 // Undo and redo of the editing commands on one line list. A step keeps only what its
 // command changed: the selection before it (as runs of lines), the lines Delete took
 // out (16 bytes each, their texts staying in the list's arena), the bytes Renumber
-// replaced and where (8 bytes a line and the old digits). Undo puts the lines, their
-// order, their texts, the selection and the focus back as they were and scrolls the
-// focused line into view; redo puts the selection back and runs the command again,
+// replaced and where (4 bytes a selected line and the old digits). Undo puts the lines,
+// their order, their texts, the selection and the focus back as they were and scrolls
+// the focused line into view; redo puts the selection back and runs the command again,
 // which then does what it did. The steps together keep to a byte limit: the oldest go
 // first, and a step larger than the whole limit is not kept.
 //
@@ -56,10 +56,7 @@ public:
 
 private:
     enum class Kind { MoveUp, MoveDown, Delete, Renumber };
-    // Lines first..last, all selected.
-    struct Run {
-        std::int32_t first, last;
-    };
+    using Run = LineRun;  // lines all selected
     struct Step {
         Kind kind = Kind::MoveUp;
         std::vector<Run> selection;  // before the command; Delete's is in removed
