@@ -25,30 +25,17 @@ LineCommands::LineCommands(const std::vector<Command>& commands) {
     }
 }
 
-namespace {
-
-// The line in one piece: as it is where it is one, else copied together into buffer.
-std::string_view Joined(const NumberedLine& line, std::array<char, kLineBufferSize>& buffer) {
-    if (line.number.empty() && line.rest.empty()) return line.head;
-    char* end = std::copy(line.head.begin(), line.head.end(), buffer.data());
-    end = std::copy(line.number.begin(), line.number.end(), end);
-    end = std::copy(line.rest.begin(), line.rest.end(), end);
-    return std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-}
-
-}  // namespace
-
 NumberedLine LineCommands::Apply(std::uint64_t number, std::string_view text, CodePage cp) {
     bool selected = kSelectedBeforeAnyChoice;
     numbered_ = false;
     NumberedLine line{text, {}, {}};
     for (Step& step : steps_) {
         if (step.select) {
-            selected = step.select->Selected(number, Joined(line, step.joined));
+            selected = step.select->Selected(number, line.Joined(step.joined.data()));
         } else if (selected) {
             numbered_ = true;
             // A line that takes no number is left as it is.
-            step.renumber->Pieces(Joined(line, step.joined), cp, line);
+            step.renumber->Pieces(line.Joined(step.joined.data()), cp, line);
         }
     }
     return line;

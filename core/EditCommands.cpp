@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
-#include <initializer_list>
 
 #include "core/DigitRun.h"
 #include "core/RenumberRecords.h"
@@ -11,16 +10,6 @@
 namespace tavrin {
 
 namespace {
-
-// Writes the parts one after another at to; returns their length.
-std::size_t Concat(char* to, std::initializer_list<std::string_view> parts) {
-    std::size_t n = 0;
-    for (const std::string_view part : parts) {
-        std::memcpy(to + n, part.data(), part.size());
-        n += part.size();
-    }
-    return n;
-}
 
 // Whether a line whose last digit run is run is given a number: a run that begins
 // past the limit (in a line not yet cut to it) counts as none.
@@ -121,19 +110,15 @@ bool LineNumberer::Pieces(std::string_view line, CodePage cp, NumberedLine& numb
     return true;
 }
 
-bool LineNumberer::Number(std::string_view line, CodePage cp, char* out, std::size_t& outLength) {
-    NumberedLine numbered;
-    if (!Pieces(line, cp, numbered)) return false;
-    outLength = Concat(out, {numbered.head, numbered.number, numbered.rest});
-    return true;
+std::string_view NumberedLine::Joined(char* buffer) const {
+    if (number.empty() && rest.empty()) return head;
+    char* end = std::copy(head.begin(), head.end(), buffer);
+    end = std::copy(number.begin(), number.end(), end);
+    end = std::copy(rest.begin(), rest.end(), end);
+    return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 bool TakesNumber(std::string_view line, CodePage cp) { return TakesNumber(LastDigitRun(line, cp)); }
-
-bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool keepWidth,
-                  char* out, std::size_t& outLength) {
-    return LineNumberer(RenumberOptions{number, 1, keepWidth}).Number(line, cp, out, outLength);
-}
 
 bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options, RenumberRecords* records) {
     CListCtrl::UpdateBatch batch(list);

@@ -47,6 +47,9 @@ bool TakesNumber(std::string_view line, CodePage cp);
 // rest of the line.
 struct NumberedLine {
     std::string_view head, number, rest;
+    // The line in one piece: head itself where the other pieces are empty, else the
+    // pieces copied one after another into buffer, which has room for kLineBufferSize.
+    std::string_view Joined(char* buffer) const;
 };
 
 // Numbers lines one after another, as Renumber numbers the selected lines of a list: a
@@ -62,9 +65,6 @@ public:
     // The numbered line in pieces into numbered, valid until the next call; false,
     // leaving numbered untouched, where the line takes no number.
     bool Pieces(std::string_view line, CodePage cp, NumberedLine& numbered);
-    // The numbered line into out, which has room for kLineBufferSize bytes; false, leaving
-    // out untouched, where the line takes no number.
-    bool Number(std::string_view line, CodePage cp, char* out, std::size_t& outLength);
 
 private:
     RenumberOptions options_;
@@ -72,12 +72,5 @@ private:
     bool counted_ = false;  // whether a line took the counter's number yet
     char buffer_[2 * kLineBufferSize + 16];  // a number as wide as a whole line, and a rest
 };
-
-// The text of one line (at most kMaxLineBytes, as a list holds it) with its last digit
-// run replaced by number; what Renumber writes. Returns false, leaving out untouched,
-// when the line has no digit.
-// out must have room for kLineBufferSize bytes; outLength receives the length.
-bool RenumberLine(std::string_view line, CodePage cp, std::uint32_t number, bool keepWidth,
-                  char* out, std::size_t& outLength);
 
 }  // namespace tavrin

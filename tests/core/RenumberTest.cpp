@@ -39,6 +39,16 @@ void FillSelected(CListCtrl& list, const std::vector<std::string>& lines) {
 constexpr CodePage k932 = CodePage::Cp932;
 constexpr CodePage kUtf8 = CodePage::Utf8;
 
+// One line numbered on its own, as the first line a numberer is given; nothing where it
+// takes no number.
+std::optional<std::string> NumberedAlone(std::string_view line, CodePage cp, std::uint32_t number, bool keepWidth) {
+    LineNumberer numberer(RenumberOptions{number, 1, keepWidth});  // the pieces may lie in it
+    NumberedLine numbered;
+    if (!numberer.Pieces(line, cp, numbered)) return std::nullopt;
+    char buffer[kLineBufferSize];
+    return std::string(numbered.Joined(buffer));
+}
+
 TEST(Renumber, WorkedExamples) {
     const std::string longSeven = std::string(1022, 'a') + "7";
     const RenumberCase cases[] = {
@@ -216,10 +226,9 @@ TEST(RenumberOptions, KeepWidthAgreesWithPrintfForEveryWidthAndSign) {
         for (std::uint32_t value : values) {
             char expected[32];
             std::snprintf(expected, sizeof expected, "%0*d", static_cast<int>(width), static_cast<int>(value));
-            char out[kLineBufferSize];
-            std::size_t length = 0;
-            ASSERT_TRUE(RenumberLine("x" + std::string(width, '5'), k932, value, true, out, length));
-            EXPECT_EQ(std::string(out, length), std::string("x") + expected) << "width " << width;
+            const std::optional<std::string> numbered = NumberedAlone("x" + std::string(width, '5'), k932, value, true);
+            ASSERT_TRUE(numbered.has_value());
+            EXPECT_EQ(*numbered, std::string("x") + expected) << "width " << width;
         }
     }
 }
@@ -259,13 +268,12 @@ TEST(Renumber, AgreesWithAForwardScanOnMixedBytes) {
         for (char& c : line) c = alphabet[next(static_cast<std::uint32_t>(alphabet.size()))];
         const std::uint32_t number = next(3) == 0 ? 4294967295u - next(5) : next(100000);
         for (CodePage cp : {k932, kUtf8}) {
-            char out[kLineBufferSize];
-            std::size_t length = 0;
             const std::optional<std::string> expected = RenumberedForwards(line, cp, number);
-            ASSERT_EQ(RenumberLine(line, cp, number, false, out, length), expected.has_value())
+            const std::optional<std::string> numbered = NumberedAlone(line, cp, number, false);
+            ASSERT_EQ(numbered.has_value(), expected.has_value())
                 << "round " << round << " code page " << static_cast<unsigned>(cp);
             if (expected) {
-                ASSERT_EQ(std::string(out, length), *expected) << "round " << round;
+                ASSERT_EQ(*numbered, *expected) << "round " << round;
             }
         }
     }
@@ -319,10 +327,8 @@ TEST(Renumber, ALongListAgreesLineByLineWithOneWalk) {
             std::string expected = lines[i];
             if (selected[i]) {
                 lastSelected = i;
-                char out[kLineBufferSize];
-                std::size_t length = 0;
-                if (RenumberLine(lines[i], k932, number, c.keepWidth, out, length)) {
-                    expected.assign(out, length);
+                if (const std::optional<std::string> numbered = NumberedAlone(lines[i], k932, number, c.keepWidth)) {
+                    expected = *numbered;
                     number += c.step;
                     if (firstChanged < 0) firstChanged = i;
                     lastChanged = i;
@@ -337,12 +343,18 @@ TEST(Renumber, ALongListAgreesLineByLineWithOneWalk) {
     }
 }
 
-TEST(Renumber, RenumberLineLeavesALineWithoutDigitsAlone) {
-    char out[kLineBufferSize] = "untouched";
-    std::size_t length = 99;
-    EXPECT_FALSE(RenumberLine("no digits here", k932, 1, false, out, length));
-    EXPECT_STREQ(out, "untouched");
-    EXPECT_EQ(length, 99u);
+TEST(Renumber, ALineWithoutDigitsLeavesThePiecesAlone) {
+    NumberedLine numbered{"untouched", "", ""};
+    EXPECT_FALSE(LineNumberer(RenumberOptions{1, 1, false}).Pieces("no digits here", k932, numbered));
+    EXPECT_EQ(numbered.head, "untouched");
+    EXPECT_TRUE(numbered.number.empty() && numbered.rest.empty());
+}
+
+TEST(Renumber, JoinedCopiesOnlyALineInPieces) {
+    char buffer[kLineBufferSize] = {};
+    const NumberedLine whole{"abc", "", ""};
+    EXPECT_EQ(whole.Joined(buffer).data(), whole.head.data());
+    EXPECT_EQ((NumberedLine{"x-", "12", " y"}).Joined(buffer), "x-12 y");
 }
 
 }  // namespace
