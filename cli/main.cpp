@@ -9,6 +9,7 @@
 #include "cli/ProcessStart.h"
 #include "cli/Tool.h"
 #include "cli/UsageError.h"
+#include "version.h"
 
 namespace {
 

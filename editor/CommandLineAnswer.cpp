@@ -2,12 +2,12 @@
 
 #include "editor/FillIn.h"
 #include "res/resource.h"
+#include "version.h"
 
 namespace tavrin {
 
-std::string CommandLineAnswer(const EditorCommandLine& line, const StringTable& strings,
-                              std::string_view productName) {
-    if (line.action == EditorCommandLine::Action::Version) return std::string(productName) + "\n";
+std::string CommandLineAnswer(const EditorCommandLine& line, const StringTable& strings) {
+    if (line.action == EditorCommandLine::Action::Version) return "tavrin " TAVRIN_VERSION "\n";
     std::string text = strings.String(IDS_USAGE);
     if (line.action == EditorCommandLine::Action::Wrong && !line.wrong.empty())
         text = FillIn(strings.String(IDS_UNKNOWN_OPTION), {line.wrong}) + text;

@@ -14,27 +14,6 @@
 
 namespace tavrin {
 
-namespace {
-
-// The product name with its version, from the version block.
-std::string ProductName() {
-    wchar_t program[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH);
-    DWORD ignored = 0;
-    const DWORD size = length > 0 ? GetFileVersionInfoSizeW(program, &ignored) : 0;
-    std::vector<BYTE> block(size);
-    wchar_t* name = nullptr;
-    UINT nameLength = 0;
-    if (size == 0 || !GetFileVersionInfoW(program, 0, size, block.data()) ||
-        !VerQueryValueW(block.data(), L"\\StringFileInfo\\041104b0\\ProductName", reinterpret_cast<void**>(&name),
-                        &nameLength) ||
-        nameLength == 0)
-        return "";
-    return Utf8FromWide(name);
-}
-
-}  // namespace
-
 bool CRenumApp::InitInstance(const std::vector<std::wstring>& arguments, int showCommand) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
@@ -43,7 +22,7 @@ bool CRenumApp::InitInstance(const std::vector<std::wstring>& arguments, int sho
     const EditorCommandLine line = ParseEditorCommandLine(utf8);
     if (line.action != EditorCommandLine::Action::Edit) {
         // A program with windows has no console to print to: the answer is a message box.
-        const std::wstring text = WidePath(CommandLineAnswer(line, ResourceStrings(), ProductName()));
+        const std::wstring text = WidePath(CommandLineAnswer(line, ResourceStrings()));
         MessageBoxW(nullptr, text.c_str(), ResourceString(AFX_IDS_APP_TITLE).c_str(),
                     line.action == EditorCommandLine::Action::Wrong ? MB_OK | MB_ICONERROR : MB_OK);
         exitCode_ = line.action == EditorCommandLine::Action::Wrong ? 1 : 0;

@@ -19,7 +19,6 @@
 #include "res/resource.h"
 #include "qt/app/ArgumentBytes.h"
 #include "qt/app/MainFrame.h"
-#include "qt/app/ProductName.h"
 #include "qt/app/RecentFileSettings.h"
 #include "qt/app/SettingsFile.h"
 #include "qt/app/UserPrompts.h"
@@ -49,7 +48,7 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
         const ResourceScript& resources = AppResources();
         line = ParseEditorCommandLine(ArgumentBytes(arguments));
         if (line.action != EditorCommandLine::Action::Edit) {
-            const std::string text = CommandLineAnswer(line, ResourceStrings(), ProductName().toStdString());
+            const std::string text = CommandLineAnswer(line, ResourceStrings());
             std::fputs(text.c_str(), line.action == EditorCommandLine::Action::Wrong ? stderr : stdout);
             return false;
         }

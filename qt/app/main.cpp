@@ -9,7 +9,6 @@
 #include "editor/CommandLineAnswer.h"
 #include "editor/EditorCommandLine.h"
 #include "qt/app/ArgumentBytes.h"
-#include "qt/app/ProductName.h"
 #include "qt/app/RenumApp.h"
 #include "qt/resources/ResourceError.h"
 #include "qt/resources/ResourceScript.h"
@@ -26,7 +25,7 @@ bool AnswerWithoutWindow(int argc, char** argv) {
     if (line.action != EditorCommandLine::Action::Help && line.action != EditorCommandLine::Action::Version)
         return false;
     try {
-        const std::string text = CommandLineAnswer(line, ResourceStrings(), ProductName().toStdString());
+        const std::string text = CommandLineAnswer(line, ResourceStrings());
         std::fputs(text.c_str(), stdout);
     } catch (const ResourceError& error) {
         std::fputs((error.Message() + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);

@@ -1,6 +1,7 @@
 #include "qt/resources/ScriptPreprocessor.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -53,6 +54,12 @@ public:
             }
             lineStart = false;
             output_.append(t);
+            // The name of a string defined gives way to the string, at the name's place.
+            const auto text = t.kind == Token::Kind::Name ? textSymbols_.constFind(t.text) : textSymbols_.constEnd();
+            if (text != textSymbols_.constEnd()) {
+                output_.last().kind = Token::Kind::String;
+                output_.last().text = *text;
+            }
         }
         if (depth == 0) output_.append(tokens.last());
     }
@@ -68,7 +75,8 @@ private:
         } else if (name.IsName(u"define")) {
             if (cursor.Peek().kind != Token::Kind::Name) cursor.Expected(QStringLiteral("名前"));
             const QString symbol = cursor.Next().text;
-            symbols_.insert(symbol, cursor.Value());
+            if (cursor.Peek().kind == Token::Kind::String) textSymbols_.insert(symbol, cursor.Next().text);
+            else symbols_.insert(symbol, cursor.Value());
         } else if (name.IsName(u"pragma")) {
             Pragma(cursor, name);
         } else {
@@ -104,6 +112,7 @@ private:
     }
 
     SymbolTable& symbols_;
+    QHash<QString, QString> textSymbols_;  // #define NAME "text"
     QSet<QString> onceOnly_;
     QList<Token> output_;
 };

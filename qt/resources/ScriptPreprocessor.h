@@ -1,6 +1,7 @@
 #pragma once
 // The preprocessor of a resource script: #include "file" (from the embedded ":/res/"
-// folder), #define NAME value, #pragma code_page(65001) and #pragma once.
+// folder), #define NAME value and #define NAME "text", #pragma code_page(65001) and
+// #pragma once.
 #include <QByteArray>
 #include <QList>
 #include <QString>

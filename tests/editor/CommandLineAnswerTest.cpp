@@ -6,6 +6,7 @@
 
 #include "TestStrings.h"
 #include "editor/CommandLineAnswer.h"
+#include "version.h"
 
 namespace tavrin {
 namespace {
@@ -17,13 +18,13 @@ TEST(CommandLineAnswer, IsTheUsageTheVersionOrWhatWasWrong) {
         const char* answer;
     } cases[] = {
         {{"--help"}, "usage: tavrin [FILE]\n"},
-        {{"a.txt", "--version"}, "Tavrin ver.1.00\n"},
+        {{"a.txt", "--version"}, "tavrin " TAVRIN_VERSION "\n"},
         {{"--frob"}, "no option \"--frob\"\nusage: tavrin [FILE]\n"},
         {{"a.txt", "b.txt"}, "usage: tavrin [FILE]\n"},  // no option to name
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.front());
-        EXPECT_EQ(CommandLineAnswer(ParseEditorCommandLine(c.arguments), strings, "Tavrin ver.1.00"), c.answer);
+        EXPECT_EQ(CommandLineAnswer(ParseEditorCommandLine(c.arguments), strings), c.answer);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "tests/res/QtPrinters.h"
 
 #include "res/resource.h"
+#include "version.h"
 #include "qt/resources/ResourceScript.h"
 
 namespace tavrin {
@@ -98,9 +99,12 @@ QString VersionText(const std::array<quint16, 4>& v) {
     return QStringLiteral("%1, %2, %3, %4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]);
 }
 
-TEST(Version, PartsAgreeWithEachOther) {
+// The product version is the project's release; the file version stays the original's.
+TEST(Version, PartsAgreeWithEachOtherAndTheRelease) {
     const VersionInfo& v = AppResources().Version(VS_VERSION_INFO);
-    EXPECT_EQ(v.productVersion, v.fileVersion);
+    const std::array<quint16, 4> release{TAVRIN_VERSION_MAJOR, TAVRIN_VERSION_MINOR, TAVRIN_VERSION_PATCH, 0};
+    EXPECT_EQ(v.productVersion, release);
+    EXPECT_EQ(v.fileVersion, (std::array<quint16, 4>{1, 0, 0, 0}));
     EXPECT_EQ(v.Value(QStringLiteral("FileVersion")), VersionText(v.fileVersion));
     EXPECT_EQ(v.Value(QStringLiteral("ProductVersion")), VersionText(v.productVersion));
     EXPECT_EQ(v.Value(QStringLiteral("InternalName")) + QStringLiteral(".EXE"), v.Value(QStringLiteral("OriginalFilename")));

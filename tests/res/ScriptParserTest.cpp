@@ -16,8 +16,9 @@ TEST(ScriptParser, ReadsDefinesExpressionsEscapesAndBraces) {
         "#include \"resource.h\"\n"
         "#define IDD_TEST   (200 + 1)\n"
         "#define IDC_FIELD  0x10 | 1\n"
+        "#define GREETING   \"hello\"\n"
         "/* a comment\n   over two lines */\n"
-        "STRINGTABLE { IDD_TEST, \"say \"\"hi\"\"\\tC:\\\\x\\n\" }  // the end\n"
+        "STRINGTABLE { IDD_TEST, \"say \"\"hi\"\"\\tC:\\\\x\\n\"  IDD_TEST + 1, GREETING }  // the end\n"
         "IDD_TEST DIALOGEX 1, 2, 30, 40\n"
         "STYLE WS_POPUP | WS_CAPTION\n"
         "EXSTYLE 0x8\n"
@@ -30,6 +31,7 @@ TEST(ScriptParser, ReadsDefinesExpressionsEscapesAndBraces) {
         "    VK_F3, ID_FILE_OPEN, VIRTKEY, SHIFT\n"
         "END\n");
     EXPECT_EQ(res.String(201), QStringLiteral("say \"hi\"\tC:\\x\n"));
+    EXPECT_EQ(res.String(202), QStringLiteral("hello"));
     const DialogTemplate& dialog = res.Dialog(201);
     EXPECT_EQ(dialog.style, 0x80C00000u);  // no font, so no DS_SETFONT
     EXPECT_EQ(dialog.exStyle, 0x8u);
@@ -79,6 +81,8 @@ TEST(ScriptParser, RefusesFaultsNamingTheLine) {
         {"unknown directive", "\n\n#ifdef X\n", 3, "#ifdef"},
         {"missing include", "#include \"nothere.h\"\n", 1, "nothere.h"},
         {"text after a define", "#define A 1 2\n", 1, "行の終わり"},
+        {"text after a string define", "#define A \"x\" 2\n", 1, "行の終わり"},
+        {"string define as a number", "#define A \"x\"\nSTRINGTABLE { A, \"b\" }\n", 2, "数値"},
         {"duplicate string", "STRINGTABLE\nBEGIN\n  1 \"a\"\n  1 \"b\"\nEND\n", 4, "二度"},
         {"duplicate menu", "1 MENU BEGIN END\n1 MENU BEGIN END\n", 2, "二度"},
         {"ASCII accelerator", "1 ACCELERATORS\nBEGIN\n  \"A\", 5\nEND\n", 3, "VIRTKEY"},

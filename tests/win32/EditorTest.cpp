@@ -8,6 +8,7 @@
 
 #include "editor/FillIn.h"
 #include "res/resource.h"
+#include "version.h"
 #include "win32/RecentFileRegistry.h"
 #include "win32/WinText.h"
 
@@ -136,7 +137,7 @@ TEST_F(EditorTest, CommandLineOptionsAreAnsweredInAMessageBox) {
         std::wstring shown;  // the start of what the box says
     } cases[] = {
         {{L"--help"}, ResourceString(IDS_USAGE)},
-        {{L"a.txt", L"--version"}, L"Tavrin ver.1.00"},
+        {{L"a.txt", L"--version"}, L"tavrin " TAVRIN_VERSION},
         {{L"--bogus"}, WidePath(FillIn(Utf8FromWide(ResourceString(IDS_UNKNOWN_OPTION)), {"--bogus"}))},
         {{L"a.txt", L"b.txt"}, ResourceString(IDS_USAGE)},
     };

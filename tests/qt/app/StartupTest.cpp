@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QScreen>
 
+#include "version.h"
+
 namespace tavrin::test {
 namespace {
 
@@ -63,7 +65,7 @@ TEST(StartupProcessTest, HelpAndVersionNeedNoDisplayAndUnknownOptionsAreNamed) {
         QString out, err;
     } const cases[] = {
         {{"--help"}, 0, "使い方: tavrin [ファイル]", ""},
-        {{"--version"}, 0, "Tavrin ver.1.00\n", ""},
+        {{"--version"}, 0, "tavrin " TAVRIN_VERSION "\n", ""},
         {{"file.txt", "--help"}, 0, "--version", ""},
         {{"--bogus"}, 1, "", "「--bogus」"},
         {{"-x"}, 1, "", "「-x」"},
