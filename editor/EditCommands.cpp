@@ -11,7 +11,7 @@ bool RunEditCommand(unsigned id, CRenumDoc& doc, EditShell& shell) {
     case ID_EDIT_DELETELINES: shell.KeepingRowsShown([&doc] { doc.DeleteLines(); }); return true;
     case ID_EDIT_RENUMBER:
         // With nothing selected the dialog still asks, and the command then changes nothing.
-        if (const std::optional<std::uint32_t> start = shell.AskStartNumber()) doc.Renumber({.start = *start});
+        if (const std::optional<RenumberOptions> options = shell.AskRenumbering()) doc.Renumber(*options);
         return true;
     case ID_EDIT_UNDO: doc.Undo(); return true;
     case ID_EDIT_REDO: doc.Redo(); return true;

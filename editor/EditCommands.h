@@ -14,8 +14,9 @@ namespace tavrin {
 class EditShell {
 public:
     virtual ~EditShell() = default;
-    // Renumber's start number, from the Number dialog; nothing when it was cancelled.
-    virtual std::optional<std::uint32_t> AskStartNumber() = 0;
+    // Renumber's start number, step and width, from the Number dialog; nothing when it
+    // was cancelled.
+    virtual std::optional<RenumberOptions> AskRenumbering() = 0;
     // Runs command (Delete) so that the rows shown stay where they were, as far as lines
     // remain below them.
     virtual void KeepingRowsShown(const std::function<void()>& command) = 0;

@@ -116,9 +116,9 @@ bool CRenumApp::CommandEnabled(UINT id) {
     return true;
 }
 
-std::optional<std::uint32_t> CRenumApp::AskStartNumber() {
+std::optional<RenumberOptions> CRenumApp::AskRenumbering() {
     if (numberDialog_.DoModal(Owner()) != IDOK) return std::nullopt;
-    return numberDialog_.Number();
+    return numberDialog_.Options();
 }
 
 void CRenumApp::KeepingRowsShown(const std::function<void()>& command) {

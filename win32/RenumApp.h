@@ -62,7 +62,7 @@ public:
 
 private:
     // EditShell
-    std::optional<std::uint32_t> AskStartNumber() override;
+    std::optional<RenumberOptions> AskRenumbering() override;
     void KeepingRowsShown(const std::function<void()>& command) override;
 
     // The caption with the modified mark, and a word in the status bar when old steps
@@ -73,7 +73,7 @@ private:
     std::optional<std::string> RunFileDialog(bool save, const std::string& suggestion);
 
     CRenumDoc doc_;
-    // Kept for the program's whole run: it offers the number accepted last.
+    // Kept for the program's whole run: it offers the values accepted last.
     CNumberDlg numberDialog_;
     RecentFiles recentFiles_;
     std::unique_ptr<CMainFrame> mainFrame_;

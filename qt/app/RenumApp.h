@@ -42,7 +42,7 @@ public slots:
 
 private:
     // EditShell
-    std::optional<std::uint32_t> AskStartNumber() override;
+    std::optional<RenumberOptions> AskRenumbering() override;
     void KeepingRowsShown(const std::function<void()>& command) override;
 
     void ConnectCommands();
@@ -53,7 +53,7 @@ private:
 
     QTranslator qtTranslator_;
     CRenumDoc doc_;
-    // Kept for the program's whole run: it offers the number accepted last.
+    // Kept for the program's whole run: it offers the values accepted last.
     CNumberDlg numberDialog_;
     RecentFiles recentFiles_;
     bool settingsUsable_ = true;  // false: the settings file is no regular file, left alone

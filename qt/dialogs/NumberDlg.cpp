@@ -1,5 +1,6 @@
 #include "qt/dialogs/NumberDlg.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -10,29 +11,56 @@
 
 namespace tavrin {
 
+namespace {
+
+// The number fields, each with its rule and its value in the options.
+struct NumberFieldControl {
+    int id;
+    const NumberField& field;
+    std::uint32_t RenumberOptions::*value;
+};
+const NumberFieldControl kFields[] = {
+    {IDC_NUMBER, kStartNumberField, &RenumberOptions::start},
+    {IDC_NUMBER_STEP, kStepField, &RenumberOptions::step},
+};
+
+}  // namespace
+
 CNumberDlg::CNumberDlg(QWidget* parent) : parent_(parent) {}
 
 int CNumberDlg::DoModal() {
     const auto dialog = TemplateDialog::FromResources(IDD_NUMBER, parent_);
     if (!dialog) return -1;
-    auto* edit = qobject_cast<QLineEdit*>(dialog->Item(IDC_NUMBER));
-    if (edit == nullptr) return -1;
-    edit->setText(QString::number(number_));
-    dialog->SetAcceptCheck([this, &dialog = *dialog] { return SaveNumber(dialog); });
+    for (const NumberFieldControl& control : kFields) {
+        auto* edit = qobject_cast<QLineEdit*>(dialog->Item(control.id));
+        if (edit == nullptr) return -1;
+        edit->setText(QString::number(options_.*control.value));
+    }
+    auto* keepWidth = qobject_cast<QCheckBox*>(dialog->Item(IDC_KEEP_WIDTH));
+    if (keepWidth == nullptr) return -1;
+    keepWidth->setChecked(options_.keepWidth);
+    dialog->SetAcceptCheck([this, &dialog = *dialog] { return SaveOptions(dialog); });
     return dialog->RunModal();
 }
 
-bool CNumberDlg::SaveNumber(TemplateDialog& dialog) {
-    auto* edit = qobject_cast<QLineEdit*>(dialog.Item(IDC_NUMBER));
-    if (const auto number = ParseUnsigned32(edit->text().toStdU16String())) {
-        number_ = *number;
-        return true;
+bool CNumberDlg::SaveOptions(TemplateDialog& dialog) {
+    RenumberOptions options = options_;
+    for (const NumberFieldControl& control : kFields) {
+        auto* edit = qobject_cast<QLineEdit*>(dialog.Item(control.id));
+        if (const auto number = ParseNumberField(edit->text().toStdU16String(), control.field)) {
+            options.*control.value = *number;
+            continue;
+        }
+        const std::string message =
+            NumberRefusal(edit->text().toStdString(), options_.*control.value, control.field, ResourceStrings());
+        QMessageBox::warning(&dialog, AppResources().String(AFX_IDS_APP_TITLE), QString::fromStdString(message));
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        return false;
     }
-    const std::string message = NumberRefusal(edit->text().toStdString(), number_, ResourceStrings());
-    QMessageBox::warning(&dialog, AppResources().String(AFX_IDS_APP_TITLE), QString::fromStdString(message));
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    return false;
+    options.keepWidth = qobject_cast<QCheckBox*>(dialog.Item(IDC_KEEP_WIDTH))->isChecked();
+    options_ = options;
+    return true;
 }
 
 }  // namespace tavrin

@@ -1,11 +1,14 @@
 #include "qt/dialogs/TemplateDialog.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 
 #include <algorithm>
@@ -43,6 +46,8 @@ QWidget* MakeControl(const DialogControl& control, QWidget* parent) {
         button->setDefault(control.kind == ControlKind::DefPushButton);
         return button;
     }
+    case ControlKind::AutoCheckBox: return new QCheckBox(control.text, parent);
+    case ControlKind::AutoRadioButton: return new QRadioButton(control.text, parent);
     }
     return nullptr;
 }
@@ -78,6 +83,20 @@ void TemplateDialog::AddControl(const DialogControl& control, const DialogUnits&
             widget->setFocusPolicy(Qt::ClickFocus);
     }
     if (!items_.contains(control.id)) items_.insert(control.id, widget);
+
+    // A label's mnemonic goes to the control after it, as in a system dialog.
+    if (buddyWanted_ != nullptr && (widget->focusPolicy() & Qt::TabFocus)) {
+        buddyWanted_->setBuddy(widget);
+        buddyWanted_ = nullptr;
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && (control.style & style::SS_NOPREFIX) == 0 &&
+                                                      control.text.contains(u'&'))
+        buddyWanted_ = label;
+    // Radio buttons from one with WS_GROUP up to the next such one exclude each other.
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        if (radioGroup_ == nullptr || (control.style & style::WS_GROUP)) radioGroup_ = new QButtonGroup(this);
+        radioGroup_->addButton(radio);
+    }
 
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         if (control.id == IDOK)

@@ -11,6 +11,9 @@
 
 #include "qt/resources/ResourceTypes.h"
 
+class QButtonGroup;
+class QLabel;
+
 namespace tavrin {
 
 class TemplateDialog : public QDialog {
@@ -45,6 +48,8 @@ private:
     void AddControl(const DialogControl& control, const class DialogUnits& units);
 
     QHash<int, QWidget*> items_;
+    QLabel* buddyWanted_ = nullptr;        // a label whose mnemonic awaits its control
+    QButtonGroup* radioGroup_ = nullptr;   // the radio buttons' group being built
     QList<QWidget*> tabOrder_;
     std::function<bool()> acceptCheck_;
 };

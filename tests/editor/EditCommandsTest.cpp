@@ -10,14 +10,14 @@
 namespace tavrin {
 namespace {
 
-// Answers the Number dialog with start (nothing: Cancel) and notes what was asked of it.
+// Answers the Number dialog with options (nothing: Cancel) and notes what was asked of it.
 class FakeShell : public EditShell {
 public:
-    FakeShell(const CRenumDoc& doc, std::optional<std::uint32_t> start) : doc_(doc), start_(start) {}
+    FakeShell(const CRenumDoc& doc, std::optional<RenumberOptions> options) : doc_(doc), options_(options) {}
 
-    std::optional<std::uint32_t> AskStartNumber() override {
+    std::optional<RenumberOptions> AskRenumbering() override {
         asked = true;
-        return start_;
+        return options_;
     }
     // Counts the commands that changed the lines while the rows shown were kept.
     void KeepingRowsShown(const std::function<void()>& command) override {
@@ -31,7 +31,7 @@ public:
 
 private:
     const CRenumDoc& doc_;
-    std::optional<std::uint32_t> start_;
+    std::optional<RenumberOptions> options_;
 };
 
 // "a 1", "b 2", "c 3" as if read from a file, the second line selected and focused.
@@ -52,7 +52,7 @@ TEST(EditCommands, EachIdRunsItsCommandOnTheDocument) {
     const struct {
         const char* name;
         unsigned id;
-        std::optional<std::uint32_t> start;
+        std::optional<RenumberOptions> options;
         bool run;
         std::vector<std::string> lines;
         bool modified, asked;
@@ -61,15 +61,16 @@ TEST(EditCommands, EachIdRunsItsCommandOnTheDocument) {
         {"Move up", ID_EDIT_MOVEUP, {}, true, {"b 2", "a 1", "c 3"}, true, false, 0},
         {"Move down", ID_EDIT_MOVEDOWN, {}, true, {"a 1", "c 3", "b 2"}, true, false, 0},
         {"Delete keeps the rows shown", ID_EDIT_DELETELINES, {}, true, {"a 1", "c 3"}, true, false, 1},
-        {"Renumber from the dialog's number", ID_EDIT_RENUMBER, 7, true, {"a 1", "b 7", "c 3"}, true, true, 0},
+        {"Renumber from the dialog's number", ID_EDIT_RENUMBER, RenumberOptions{.start = 7}, true,
+         {"a 1", "b 7", "c 3"}, true, true, 0},
         {"Renumber cancelled", ID_EDIT_RENUMBER, {}, true, {"a 1", "b 2", "c 3"}, false, true, 0},
-        {"no editing command", ID_FILE_SAVE, 7, false, {"a 1", "b 2", "c 3"}, false, false, 0},
+        {"no editing command", ID_FILE_SAVE, RenumberOptions{.start = 7}, false, {"a 1", "b 2", "c 3"}, false, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CRenumDoc doc;
         Open(doc);
-        FakeShell shell(doc, c.start);
+        FakeShell shell(doc, c.options);
         EXPECT_EQ(RunEditCommand(c.id, doc, shell), c.run);
         EXPECT_EQ(Lines(doc), c.lines);
         EXPECT_EQ(doc.IsModified(), c.modified);

@@ -29,7 +29,16 @@ const struct {
     std::vector<std::pair<int, ControlKind>> controls;
 } kDialogs[] = {
     {IDD_NUMBER, "IDD_NUMBER",
-     {{IDC_NUMBER, ControlKind::EditText}, {IDOK, ControlKind::DefPushButton}, {IDCANCEL, ControlKind::PushButton}}},
+     {{IDC_NUMBER, ControlKind::EditText}, {IDC_NUMBER_STEP, ControlKind::EditText},
+      {IDC_KEEP_WIDTH, ControlKind::AutoCheckBox}, {IDOK, ControlKind::DefPushButton},
+      {IDCANCEL, ControlKind::PushButton}}},
+    {IDD_SELECT_MATCHING, "IDD_SELECT_MATCHING",
+     {{IDC_PATTERN, ControlKind::EditText}, {IDC_SELECT_ONLY, ControlKind::AutoRadioButton},
+      {IDC_SELECT_ADD, ControlKind::AutoRadioButton}, {IDOK, ControlKind::DefPushButton},
+      {IDCANCEL, ControlKind::PushButton}}},
+    {IDD_GOTO_LINE, "IDD_GOTO_LINE",
+     {{IDC_LINE_NUMBER, ControlKind::EditText}, {IDOK, ControlKind::DefPushButton},
+      {IDCANCEL, ControlKind::PushButton}}},
     {IDD_ABOUTBOX, "IDD_ABOUTBOX", {{IDOK, ControlKind::DefPushButton}}},
     {IDD_PROGRESS, "IDD_PROGRESS",
      {{IDC_PROGRESS_TEXT, ControlKind::LText}, {IDC_PROGRESS_BYTES, ControlKind::LText},
