@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMessageBox>
 
 #include "editor/NumberText.h"
 
@@ -51,11 +50,8 @@ bool CNumberDlg::SaveOptions(TemplateDialog& dialog) {
             options.*control.value = *number;
             continue;
         }
-        const std::string message =
-            NumberRefusal(edit->text().toStdString(), options_.*control.value, control.field, ResourceStrings());
-        QMessageBox::warning(&dialog, AppResources().String(AFX_IDS_APP_TITLE), QString::fromStdString(message));
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
+        dialog.RefuseField(control.id, NumberRefusal(edit->text().toStdString(), options_.*control.value,
+                                                     control.field, ResourceStrings()));
         return false;
     }
     options.keepWidth = qobject_cast<QCheckBox*>(dialog.Item(IDC_KEEP_WIDTH))->isChecked();

@@ -129,6 +129,14 @@ QWidget* TemplateDialog::DefaultOwner() {
     return nullptr;
 }
 
+void TemplateDialog::RefuseField(int id, const std::string& message) {
+    QMessageBox::warning(this, AppResources().String(AFX_IDS_APP_TITLE), QString::fromStdString(message));
+    if (auto* edit = qobject_cast<QLineEdit*>(Item(id))) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+}
+
 int TemplateDialog::RunModal() { return exec() == QDialog::Accepted ? IDOK : IDCANCEL; }
 
 void TemplateDialog::accept() {

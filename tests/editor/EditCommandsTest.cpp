@@ -19,6 +19,16 @@ public:
         asked = true;
         return options_;
     }
+    std::optional<MatchChoice> AskMatchChoice() override {
+        asked = true;
+        return choice;
+    }
+    std::optional<int> AskLineNumber(int lines) override {
+        asked = true;
+        linesOffered = lines;
+        return line;
+    }
+    void ShowNearMiddle(int item) override { centred = item; }
     // Counts the commands that changed the lines while the rows shown were kept.
     void KeepingRowsShown(const std::function<void()>& command) override {
         const int before = doc_.GetListCtrl().GetItemCount();
@@ -26,7 +36,11 @@ public:
         if (doc_.GetListCtrl().GetItemCount() != before) ++keeping;
     }
 
+    std::optional<MatchChoice> choice;
+    std::optional<int> line;
     bool asked = false;
+    int linesOffered = -1;
+    int centred = -1;
     int keeping = 0;
 
 private:
@@ -76,6 +90,53 @@ TEST(EditCommands, EachIdRunsItsCommandOnTheDocument) {
         EXPECT_EQ(doc.IsModified(), c.modified);
         EXPECT_EQ(shell.asked, c.asked);
         EXPECT_EQ(shell.keeping, c.keeping);
+    }
+}
+
+std::vector<int> Selected(const CRenumDoc& doc) {
+    std::vector<int> rows;
+    doc.GetListCtrl().ForEachState([&](int i, std::uint32_t state) {
+        if (state & LVIS_SELECTED) rows.push_back(i);
+    });
+    return rows;
+}
+
+// Select matching lines and Go to line change the selection and the focus only: no
+// step of the history, the document unmodified; a cancelled dialog changes nothing.
+TEST(EditCommands, SelectingCommandsOnlySelect) {
+    const auto pattern = std::make_shared<const Pattern>("[ac] ");
+    const struct {
+        const char* name;
+        unsigned id;
+        std::optional<MatchChoice> choice;
+        std::optional<int> line;
+        std::vector<int> selected;
+        int focus, centred;
+    } cases[] = {
+        {"matching lines alone", ID_EDIT_SELECT_MATCHING, MatchChoice{pattern, false}, {}, {0, 2}, 0, -1},
+        {"matching lines added", ID_EDIT_SELECT_MATCHING, MatchChoice{pattern, true}, {}, {0, 1, 2}, 0, -1},
+        {"no line matches", ID_EDIT_SELECT_MATCHING, MatchChoice{std::make_shared<const Pattern>("z"), false}, {},
+         {}, 1, -1},
+        {"Select matching lines cancelled", ID_EDIT_SELECT_MATCHING, {}, {}, {1}, 1, -1},
+        {"go to line 3", ID_EDIT_GOTO_LINE, {}, 3, {2}, 2, 2},
+        {"Go to line cancelled", ID_EDIT_GOTO_LINE, {}, {}, {1}, 1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRenumDoc doc;
+        Open(doc);
+        FakeShell shell(doc, std::nullopt);
+        shell.choice = c.choice;
+        shell.line = c.line;
+        EXPECT_TRUE(RunEditCommand(c.id, doc, shell));
+        EXPECT_TRUE(shell.asked);
+        EXPECT_EQ(Selected(doc), c.selected);
+        EXPECT_EQ(doc.GetListCtrl().GetNextItem(-1, LVNI_FOCUSED), c.focus);
+        EXPECT_EQ(shell.centred, c.centred);
+        if (c.id == ID_EDIT_GOTO_LINE) EXPECT_EQ(shell.linesOffered, 3);
+        EXPECT_EQ(Lines(doc), (std::vector<std::string>{"a 1", "b 2", "c 3"}));
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_FALSE(doc.History().CanUndo());
     }
 }
 
