@@ -5,8 +5,6 @@
 // else says so and stays open.
 #include <windows.h>
 
-#include <string>
-
 #include "core/EditCommands.h"
 
 namespace tavrin {
@@ -19,22 +17,12 @@ public:
     // The values accepted last.
     const RenumberOptions& Options() const { return options_; }
 
-private:
-    static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    // For RunModal.
     void OnInitDialog(HWND dialog);
     void OnOK(HWND dialog);
 
+private:
     RenumberOptions options_;
 };
-
-// Centres a dialog over its owner, as a dialog whose template sets no place opens.
-void CenterOverOwner(HWND dialog);
-
-// The text of a dialog's control.
-std::wstring ItemText(HWND dialog, int id);
-
-// Tells the user why the text of control id was refused (UTF-8), then puts the focus
-// back on it with its text selected, so that typing replaces it.
-void RefuseItem(HWND dialog, int id, const std::string& message);
 
 }  // namespace tavrin
