@@ -70,6 +70,7 @@ TEST_F(SelectAndGoToTest, SelectMatchingThenRenumberWithAStepSavesTheBatchToolsB
         Key(Qt::Key_R, Qt::ControlModifier);
         Key(Qt::Key_S, Qt::ControlModifier);
         ASSERT_FALSE(Doc().IsModified());
+        EXPECT_NE(ReadFile(path), kMixed);
         EXPECT_EQ(ReadFile(path), CliOutput(WriteFile(QStringLiteral("original.txt"), kMixed), c.cli));
     }
 }
