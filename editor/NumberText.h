@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/EditCommands.h"
 #include "editor/StringTable.h"
 #include "res/resource.h"
 
@@ -16,15 +17,20 @@ namespace tavrin {
 // values give nothing. UTF-16, as both shells' edit fields hold it.
 std::optional<std::uint32_t> ParseUnsigned32(std::u16string_view text);
 
-// A field of the Number dialog: the least value it takes (the most is 4294967295) and
-// the messages that refuse its text.
+// A number field of the Number dialog: its control, the option it gives, the least
+// value it takes (the most is 4294967295) and the messages that refuse its text.
 struct NumberField {
+    int control;
+    std::uint32_t RenumberOptions::*value;
     std::uint32_t least;
     unsigned emptyId;    // %1: the value kept
     unsigned invalidId;  // %1: the text refused, %2: the value kept
 };
-inline constexpr NumberField kStartNumberField{0, IDS_NUMBER_EMPTY, IDS_NUMBER_INVALID};
-inline constexpr NumberField kStepField{1, IDS_STEP_EMPTY, IDS_STEP_INVALID};
+inline constexpr NumberField kStartNumberField{IDC_NUMBER, &RenumberOptions::start, 0, IDS_NUMBER_EMPTY,
+                                               IDS_NUMBER_INVALID};
+inline constexpr NumberField kStepField{IDC_NUMBER_STEP, &RenumberOptions::step, 1, IDS_STEP_EMPTY, IDS_STEP_INVALID};
+// In the dialog's tab order.
+inline constexpr const NumberField* kNumberFields[] = {&kStartNumberField, &kStepField};
 
 // The field's text as its value: ParseUnsigned32's number, from field.least up.
 std::optional<std::uint32_t> ParseNumberField(std::u16string_view text, const NumberField& field);

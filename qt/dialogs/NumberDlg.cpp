@@ -10,30 +10,15 @@
 
 namespace tavrin {
 
-namespace {
-
-// The number fields, each with its rule and its value in the options.
-struct NumberFieldControl {
-    int id;
-    const NumberField& field;
-    std::uint32_t RenumberOptions::*value;
-};
-const NumberFieldControl kFields[] = {
-    {IDC_NUMBER, kStartNumberField, &RenumberOptions::start},
-    {IDC_NUMBER_STEP, kStepField, &RenumberOptions::step},
-};
-
-}  // namespace
-
 CNumberDlg::CNumberDlg(QWidget* parent) : parent_(parent) {}
 
 int CNumberDlg::DoModal() {
     const auto dialog = TemplateDialog::FromResources(IDD_NUMBER, parent_);
     if (!dialog) return -1;
-    for (const NumberFieldControl& control : kFields) {
-        auto* edit = qobject_cast<QLineEdit*>(dialog->Item(control.id));
+    for (const NumberField* field : kNumberFields) {
+        auto* edit = qobject_cast<QLineEdit*>(dialog->Item(field->control));
         if (edit == nullptr) return -1;
-        edit->setText(QString::number(options_.*control.value));
+        edit->setText(QString::number(options_.*field->value));
     }
     auto* keepWidth = qobject_cast<QCheckBox*>(dialog->Item(IDC_KEEP_WIDTH));
     if (keepWidth == nullptr) return -1;
@@ -44,14 +29,14 @@ int CNumberDlg::DoModal() {
 
 bool CNumberDlg::SaveOptions(TemplateDialog& dialog) {
     RenumberOptions options = options_;
-    for (const NumberFieldControl& control : kFields) {
-        auto* edit = qobject_cast<QLineEdit*>(dialog.Item(control.id));
-        if (const auto number = ParseNumberField(edit->text().toStdU16String(), control.field)) {
-            options.*control.value = *number;
+    for (const NumberField* field : kNumberFields) {
+        auto* edit = qobject_cast<QLineEdit*>(dialog.Item(field->control));
+        if (const auto number = ParseNumberField(edit->text().toStdU16String(), *field)) {
+            options.*field->value = *number;
             continue;
         }
-        dialog.RefuseField(control.id, NumberRefusal(edit->text().toStdString(), options_.*control.value,
-                                                     control.field, ResourceStrings()));
+        dialog.RefuseField(field->control,
+                           NumberRefusal(edit->text().toStdString(), options_.*field->value, *field, ResourceStrings()));
         return false;
     }
     options.keepWidth = qobject_cast<QCheckBox*>(dialog.Item(IDC_KEEP_WIDTH))->isChecked();
