@@ -92,6 +92,30 @@ TEST(Dialogs, ControlsAreShownInsideTheDialogWithoutOverlapping) {
     }
 }
 
+// Tab goes through the dialogs' fields in their order; a group of radio buttons takes
+// one stop, its first button's, as AUTORADIOBUTTON gives none of its own.
+TEST(Dialogs, TabStopsGoThroughTheFieldsInOrder) {
+    const struct {
+        int dialog;
+        std::vector<int> stops;
+    } cases[] = {
+        {IDD_NUMBER, {IDC_NUMBER, IDC_NUMBER_STEP, IDC_KEEP_WIDTH, IDOK, IDCANCEL}},
+        {IDD_SELECT_MATCHING, {IDC_PATTERN, IDC_SELECT_ONLY, IDOK, IDCANCEL}},
+        {IDD_GOTO_LINE, {IDC_LINE_NUMBER, IDOK, IDCANCEL}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        std::vector<int> stops;
+        for (const DialogControl& control : AppResources().Dialog(c.dialog).controls)
+            if (control.style & style::WS_TABSTOP) stops.push_back(control.id);
+        EXPECT_EQ(stops, c.stops);
+    }
+    const DialogTemplate& select = AppResources().Dialog(IDD_SELECT_MATCHING);
+    EXPECT_NE(Control(select, IDC_SELECT_ONLY)->style & style::WS_GROUP, 0u);
+    EXPECT_EQ(Control(select, IDC_SELECT_ADD)->style & style::WS_GROUP, 0u);
+    EXPECT_NE(Control(select, IDOK)->style & style::WS_GROUP, 0u) << "the radio group ends before OK";
+}
+
 // The about box shows the product's name and copyright as the version block has them.
 TEST(Dialogs, AboutBoxNamesTheVersionBlocksProductAndCopyright) {
     const DialogTemplate& dialog = AppResources().Dialog(IDD_ABOUTBOX);

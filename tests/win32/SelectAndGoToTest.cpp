@@ -107,6 +107,38 @@ TEST_F(SelectAndGoToTest, SelectMatchingThenRenumberWithAStepSavesTheBatchToolsB
     }
 }
 
+TEST_F(SelectAndGoToTest, SelectMatchingSelectsFocusesAndCountsWithoutAnUndoStep) {
+    ASSERT_TRUE(Start({WriteFile(L"mixed.txt", kMixed).wstring()}));
+    Click(3);
+    WhenModal([](HWND dialog) {
+        Type(dialog, L"^b");
+        Press(dialog, VK_RETURN);
+    });
+    Key('F', true);
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 4, 5, 7}));
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), 1);
+    EXPECT_EQ(StatusText(1), L"5 / 8 行");
+    EXPECT_EQ(Caption(), L"mixed.txt - Tavrin");
+    EXPECT_FALSE(App().CommandEnabled(ID_EDIT_UNDO));
+
+    // The pattern is offered again; Tab and Down choose "add them to the selection".
+    Click(0);
+    std::wstring offered;
+    WhenModal([&](HWND dialog) {
+        offered = testing::WindowText(GetDlgItem(dialog, IDC_PATTERN));
+        Type(dialog, L"^c");
+        Press(dialog, VK_TAB);
+        Press(dialog, VK_DOWN);
+        Press(dialog, VK_RETURN);
+    });
+    Key('F', true);
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(offered, L"^b");
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 3}));
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), 3);
+}
+
 TEST_F(SelectAndGoToTest, NumberDialogTabsThroughStartStepWidthOkCancelAndRemembersThem) {
     ASSERT_TRUE(Start({WriteFile(L"a.txt", "a 1\r\n").wstring()}));
     Click(0);
