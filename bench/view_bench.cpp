@@ -3,7 +3,8 @@
 // 10,000,000 and 50,000,000 lines, with every line selected and with half of them
 // selected in runs; the undo and the redo of each command on 1,000,000 lines;
 // selecting keys (Shift+End over every line, and one key after it); and typing a
-// letter that starts no line, which searches every line. Counters: the process's peak
+// letter that starts no line, which searches every line; Select matching lines by a
+// word and by an expression on 10,000,000 lines. Counters: the process's peak
 // memory, and for the first paint the view's memory per line beyond the list's own.
 //
 //   view_bench [--benchmark_filter=...]      (runs on Qt's offscreen platform)
@@ -21,6 +22,8 @@
 
 #include "bench/BenchLines.h"
 #include "core/EditCommands.h"
+#include "core/LineSelection.h"
+#include "document/Pattern.h"
 #include "qt/view/RenumView.h"
 
 namespace {
@@ -273,6 +276,37 @@ BENCHMARK(UndoRedoWithUpdate)->Apply([](auto* b) {
     for (const int command : {kMoveUp, kMoveDown, kDelete, kRenumber})
         for (const int runLength : {0, 1})
             for (const int redo : {0, 1}) b->Args({1'000'000, command, runLength, redo});
+    Sizes(b, 3);
+});
+
+// Select matching lines once its dialog has closed with OK, with the view's update up to
+// the next paint. Arguments: line count, the pattern (0: a plain word, 1: a regular
+// expression), and 1 to add the lines to a selection of half the lines in runs.
+void SelectMatchingWithUpdate(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const bool regular = state.range(1) != 0;
+    const bool add = state.range(2) != 0;
+    // "total" stands in about a third of the lines; the expression takes the lines that
+    // start with a kanji or hold a three-digit number after "No.".
+    const tavrin::Pattern pattern(regular ? "^(\x91\xe6|\x8d\x73)|No\.[0-9]{3}" : "total");
+    state.SetLabel(std::string(regular ? "regular expression" : "plain word") + (add ? ", added" : ", alone"));
+    ShownView shown;
+    shown.Load(MakeList(count));
+    for (auto _ : state) {
+        shown.Select(add ? 100 : 0);
+        const auto start = Clock::now();
+        tavrin::SelectMatchingLines(
+            shown.doc.GetListCtrl(), [&pattern](std::string_view line) { return pattern.Matches(line); }, add);
+        if (!shown.watch.Wait()) state.SkipWithError("no paint");
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["selected"] = shown.doc.GetListCtrl().GetSelectedCount();
+    // A plain word selects its lines of 10,000,000 within 0.5 s.
+    if (count == 10'000'000 && !regular) state.counters["target_ms"] = 500;
+}
+BENCHMARK(SelectMatchingWithUpdate)->Apply([](auto* b) {
+    for (const int regular : {0, 1})
+        for (const int add : {0, 1}) b->Args({10'000'000, regular, add});
     Sizes(b, 3);
 });
 

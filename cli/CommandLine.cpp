@@ -28,6 +28,14 @@ std::optional<CodePage> CodePageOption(const std::string& value) {
     throw UsageError("bad code page " + QuoteName(value) + " in --codepage (expected auto, 932 or 65001)");
 }
 
+std::shared_ptr<Pattern> MatchPattern(const std::string& value) {
+    try {
+        return std::make_shared<Pattern>(value);
+    } catch (const Pattern::Refused& refused) {
+        throw UsageError("bad regular expression " + QuoteName(value) + " in --match: " + refused.what());
+    }
+}
+
 class Parser {
 public:
     CommandLine Parse(const std::vector<std::string>& arguments) {
@@ -69,7 +77,7 @@ private:
             line_.commands.push_back({Command::Select, ParseLineRanges(value), nullptr, {}});
         } else if (name == "--match") {
             needsValue("--match=REGEX");
-            line_.commands.push_back({Command::Match, {}, std::make_shared<Pattern>(value), {}});
+            line_.commands.push_back({Command::Match, {}, MatchPattern(value), {}});
         } else if (name == "--renumber") {
             needsValue("--renumber=START");
             RenumberOptions options = numbering_;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cli/LineRanges.h"
-#include "cli/Pattern.h"
 #include "core/CodePage.h"
 #include "core/EditCommands.h"
+#include "document/Pattern.h"
 
 namespace tavrin::cli {
 

@@ -101,6 +101,41 @@ public:
     // The same state change for every item of [first, last]: one notification.
     void SetItemStateRange(int first, int last, std::uint32_t state, std::uint32_t mask);
 
+    // Each item's selected bit becomes choose(index, text) (with add: or what it was),
+    // and the focus moves to the first item chosen: one walk over the records, one
+    // change told. Returns that item; -1, with the focus left where it was, for none.
+    template <class Choose>
+    int SelectWhere(Choose&& choose, bool add) {
+        int chosen = -1, low = -1, high = -1;
+        std::vector<int> focused;  // mostly one item, at most
+        for (int i = 0, count = GetItemCount(); i < count; ++i) {
+            Item& item = items_[i];
+            const bool was = (item.state & LVIS_SELECTED) != 0;
+            const bool picked = choose(i, TextOf(item));
+            const bool now = picked || (add && was);
+            if (picked && chosen < 0) chosen = i;
+            if ((item.state & LVIS_FOCUSED) != 0) focused.push_back(i);
+            if (now == was) continue;
+            item.state ^= LVIS_SELECTED;
+            selected_ += now ? 1 : -1;
+            if (low < 0) low = i;
+            high = i;
+        }
+        if (chosen >= 0) {
+            for (const int i : focused) {
+                items_[i].state &= ~LVIS_FOCUSED;
+                low = low < 0 ? i : std::min(low, i);
+                high = std::max(high, i);
+            }
+            items_[chosen].state |= LVIS_FOCUSED;
+            focused_ += 1 - static_cast<int>(focused.size());
+            low = low < 0 ? chosen : std::min(low, chosen);
+            high = std::max(high, chosen);
+        }
+        if (low >= 0) NoteChanged(low, high);
+        return chosen;
+    }
+
     // Inserts an unselected item at index (0..count); returns its index or -1. Throws
     // std::bad_alloc when there is no room for it.
     int InsertItem(int index, std::string_view text);

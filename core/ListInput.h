@@ -97,6 +97,8 @@ public:
     // then keeps within the rows there are; nothing where it stays. Other lines (a file
     // read, an undo of Delete) are shown from the top left.
     std::optional<ScrollPosition> ScrollAfter(const ListChange& change) const;
+    // The first row shown that puts row near the middle of the rows a page shows.
+    int TopCentring(int row) const { return row > (pageRows_ - 1) / 2 ? row - (pageRows_ - 1) / 2 : 0; }
     // Runs command (Delete) so that the lines it changes are shown from kept, the
     // position the view had: the rows shown stay, as far as lines remain below them.
     void KeepingScroll(ScrollPosition kept, const std::function<void()>& command);

@@ -1,7 +1,8 @@
 #include "editor/NumberText.h"
 
+#include <algorithm>
+
 #include "editor/FillIn.h"
-#include "res/resource.h"
 
 namespace tavrin {
 
@@ -28,11 +29,28 @@ std::optional<std::uint32_t> ParseUnsigned32(std::u16string_view text) {
     return static_cast<std::uint32_t>(value);
 }
 
-std::string NumberRefusal(std::string_view text, std::uint32_t kept, const StringTable& strings) {
+std::optional<std::uint32_t> ParseNumberField(std::u16string_view text, const NumberField& field) {
+    const std::optional<std::uint32_t> value = ParseUnsigned32(text);
+    if (!value || *value < field.least) return std::nullopt;
+    return value;
+}
+
+std::string NumberRefusal(std::string_view text, std::uint32_t kept, const NumberField& field,
+                          const StringTable& strings) {
     const std::string number = std::to_string(kept);
-    if (text.find_first_not_of(" \t") == std::string_view::npos)
-        return FillIn(strings.String(IDS_NUMBER_EMPTY), {number});
-    return FillIn(strings.String(IDS_NUMBER_INVALID), {text, number});
+    if (text.find_first_not_of(" \t") == std::string_view::npos) return FillIn(strings.String(field.emptyId), {number});
+    return FillIn(strings.String(field.invalidId), {text, number});
+}
+
+std::optional<int> ParseLineNumber(std::u16string_view text, int lines) {
+    const std::optional<std::uint32_t> value = ParseUnsigned32(text);
+    if (!value || *value < 1 || *value > static_cast<std::uint32_t>(std::max(lines, 0))) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+std::string LineNumberRefusal(std::string_view text, int lines, const StringTable& strings) {
+    if (lines <= 0) return strings.String(IDS_NO_LINES);
+    return FillIn(strings.String(IDS_LINE_NUMBER_INVALID), {text, std::to_string(lines)});
 }
 
 }  // namespace tavrin

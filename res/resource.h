@@ -9,6 +9,8 @@
 #define IDR_MAINFRAME           101
 #define IDD_NUMBER              102
 #define IDD_PROGRESS            103
+#define IDD_SELECT_MATCHING     110
+#define IDD_GOTO_LINE           111
 
 // The editor's messages: file dialogs, the save-changes question, file errors and
 // what each failure kept. %1, %2 are filled in by the
@@ -56,12 +58,20 @@
 #define IDC_NUMBER              1000
 #define IDC_PROGRESS_TEXT       1001
 #define IDC_PROGRESS_BYTES      1002
+#define IDC_NUMBER_STEP         1010
+#define IDC_KEEP_WIDTH          1011
+#define IDC_PATTERN             1012
+#define IDC_SELECT_ONLY         1013
+#define IDC_SELECT_ADD          1014
+#define IDC_LINE_NUMBER         1015
 
 // The program's own commands.
 #define ID_EDIT_MOVEUP          32771
 #define ID_EDIT_MOVEDOWN        32772
 #define ID_EDIT_DELETELINES     32773
 #define ID_EDIT_RENUMBER        32774
+#define ID_EDIT_SELECT_MATCHING 32780
+#define ID_EDIT_GOTO_LINE       32781
 
 // The standard commands the resources use.
 #define ID_FILE_NEW             0xE100
@@ -120,3 +130,11 @@
 #define IDS_OLD_COPY_NOT_MADE       40106
 #define IDS_NOT_KEPT                40107
 #define IDS_OLD_CONTENT_KEPT        40108
+
+// The messages of the Number dialog's step, Select matching lines and Go to line.
+#define IDS_STEP_EMPTY              40200
+#define IDS_STEP_INVALID            40201
+#define IDS_PATTERN_REFUSED         40202
+#define IDS_LINE_NUMBER_INVALID     40203
+#define IDS_NO_LINES                40204
+#define IDS_PATTERN_NOT_IN_CODE_PAGE 40205

@@ -1,7 +1,7 @@
 #include "win32/AboutDlg.h"
 
 #include "res/resource.h"
-#include "win32/NumberDlg.h"
+#include "win32/ModalDialog.h"
 
 namespace tavrin {
 

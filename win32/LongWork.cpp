@@ -11,7 +11,7 @@
 
 #include "editor/FillIn.h"
 #include "res/resource.h"
-#include "win32/NumberDlg.h"
+#include "win32/ModalDialog.h"
 #include "win32/WinText.h"
 
 namespace tavrin {

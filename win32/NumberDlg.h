@@ -1,10 +1,11 @@
 #pragma once
-// The Number dialog from template IDD_NUMBER: asks for the start number of Renumber.
-// It offers the number accepted last (0 at first); OK takes the text only when it is a
-// number from 0 to 4294967295, else says so and stays open.
+// The Number dialog from template IDD_NUMBER: asks for Renumber's start number, step
+// and whether the numbers keep the digits' width. It offers the values accepted last
+// (0, 1 and no at first); OK takes the fields only when each holds a number it allows,
+// else says so and stays open.
 #include <windows.h>
 
-#include <cstdint>
+#include "core/EditCommands.h"
 
 namespace tavrin {
 
@@ -13,18 +14,15 @@ public:
     // IDOK or IDCANCEL; the owner is disabled while the dialog runs.
     INT_PTR DoModal(HWND owner);
 
-    // The number accepted last; 0 before the first.
-    std::uint32_t Number() const { return number_; }
+    // The values accepted last.
+    const RenumberOptions& Options() const { return options_; }
 
-private:
-    static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    // For RunModal.
     void OnInitDialog(HWND dialog);
     void OnOK(HWND dialog);
 
-    std::uint32_t number_ = 0;
+private:
+    RenumberOptions options_;
 };
-
-// Centres a dialog over its owner, as a dialog whose template sets no place opens.
-void CenterOverOwner(HWND dialog);
 
 }  // namespace tavrin

@@ -95,14 +95,26 @@ bool CRenumApp::CommandEnabled(UINT id) {
     return true;
 }
 
-std::optional<std::uint32_t> CRenumApp::AskStartNumber() {
+std::optional<RenumberOptions> CRenumApp::AskRenumbering() {
     if (numberDialog_.DoModal(Owner()) != IDOK) return std::nullopt;
-    return numberDialog_.Number();
+    return numberDialog_.Options();
+}
+
+std::optional<MatchChoice> CRenumApp::AskMatchChoice() {
+    if (selectMatchingDialog_.DoModal(Owner(), doc_.GetCodePage()) != IDOK) return std::nullopt;
+    return selectMatchingDialog_.Choice();
+}
+
+std::optional<int> CRenumApp::AskLineNumber(int lines) {
+    if (goToLineDialog_.DoModal(Owner(), lines) != IDOK) return std::nullopt;
+    return goToLineDialog_.Line();
 }
 
 void CRenumApp::KeepingRowsShown(const std::function<void()>& command) {
     mainFrame_->View().KeepingRowsShown(command);
 }
+
+void CRenumApp::ShowNearMiddle(int item) { mainFrame_->View().ShowNearMiddle(item); }
 
 void CRenumApp::OnAppAbout() {
     CAboutDlg aboutDlg;

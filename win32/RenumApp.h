@@ -16,7 +16,9 @@
 #include "editor/RecentFiles.h"
 #include "document/RenumDoc.h"
 #include "win32/MainFrame.h"
+#include "win32/GoToLineDlg.h"
 #include "win32/NumberDlg.h"
+#include "win32/SelectMatchingDlg.h"
 
 namespace tavrin {
 
@@ -62,8 +64,11 @@ public:
 
 private:
     // EditShell
-    std::optional<std::uint32_t> AskStartNumber() override;
+    std::optional<RenumberOptions> AskRenumbering() override;
+    std::optional<MatchChoice> AskMatchChoice() override;
+    std::optional<int> AskLineNumber(int lines) override;
     void KeepingRowsShown(const std::function<void()>& command) override;
+    void ShowNearMiddle(int item) override;
 
     // The caption with the modified mark, and a word in the status bar when old steps
     // of the undo history had to go.
@@ -73,8 +78,10 @@ private:
     std::optional<std::string> RunFileDialog(bool save, const std::string& suggestion);
 
     CRenumDoc doc_;
-    // Kept for the program's whole run: it offers the number accepted last.
+    // Kept for the program's whole run: they offer the values accepted last.
     CNumberDlg numberDialog_;
+    CSelectMatchingDlg selectMatchingDialog_;
+    CGoToLineDlg goToLineDialog_;
     RecentFiles recentFiles_;
     std::unique_ptr<CMainFrame> mainFrame_;
     std::unique_ptr<DocumentFlow> flow_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/TypedPrefix.h"
+#include "win32/WinText.h"
 #include "win32/WindowClass.h"
 
 namespace tavrin {
@@ -23,13 +24,9 @@ ListInput::Modifiers CurrentModifiers() { return {.shift = KeyDown(VK_SHIFT), .c
 // fixed at one second, not taken from a setting.
 constexpr std::int64_t kTypingInterval = 1000;
 
-// The Windows code page of the document's bytes, for the conversions to and from them.
-UINT WindowsCodePage(CodePage cp) { return cp == CodePage::Utf8 ? CP_UTF8 : 932; }
-
 // Whether a line starts with typed, in the document's code page (see TypedPrefix.h).
 // Nothing where typed has no bytes in the code page.
 ListInput::LineTest LineTestFor(std::u32string_view typed, CodePage cp) {
-    const UINT codePage = WindowsCodePage(cp);
     std::wstring wide;
     for (const char32_t c : typed) {
         if (c >= 0x10000) {
@@ -39,15 +36,9 @@ ListInput::LineTest LineTestFor(std::u32string_view typed, CodePage cp) {
             wide += static_cast<wchar_t>(c);
         }
     }
-    BOOL lost = FALSE;
-    const bool utf8 = codePage == CP_UTF8;
-    const int length = WideCharToMultiByte(codePage, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, wide.data(),
-                                           static_cast<int>(wide.size()), nullptr, 0, nullptr, utf8 ? nullptr : &lost);
-    if (length <= 0 || lost) return {};
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(codePage, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
-                        bytes.data(), length, nullptr, utf8 ? nullptr : &lost);
-    return [prefix = TypedPrefix(std::move(bytes), cp)](std::string_view line) { return prefix.StartsLine(line); };
+    std::optional<std::string> bytes = BytesInCodePage(wide, cp);
+    if (!bytes || bytes->empty()) return {};
+    return [prefix = TypedPrefix(std::move(*bytes), cp)](std::string_view line) { return prefix.StartsLine(line); };
 }
 
 }  // namespace
@@ -112,6 +103,11 @@ void CRenumView::ScrollTo(int top, int left) {
     left_ = std::clamp(left, 0, std::max<int>(kColumnWidth - (client.right - client.left), 0));
     UpdateScrollBars();
     if (window_ != nullptr) InvalidateRect(window_, nullptr, FALSE);
+}
+
+void CRenumView::ShowNearMiddle(int row) {
+    input_.SetPageRows(RowsInSight());
+    ScrollTo(input_.TopCentring(row), left_);
 }
 
 void CRenumView::EnsureVisible(int row) {

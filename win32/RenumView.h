@@ -33,6 +33,8 @@ public:
     // Runs command (Delete) so that the rows in sight stay where they were, as far as
     // lines remain below them.
     void KeepingRowsShown(const std::function<void()>& command);
+    // Scrolls so that the row is shown near the middle of the rows in sight.
+    void ShowNearMiddle(int row);
 
     // Told after each change of the list: its lines or the selection.
     std::function<void()> onListChanged;

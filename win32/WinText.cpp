@@ -28,4 +28,21 @@ std::wstring CommandTooltip(UINT id) {
     return newline == std::wstring::npos ? std::wstring() : text.substr(newline + 1);
 }
 
+std::optional<std::string> BytesInCodePage(std::wstring_view text, CodePage cp) {
+    if (text.empty()) return std::string();
+    const UINT codePage = WindowsCodePage(cp);
+    const bool utf8 = codePage == CP_UTF8;
+    // The system's nearest character in place of one the code page lacks would match
+    // other lines: such a text has no bytes.
+    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    BOOL lost = FALSE;
+    const int length = WideCharToMultiByte(codePage, flags, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                           nullptr, utf8 ? nullptr : &lost);
+    if (length <= 0 || lost) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(codePage, flags, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr,
+                        nullptr);
+    return bytes;
+}
+
 }  // namespace tavrin

@@ -24,6 +24,7 @@
 #include "qt/app/UserPrompts.h"
 #include "qt/dialogs/AboutDlg.h"
 #include "qt/resources/ResourceScript.h"
+#include "qt/view/LinePrefix.h"
 #include "qt/view/RenumView.h"
 
 namespace tavrin {
@@ -97,7 +98,8 @@ void CRenumApp::ConnectCommands() {
         if (QAction* action = frame->Command(id)) QObject::connect(action, &QAction::triggered, receiver, slot);
     };
     // Then the caption shows whether the command changed the document.
-    for (int id : {ID_EDIT_MOVEUP, ID_EDIT_MOVEDOWN, ID_EDIT_DELETELINES, ID_EDIT_RENUMBER, ID_EDIT_UNDO, ID_EDIT_REDO}) {
+    for (int id : {ID_EDIT_MOVEUP, ID_EDIT_MOVEDOWN, ID_EDIT_DELETELINES, ID_EDIT_RENUMBER, ID_EDIT_SELECT_MATCHING,
+                   ID_EDIT_GOTO_LINE, ID_EDIT_UNDO, ID_EDIT_REDO}) {
         serve(id, this, [this, id] {
             RunEditCommand(static_cast<unsigned>(id), doc_, *this);
             ShowDocumentState();
@@ -115,14 +117,28 @@ void CRenumApp::ConnectCommands() {
     flow->onRecentFilesChanged = [this] { StoreRecentFiles(); };
 }
 
-std::optional<std::uint32_t> CRenumApp::AskStartNumber() {
+std::optional<RenumberOptions> CRenumApp::AskRenumbering() {
     if (numberDialog_.DoModal() != IDOK) return std::nullopt;
-    return numberDialog_.Number();
+    return numberDialog_.Options();
+}
+
+std::optional<MatchChoice> CRenumApp::AskMatchChoice() {
+    const CodePage cp = doc_.GetCodePage();
+    if (selectMatchingDialog_.DoModal([cp](const QString& text) { return EncodeText(text, cp); }) != IDOK)
+        return std::nullopt;
+    return selectMatchingDialog_.Choice();
+}
+
+std::optional<int> CRenumApp::AskLineNumber(int lines) {
+    if (goToLineDialog_.DoModal(lines) != IDOK) return std::nullopt;
+    return goToLineDialog_.Line();
 }
 
 void CRenumApp::KeepingRowsShown(const std::function<void()>& command) {
     mainFrame_->View()->KeepingRowsShown(command);
 }
+
+void CRenumApp::ShowNearMiddle(int item) { mainFrame_->View()->ShowNearMiddle(item); }
 
 void CRenumApp::OnAppAbout() {
     CAboutDlg aboutDlg;

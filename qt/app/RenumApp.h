@@ -13,7 +13,9 @@
 #include "editor/DocumentFlow.h"
 #include "editor/EditCommands.h"
 #include "editor/RecentFiles.h"
+#include "qt/dialogs/GoToLineDlg.h"
 #include "qt/dialogs/NumberDlg.h"
+#include "qt/dialogs/SelectMatchingDlg.h"
 
 namespace tavrin {
 
@@ -42,8 +44,11 @@ public slots:
 
 private:
     // EditShell
-    std::optional<std::uint32_t> AskStartNumber() override;
+    std::optional<RenumberOptions> AskRenumbering() override;
+    std::optional<MatchChoice> AskMatchChoice() override;
+    std::optional<int> AskLineNumber(int lines) override;
     void KeepingRowsShown(const std::function<void()>& command) override;
+    void ShowNearMiddle(int item) override;
 
     void ConnectCommands();
     // The caption, the modified mark, Undo and Redo greyed or not, and a word in the
@@ -53,8 +58,10 @@ private:
 
     QTranslator qtTranslator_;
     CRenumDoc doc_;
-    // Kept for the program's whole run: it offers the number accepted last.
+    // Kept for the program's whole run: they offer the values accepted last.
     CNumberDlg numberDialog_;
+    CSelectMatchingDlg selectMatchingDialog_;
+    CGoToLineDlg goToLineDialog_;
     RecentFiles recentFiles_;
     bool settingsUsable_ = true;  // false: the settings file is no regular file, left alone
     std::unique_ptr<CMainFrame> mainFrame_;

@@ -1,7 +1,7 @@
 #include "qt/dialogs/NumberDlg.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
-#include <QMessageBox>
 
 #include "editor/NumberText.h"
 
@@ -15,24 +15,33 @@ CNumberDlg::CNumberDlg(QWidget* parent) : parent_(parent) {}
 int CNumberDlg::DoModal() {
     const auto dialog = TemplateDialog::FromResources(IDD_NUMBER, parent_);
     if (!dialog) return -1;
-    auto* edit = qobject_cast<QLineEdit*>(dialog->Item(IDC_NUMBER));
-    if (edit == nullptr) return -1;
-    edit->setText(QString::number(number_));
-    dialog->SetAcceptCheck([this, &dialog = *dialog] { return SaveNumber(dialog); });
+    for (const NumberField* field : kNumberFields) {
+        auto* edit = qobject_cast<QLineEdit*>(dialog->Item(field->control));
+        if (edit == nullptr) return -1;
+        edit->setText(QString::number(options_.*field->value));
+    }
+    auto* keepWidth = qobject_cast<QCheckBox*>(dialog->Item(IDC_KEEP_WIDTH));
+    if (keepWidth == nullptr) return -1;
+    keepWidth->setChecked(options_.keepWidth);
+    dialog->SetAcceptCheck([this, &dialog = *dialog] { return SaveOptions(dialog); });
     return dialog->RunModal();
 }
 
-bool CNumberDlg::SaveNumber(TemplateDialog& dialog) {
-    auto* edit = qobject_cast<QLineEdit*>(dialog.Item(IDC_NUMBER));
-    if (const auto number = ParseUnsigned32(edit->text().toStdU16String())) {
-        number_ = *number;
-        return true;
+bool CNumberDlg::SaveOptions(TemplateDialog& dialog) {
+    RenumberOptions options = options_;
+    for (const NumberField* field : kNumberFields) {
+        auto* edit = qobject_cast<QLineEdit*>(dialog.Item(field->control));
+        if (const auto number = ParseNumberField(edit->text().toStdU16String(), *field)) {
+            options.*field->value = *number;
+            continue;
+        }
+        dialog.RefuseField(field->control,
+                           NumberRefusal(edit->text().toStdString(), options_.*field->value, *field, ResourceStrings()));
+        return false;
     }
-    const std::string message = NumberRefusal(edit->text().toStdString(), number_, ResourceStrings());
-    QMessageBox::warning(&dialog, AppResources().String(AFX_IDS_APP_TITLE), QString::fromStdString(message));
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    return false;
+    options.keepWidth = qobject_cast<QCheckBox*>(dialog.Item(IDC_KEEP_WIDTH))->isChecked();
+    options_ = options;
+    return true;
 }
 
 }  // namespace tavrin

@@ -1,9 +1,9 @@
 #pragma once
-// The Number dialog (IDD_NUMBER): asks for the start number of Renumber. The object
-// outlives its windows: each DoModal builds the dialog window anew and offers the
-// number accepted last, 0 at first.
-#include <cstdint>
-
+// The Number dialog (IDD_NUMBER): asks for Renumber's start number, step and whether
+// the numbers keep the digits' width. The object outlives its windows: each DoModal
+// builds the dialog window anew and offers the values accepted last (0, 1 and no at
+// first, which number as Renumber always did).
+#include "core/EditCommands.h"
 #include "res/resource.h"
 
 class QWidget;
@@ -18,20 +18,20 @@ public:
     // window when it runs.
     explicit CNumberDlg(QWidget* parent = nullptr);
 
-    // IDOK when the user confirmed a number (now Number()), IDCANCEL otherwise;
+    // IDOK when the user confirmed the values (now Options()), IDCANCEL otherwise;
     // -1 when the dialog could not be built.
     int DoModal();
 
-    // The number accepted last; 0 before the first.
-    std::uint32_t Number() const { return number_; }
+    // The values accepted last.
+    const RenumberOptions& Options() const { return options_; }
 
 private:
-    // The edit field's text as number_; false (with a message, the dialog left
-    // open and the number unchanged) when the text is no such number.
-    bool SaveNumber(TemplateDialog& dialog);
+    // The fields' values as options_; false (with a message, the dialog left open, the
+    // field refused focused and the values unchanged) when a text is no such number.
+    bool SaveOptions(TemplateDialog& dialog);
 
     QWidget* parent_;
-    std::uint32_t number_ = 0;
+    RenumberOptions options_;
 };
 
 }  // namespace tavrin

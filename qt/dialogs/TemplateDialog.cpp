@@ -1,11 +1,14 @@
 #include "qt/dialogs/TemplateDialog.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 
 #include <algorithm>
@@ -43,6 +46,8 @@ QWidget* MakeControl(const DialogControl& control, QWidget* parent) {
         button->setDefault(control.kind == ControlKind::DefPushButton);
         return button;
     }
+    case ControlKind::AutoCheckBox: return new QCheckBox(control.text, parent);
+    case ControlKind::AutoRadioButton: return new QRadioButton(control.text, parent);
     }
     return nullptr;
 }
@@ -79,6 +84,20 @@ void TemplateDialog::AddControl(const DialogControl& control, const DialogUnits&
     }
     if (!items_.contains(control.id)) items_.insert(control.id, widget);
 
+    // A label's mnemonic goes to the control after it, as in a system dialog.
+    if (buddyWanted_ != nullptr && (widget->focusPolicy() & Qt::TabFocus)) {
+        buddyWanted_->setBuddy(widget);
+        buddyWanted_ = nullptr;
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && (control.style & style::SS_NOPREFIX) == 0 &&
+                                                      control.text.contains(u'&'))
+        buddyWanted_ = label;
+    // Radio buttons from one with WS_GROUP up to the next such one exclude each other.
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        if (radioGroup_ == nullptr || (control.style & style::WS_GROUP)) radioGroup_ = new QButtonGroup(this);
+        radioGroup_->addButton(radio);
+    }
+
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         if (control.id == IDOK)
             connect(button, &QPushButton::clicked, this, &TemplateDialog::accept);
@@ -108,6 +127,14 @@ QWidget* TemplateDialog::DefaultOwner() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (qobject_cast<QMainWindow*>(widget) != nullptr && widget->isVisible()) return widget;
     return nullptr;
+}
+
+void TemplateDialog::RefuseField(int id, const std::string& message) {
+    QMessageBox::warning(this, AppResources().String(AFX_IDS_APP_TITLE), QString::fromStdString(message));
+    if (auto* edit = qobject_cast<QLineEdit*>(Item(id))) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
 }
 
 int TemplateDialog::RunModal() { return exec() == QDialog::Accepted ? IDOK : IDCANCEL; }

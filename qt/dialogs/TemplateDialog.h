@@ -8,8 +8,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "qt/resources/ResourceTypes.h"
+
+class QButtonGroup;
+class QLabel;
 
 namespace tavrin {
 
@@ -25,6 +29,10 @@ public:
 
     // The control with this id (the first one, for an id used twice), or nullptr.
     QWidget* Item(int id) const { return items_.value(id); }
+
+    // Tells the user why the text of edit field id was refused (UTF-8), then gives the
+    // field the focus with its text selected, so that typing replaces it.
+    void RefuseField(int id, const std::string& message);
 
     // Runs before the dialog closes with OK; returning false keeps it open.
     void SetAcceptCheck(std::function<bool()> check) { acceptCheck_ = std::move(check); }
@@ -45,6 +53,8 @@ private:
     void AddControl(const DialogControl& control, const class DialogUnits& units);
 
     QHash<int, QWidget*> items_;
+    QLabel* buddyWanted_ = nullptr;        // a label whose mnemonic awaits its control
+    QButtonGroup* radioGroup_ = nullptr;   // the radio buttons' group being built
     QList<QWidget*> tabOrder_;
     std::function<bool()> acceptCheck_;
 };

@@ -73,13 +73,16 @@ constexpr quint32 DS_SETFONT = 0x40;
 constexpr quint32 SS_LEFT = 0x0;
 constexpr quint32 SS_CENTER = 0x1;
 constexpr quint32 SS_RIGHT = 0x2;
+constexpr quint32 SS_NOPREFIX = 0x80;
 constexpr quint32 ES_LEFT = 0x0;
 constexpr quint32 BS_PUSHBUTTON = 0x0;
 constexpr quint32 BS_DEFPUSHBUTTON = 0x1;
+constexpr quint32 BS_AUTOCHECKBOX = 0x3;
+constexpr quint32 BS_AUTORADIOBUTTON = 0x9;
 }  // namespace style
 
 // Dialog template, positions and sizes in dialog units.
-enum class ControlKind { LText, CText, RText, EditText, PushButton, DefPushButton };
+enum class ControlKind { LText, CText, RText, EditText, PushButton, DefPushButton, AutoCheckBox, AutoRadioButton };
 
 struct DialogControl {
     ControlKind kind = ControlKind::LText;

@@ -25,7 +25,7 @@ const SymbolTable& BuiltInSymbols() {
         {QStringLiteral("SS_LEFT"), style::SS_LEFT},
         {QStringLiteral("SS_CENTER"), style::SS_CENTER},
         {QStringLiteral("SS_RIGHT"), style::SS_RIGHT},
-        {QStringLiteral("SS_NOPREFIX"), 0x80},
+        {QStringLiteral("SS_NOPREFIX"), style::SS_NOPREFIX},
         {QStringLiteral("ES_LEFT"), style::ES_LEFT},
         {QStringLiteral("ES_CENTER"), 0x1},
         {QStringLiteral("ES_RIGHT"), 0x2},
@@ -34,6 +34,8 @@ const SymbolTable& BuiltInSymbols() {
         {QStringLiteral("ES_NUMBER"), 0x2000},
         {QStringLiteral("BS_PUSHBUTTON"), style::BS_PUSHBUTTON},
         {QStringLiteral("BS_DEFPUSHBUTTON"), style::BS_DEFPUSHBUTTON},
+        {QStringLiteral("BS_AUTOCHECKBOX"), style::BS_AUTOCHECKBOX},
+        {QStringLiteral("BS_AUTORADIOBUTTON"), style::BS_AUTORADIOBUTTON},
         // Virtual keys that are not a letter or a digit.
         {QStringLiteral("VK_BACK"), 0x08},
         {QStringLiteral("VK_TAB"), 0x09},

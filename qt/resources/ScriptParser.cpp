@@ -25,6 +25,9 @@ constexpr ControlStatement kControlStatements[] = {
     {u"EDITTEXT", ControlKind::EditText, false, kChild | WS_BORDER | WS_TABSTOP | ES_LEFT},
     {u"PUSHBUTTON", ControlKind::PushButton, true, kChild | WS_TABSTOP | BS_PUSHBUTTON},
     {u"DEFPUSHBUTTON", ControlKind::DefPushButton, true, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON},
+    {u"AUTOCHECKBOX", ControlKind::AutoCheckBox, true, kChild | WS_TABSTOP | BS_AUTOCHECKBOX},
+    // A group of radio buttons gives its first WS_GROUP | WS_TABSTOP in the script.
+    {u"AUTORADIOBUTTON", ControlKind::AutoRadioButton, true, kChild | BS_AUTORADIOBUTTON},
 };
 
 const ControlStatement* FindControlStatement(const Token& t) {
@@ -214,7 +217,7 @@ void ScriptParser::DialogOptions(DialogTemplate& dialog) {
 DialogControl ScriptParser::Control() {
     const ControlStatement* statement = FindControlStatement(cursor_.Peek());
     if (statement == nullptr) {
-        cursor_.Expected(QStringLiteral("コントロール (LTEXT, CTEXT, RTEXT, EDITTEXT, PUSHBUTTON, DEFPUSHBUTTON) または END"));
+        cursor_.Expected(QStringLiteral("コントロール (LTEXT, CTEXT, RTEXT, EDITTEXT, PUSHBUTTON, DEFPUSHBUTTON, AUTOCHECKBOX, AUTORADIOBUTTON) または END"));
     }
     cursor_.Next();
     DialogControl control;

@@ -18,6 +18,8 @@ bool HasCasedLetterBeyondAscii(const QString& text) {
                        [](QChar c) { return c.unicode() >= 0x80 && c.toLower() != c.toUpper(); });
 }
 
+}  // namespace
+
 std::optional<std::string> EncodeText(const QString& text, CodePage cp) {
     const iconv_t cd = iconv_open(IconvName(cp), kIconvUtf16Native);
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
@@ -33,8 +35,6 @@ std::optional<std::string> EncodeText(const QString& text, CodePage cp) {
     bytes.resize(bytes.size() - outLeft);
     return bytes;
 }
-
-}  // namespace
 
 std::optional<TypedPrefix> EncodePrefix(const QString& text, CodePage cp) {
     if (HasCasedLetterBeyondAscii(text)) return std::nullopt;

@@ -4,12 +4,16 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 #include "core/CodePage.h"
 #include "core/ListInput.h"
 #include "core/TypedPrefix.h"
 
 namespace tavrin {
+
+// The text's bytes in code page cp; nothing where a character has none there.
+std::optional<std::string> EncodeText(const QString& text, CodePage cp);
 
 // The typed text's bytes in code page cp; nothing when they cannot stand for the text's
 // match: a character the code page lacks, or a letter other than ASCII that has cases.

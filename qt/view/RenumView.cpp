@@ -99,6 +99,8 @@ void CRenumView::EnsureRowVisible(int row) {
         verticalScrollBar()->setValue(row - PageRows() + 1);
 }
 
+void CRenumView::ShowNearMiddle(int row) { verticalScrollBar()->setValue(input_.TopCentring(row)); }
+
 void CRenumView::UpdateScrollBars() {
     const int page = PageRows();
     verticalScrollBar()->setPageStep(page);

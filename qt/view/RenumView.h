@@ -39,6 +39,8 @@ public:
     int RowAt(int y) const;
     // Scrolls the row whole into view, if it is not.
     void EnsureRowVisible(int row);
+    // Scrolls so that the row is shown near the middle of the view.
+    void ShowNearMiddle(int row);
 
     // LineRows
     int FocusRow() const override { return input_.Focus(); }

@@ -20,6 +20,12 @@ private:
         {IDS_USAGE, "usage: tavrin [FILE]\n"},
         {IDS_UNKNOWN_OPTION, "no option \"%1\"\n"},
         {IDS_UNDO_DROPPED, "old steps are gone"},
+        {IDS_NUMBER_EMPTY, "a start, kept %1"},
+        {IDS_NUMBER_INVALID, "no start \"%1\", kept %2"},
+        {IDS_STEP_EMPTY, "a step, kept %1"},
+        {IDS_STEP_INVALID, "no step \"%1\", kept %2"},
+        {IDS_LINE_NUMBER_INVALID, "no line \"%1\" of 1 to %2"},
+        {IDS_NO_LINES, "no lines"},
     };
 };
 

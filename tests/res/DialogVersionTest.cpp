@@ -30,7 +30,16 @@ const struct {
     std::vector<std::pair<int, ControlKind>> controls;
 } kDialogs[] = {
     {IDD_NUMBER, "IDD_NUMBER",
-     {{IDC_NUMBER, ControlKind::EditText}, {IDOK, ControlKind::DefPushButton}, {IDCANCEL, ControlKind::PushButton}}},
+     {{IDC_NUMBER, ControlKind::EditText}, {IDC_NUMBER_STEP, ControlKind::EditText},
+      {IDC_KEEP_WIDTH, ControlKind::AutoCheckBox}, {IDOK, ControlKind::DefPushButton},
+      {IDCANCEL, ControlKind::PushButton}}},
+    {IDD_SELECT_MATCHING, "IDD_SELECT_MATCHING",
+     {{IDC_PATTERN, ControlKind::EditText}, {IDC_SELECT_ONLY, ControlKind::AutoRadioButton},
+      {IDC_SELECT_ADD, ControlKind::AutoRadioButton}, {IDOK, ControlKind::DefPushButton},
+      {IDCANCEL, ControlKind::PushButton}}},
+    {IDD_GOTO_LINE, "IDD_GOTO_LINE",
+     {{IDC_LINE_NUMBER, ControlKind::EditText}, {IDOK, ControlKind::DefPushButton},
+      {IDCANCEL, ControlKind::PushButton}}},
     {IDD_ABOUTBOX, "IDD_ABOUTBOX", {{IDOK, ControlKind::DefPushButton}}},
     {IDD_PROGRESS, "IDD_PROGRESS",
      {{IDC_PROGRESS_TEXT, ControlKind::LText}, {IDC_PROGRESS_BYTES, ControlKind::LText},
@@ -82,6 +91,30 @@ TEST(Dialogs, ControlsAreShownInsideTheDialogWithoutOverlapping) {
         }
         EXPECT_LE(defaults, 1);
     }
+}
+
+// Tab goes through the dialogs' fields in their order; a group of radio buttons takes
+// one stop, its first button's, as AUTORADIOBUTTON gives none of its own.
+TEST(Dialogs, TabStopsGoThroughTheFieldsInOrder) {
+    const struct {
+        int dialog;
+        std::vector<int> stops;
+    } cases[] = {
+        {IDD_NUMBER, {IDC_NUMBER, IDC_NUMBER_STEP, IDC_KEEP_WIDTH, IDOK, IDCANCEL}},
+        {IDD_SELECT_MATCHING, {IDC_PATTERN, IDC_SELECT_ONLY, IDOK, IDCANCEL}},
+        {IDD_GOTO_LINE, {IDC_LINE_NUMBER, IDOK, IDCANCEL}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        std::vector<int> stops;
+        for (const DialogControl& control : AppResources().Dialog(c.dialog).controls)
+            if (control.style & style::WS_TABSTOP) stops.push_back(control.id);
+        EXPECT_EQ(stops, c.stops);
+    }
+    const DialogTemplate& select = AppResources().Dialog(IDD_SELECT_MATCHING);
+    EXPECT_NE(Control(select, IDC_SELECT_ONLY)->style & style::WS_GROUP, 0u);
+    EXPECT_EQ(Control(select, IDC_SELECT_ADD)->style & style::WS_GROUP, 0u);
+    EXPECT_NE(Control(select, IDOK)->style & style::WS_GROUP, 0u) << "the radio group ends before OK";
 }
 
 // The about box shows the product's name and copyright as the version block has them.

@@ -57,7 +57,8 @@ TEST_F(FrameTest, MenuBarHasTheFourPopupsAndTheirItems) {
     QStringList edit;
     for (QAction* action : Popup(1)->actions()) edit << action->text();
     EXPECT_EQ(edit, (QStringList{"上げる(&U)\tCtrl+U", "下げる(&D)\tCtrl+D", "削除(&L)\tDel",
-                                 "番号を振り直す(&R)\tCtrl+R", "", "元に戻す(&Z)\tCtrl+Z", "やり直し(&Y)\tCtrl+Y"}));
+                                 "番号を振り直す(&R)\tCtrl+R", "", "一致する行を選択(&F)...\tCtrl+F",
+                                 "指定行へ移動(&G)...\tCtrl+G", "", "元に戻す(&Z)\tCtrl+Z", "やり直し(&Y)\tCtrl+Y"}));
     EXPECT_EQ(Frame()->Command(ID_FILE_SAVE_AS)->text(), QStringLiteral("名前を付けて保存(&A)...\tCtrl+A"));
     for (QAction* action : Frame()->findChildren<QAction*>())
         if (!action->menu() && !action->isSeparator() && action->isVisible()) {
@@ -79,8 +80,8 @@ TEST_F(FrameTest, ExactlyTheAcceleratorsAreKeys) {
             ++count;
         }
     EXPECT_TRUE(Frame()->findChildren<QShortcut*>().isEmpty());
-    EXPECT_EQ(count, 10);
-    EXPECT_EQ(keys, (QSet<QString>{"Ctrl+D", "Ctrl+O", "Ctrl+R", "Ctrl+S", "Ctrl+U", "Alt+Backspace", "Del",
+    EXPECT_EQ(count, 12);
+    EXPECT_EQ(keys, (QSet<QString>{"Ctrl+D", "Ctrl+F", "Ctrl+G", "Ctrl+O", "Ctrl+R", "Ctrl+S", "Ctrl+U", "Alt+Backspace", "Del",
                                    "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z"}));
     EXPECT_TRUE(Frame()->Command(ID_FILE_SAVE_AS)->shortcuts().isEmpty());
 }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -73,16 +74,32 @@ TEST_F(NumberDlgTest, IsBuiltFromItsTemplateAndCentredOverItsOwner) {
         const DialogUnits units(dialog.font());
         EXPECT_GE(units.ToPixelsX(4), 4) << "a quarter of the average character width is a unit";
         // As wide as the template, or as the caption needs where that is more.
-        EXPECT_EQ(dialog.height(), units.ToPixelsY(37));
-        EXPECT_GE(dialog.width(), units.ToPixelsX(75));
+        EXPECT_EQ(dialog.height(), units.ToPixelsY(73));
+        EXPECT_GE(dialog.width(), units.ToPixelsX(150));
         EXPECT_GT(dialog.width(), QFontMetrics(QApplication::font()).horizontalAdvance(dialog.windowTitle()));
-        EXPECT_EQ(edit.geometry(), units.ToPixels(4, 3, 65, 14));
-        EXPECT_EQ(ok->geometry(), units.ToPixels(4, 21, 30, 13));
-        EXPECT_EQ(cancel->geometry(), units.ToPixels(39, 21, 30, 13));
+        EXPECT_EQ(edit.geometry(), units.ToPixels(56, 3, 90, 14));
+        EXPECT_EQ(ok->geometry(), units.ToPixels(40, 55, 50, 14));
+        EXPECT_EQ(cancel->geometry(), units.ToPixels(96, 55, 50, 14));
 
-        // Tab order is the template's order.
-        EXPECT_EQ(edit.nextInFocusChain(), ok);
-        EXPECT_EQ(ok->nextInFocusChain(), cancel);
+        // Tab goes start, step, the check box, OK, Cancel; the labels' mnemonics lead
+        // to the fields after them.
+        QLineEdit* step = ItemOf<QLineEdit>(dialog, IDC_NUMBER_STEP);
+        QCheckBox* keepWidth = ItemOf<QCheckBox>(dialog, IDC_KEEP_WIDTH);
+        ASSERT_NE(step, nullptr);
+        ASSERT_NE(keepWidth, nullptr);
+        EXPECT_EQ(step->text(), QStringLiteral("1"));
+        EXPECT_FALSE(keepWidth->isChecked());
+        QWidget* order[] = {&edit, step, keepWidth, ok, cancel, &edit};
+        for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+            EXPECT_EQ(dialog.focusWidget(), order[i]) << i;
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        }
+        int buddies = 0;
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            buddies += label->buddy() != nullptr;
+            if (label->text().contains(QStringLiteral("(&I)"))) EXPECT_EQ(label->buddy(), step);
+        }
+        EXPECT_EQ(buddies, 2);
 
         const QPoint offset = dialog.frameGeometry().center() - owner_.frameGeometry().center();
         EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
@@ -91,7 +108,7 @@ TEST_F(NumberDlgTest, IsBuiltFromItsTemplateAndCentredOverItsOwner) {
 }
 
 TEST_F(NumberDlgTest, OffersTheNumberAcceptedLast) {
-    EXPECT_EQ(dlg_.Number(), 0u);
+    EXPECT_EQ(dlg_.Options().start, 0u);
     EXPECT_EQ(Offered(), QStringLiteral("0"));
 
     EXPECT_EQ(Run([](QDialog& dialog, QLineEdit& edit) {
@@ -100,7 +117,7 @@ TEST_F(NumberDlgTest, OffersTheNumberAcceptedLast) {
                   Click(dialog, IDOK);
               }),
               IDOK);
-    EXPECT_EQ(dlg_.Number(), 10u);
+    EXPECT_EQ(dlg_.Options().start, 10u);
     EXPECT_EQ(Offered(), QStringLiteral("10"));
 
     EXPECT_EQ(Run([](QDialog& dialog, QLineEdit& edit) {
@@ -108,8 +125,57 @@ TEST_F(NumberDlgTest, OffersTheNumberAcceptedLast) {
                   Click(dialog, IDCANCEL);
               }),
               IDCANCEL);
-    EXPECT_EQ(dlg_.Number(), 10u);
+    EXPECT_EQ(dlg_.Options().start, 10u);
     EXPECT_EQ(Offered(), QStringLiteral("10"));
+}
+
+TEST_F(NumberDlgTest, OffersTheStepAndTheWidthAcceptedLast) {
+    EXPECT_EQ(Run([](QDialog& dialog, QLineEdit&) {
+                  QTest::keyClick(&dialog, Qt::Key_Tab);
+                  QTest::keyClicks(dialog.focusWidget(), "10");  // the step's text is selected
+                  QTest::keyClick(&dialog, Qt::Key_Tab);
+                  QTest::keyClick(dialog.focusWidget(), Qt::Key_Space);
+                  QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+              }),
+              IDOK);
+    EXPECT_EQ(dlg_.Options().step, 10u);
+    EXPECT_TRUE(dlg_.Options().keepWidth);
+    // Cancel keeps them; the next run offers them again.
+    EXPECT_EQ(Run([](QDialog& dialog, QLineEdit&) {
+                  auto* step = ItemOf<QLineEdit>(dialog, IDC_NUMBER_STEP);
+                  auto* keepWidth = ItemOf<QCheckBox>(dialog, IDC_KEEP_WIDTH);
+                  EXPECT_EQ(step->text(), QStringLiteral("10"));
+                  EXPECT_TRUE(keepWidth->isChecked());
+                  keepWidth->click();
+                  Type(*step, QStringLiteral("3"));
+                  QTest::keyClick(step, Qt::Key_Escape);
+              }),
+              IDCANCEL);
+    EXPECT_EQ(dlg_.Options().step, 10u);
+    EXPECT_TRUE(dlg_.Options().keepWidth);
+}
+
+TEST_F(NumberDlgTest, RefusesAStepOfZeroAndKeepsEveryValue) {
+    EXPECT_EQ(Run([](QDialog& dialog, QLineEdit& edit) {
+                  auto* step = ItemOf<QLineEdit>(dialog, IDC_NUMBER_STEP);
+                  Type(edit, QStringLiteral("8"));
+                  Type(*step, QStringLiteral("0"));
+                  QString message;
+                  WhenModal<QMessageBox>([&](QMessageBox* box) {
+                      message = box->text();
+                      QTest::keyClick(box, Qt::Key_Return);
+                  });
+                  Click(dialog, IDOK);
+                  EXPECT_TRUE(message.contains(QStringLiteral("「0」は増分として使えません"))) << message.toStdString();
+                  EXPECT_TRUE(message.contains(QStringLiteral("増分は 1 のまま"))) << message.toStdString();
+                  EXPECT_TRUE(dialog.isVisible());
+                  EXPECT_EQ(dialog.focusWidget(), step);
+                  EXPECT_EQ(step->selectedText(), QStringLiteral("0"));
+                  Click(dialog, IDCANCEL);
+              }),
+              IDCANCEL);
+    EXPECT_EQ(dlg_.Options().start, 0u) << "a start number is taken only with a valid step";
+    EXPECT_EQ(dlg_.Options().step, 1u);
 }
 
 TEST_F(NumberDlgTest, EnterActsAsOkAndEscAndTheCloseBoxAsCancel) {
@@ -118,7 +184,7 @@ TEST_F(NumberDlgTest, EnterActsAsOkAndEscAndTheCloseBoxAsCancel) {
                   QTest::keyClick(&edit, Qt::Key_Return);
               }),
               IDOK);
-    EXPECT_EQ(dlg_.Number(), 4294967295u);
+    EXPECT_EQ(dlg_.Options().start, 4294967295u);
     EXPECT_EQ(Offered(), QStringLiteral("4294967295"));
 
     EXPECT_EQ(Run([](QDialog&, QLineEdit& edit) {
@@ -131,7 +197,7 @@ TEST_F(NumberDlgTest, EnterActsAsOkAndEscAndTheCloseBoxAsCancel) {
                   dialog.close();
               }),
               IDCANCEL);
-    EXPECT_EQ(dlg_.Number(), 4294967295u);
+    EXPECT_EQ(dlg_.Options().start, 4294967295u);
 }
 
 TEST_F(NumberDlgTest, RefusesTextThatIsNoNumberAndStaysOpen) {
@@ -167,7 +233,7 @@ TEST_F(NumberDlgTest, RefusesTextThatIsNoNumberAndStaysOpen) {
                   Click(dialog, IDCANCEL);
               }),
               IDCANCEL);
-    EXPECT_EQ(dlg_.Number(), 7u);
+    EXPECT_EQ(dlg_.Options().start, 7u);
 }
 
 }  // namespace

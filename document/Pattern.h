@@ -1,8 +1,10 @@
 #pragma once
-// A --match pattern: a POSIX extended regular expression as RE2 reads it, matched on a
-// line's bytes (every byte is one character) in time linear in the line and within a
-// fixed memory budget, on every system alike.
+// A pattern that chooses lines, as the batch tool's --match and the editor's Select
+// matching lines take it: a POSIX extended regular expression as RE2 reads it, matched
+// on a line's bytes (every byte is one character) in time linear in the line and within
+// a fixed memory budget, on every system alike.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,7 +12,7 @@ namespace re2 {
 class RE2;
 }
 
-namespace tavrin::cli {
+namespace tavrin {
 
 class Pattern {
 public:
@@ -18,7 +20,13 @@ public:
     // while matching.
     static constexpr long long kMemoryBudget = 64LL << 20;
 
-    // Throws UsageError, naming the pattern and RE2's reason, where RE2 cannot take it.
+    // What RE2 cannot take: what() is its reason, with a note where other tools take it.
+    class Refused : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // Throws Refused where RE2 cannot take pattern.
     explicit Pattern(const std::string& pattern);
     ~Pattern();
     Pattern(const Pattern&) = delete;
@@ -32,4 +40,4 @@ private:
     std::unique_ptr<re2::RE2> re2_;  // else RE2 matches
 };
 
-}  // namespace tavrin::cli
+}  // namespace tavrin

@@ -1,14 +1,13 @@
-#include "cli/Pattern.h"
+#include "document/Pattern.h"
 
 #include <re2/re2.h>
 
 #include <algorithm>
 
-#include "cli/UsageError.h"
 #include "core/CodePage.h"
 #include "document/FileError.h"
 
-namespace tavrin::cli {
+namespace tavrin {
 
 namespace {
 
@@ -49,13 +48,9 @@ std::string NoteOn(const re2::RE2& refused) {
     }
 }
 
-// text compiled; pattern is what the user gave, for the message where RE2 refuses it.
-std::unique_ptr<re2::RE2> Compiled(const std::string& text, const std::string& pattern) {
+std::unique_ptr<re2::RE2> Compiled(const std::string& text) {
     auto re2 = std::make_unique<re2::RE2>(text, Options());
-    if (!re2->ok()) {
-        throw UsageError("bad regular expression " + QuoteName(pattern) + " in --match: " + ReasonOf(*re2) +
-                         NoteOn(*re2));
-    }
+    if (!re2->ok()) throw Pattern::Refused(ReasonOf(*re2) + NoteOn(*re2));
     return re2;
 }
 
@@ -68,13 +63,13 @@ Pattern::Pattern(const std::string& pattern) {
         text_ = pattern;
         return;
     }
-    re2_ = Compiled(pattern, pattern);
+    re2_ = Compiled(pattern);
     // RE2 20220601 loses the Latin-1 reading of the text it factors out in front of
     // alternatives ("\xb1" in "\xb1x|\xb1y"), makes UTF-8 of it for the prefix it
     // searches for first, and so never finds a byte from 0x80 up there. An empty group
     // in front leaves it no prefix; a pattern that is valid alone reads the same in a group.
     if (std::any_of(pattern.begin(), pattern.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-        re2_ = Compiled("()(" + pattern + ")", pattern);
+        re2_ = Compiled("()(" + pattern + ")");
 }
 
 Pattern::~Pattern() = default;
@@ -84,4 +79,4 @@ bool Pattern::Matches(std::string_view line) const {
     return re2::RE2::PartialMatch(re2::StringPiece(line.data(), line.size()), *re2_);
 }
 
-}  // namespace tavrin::cli
+}  // namespace tavrin

@@ -1,14 +1,13 @@
-// --match patterns: POSIX extended regular expressions as RE2 reads them, on the bytes
-// of a line; what RE2 cannot take is refused with its reason.
+// Patterns that choose lines: POSIX extended regular expressions as RE2 reads them, on
+// the bytes of a line; what RE2 cannot take is refused with its reason.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "cli/Pattern.h"
-#include "cli/UsageError.h"
+#include "document/Pattern.h"
 
-namespace tavrin::cli {
+namespace tavrin {
 namespace {
 
 TEST(Pattern, MatchesTheLinesItShould) {
@@ -142,11 +141,11 @@ TEST(Pattern, RefusesWithRe2sReason) {
         try {
             Pattern pattern(c.pattern);
             ADD_FAILURE() << "no error";
-        } catch (const UsageError& error) {
-            EXPECT_EQ(error.what(), "bad regular expression '" + c.pattern + "' in --match: " + c.reason);
+        } catch (const Pattern::Refused& refused) {
+            EXPECT_EQ(refused.what(), c.reason);
         }
     }
 }
 
 }  // namespace
-}  // namespace tavrin::cli
+}  // namespace tavrin
