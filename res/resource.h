@@ -123,3 +123,4 @@
 
 // What assistive technology reads of the windows.
 #define IDS_LINE_VIEW_NAME          40360
+#define IDS_TOOLBAR_MORE_BUTTONS    40361
