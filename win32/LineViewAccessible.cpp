@@ -15,11 +15,41 @@ void SetChild(VARIANT* variant, long child) {
     variant->lVal = child;
 }
 
+// The IUnknown of an object of ours that implements Interface: counted references, and
+// the interface for the ids that Implements accepts.
+template <class Interface>
+class Counted : public Interface {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+        if (object == nullptr) return E_POINTER;
+        if (iid != IID_IUnknown && !Implements(iid)) {
+            *object = nullptr;
+            return E_NOINTERFACE;
+        }
+        *object = static_cast<Interface*>(this);
+        this->AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG left = --references_;
+        if (left == 0) delete this;
+        return left;
+    }
+
+protected:
+    virtual ~Counted() = default;
+    virtual bool Implements(REFIID iid) const = 0;
+
+private:
+    ULONG references_ = 1;
+};
+
 }  // namespace
 
 // The list as MSAA asks it. It lives while a tool holds it; once its view is gone
 // (Disconnect), every question is answered that it is.
-class LineListAccessible final : public IAccessible {
+class LineListAccessible final : public Counted<IAccessible> {
 public:
     LineListAccessible(HWND window, const LineRows& rows) : window_(window), rows_(&rows) {}
 
@@ -29,24 +59,6 @@ public:
         standard_ = nullptr;
     }
     const LineRows* Rows() const { return rows_; }
-
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (object == nullptr) return E_POINTER;
-        if (iid != IID_IUnknown && iid != IID_IDispatch && iid != IID_IAccessible) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IAccessible*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
-    }
 
     // IDispatch: no type information; tools call IAccessible itself.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
@@ -213,7 +225,8 @@ public:
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
 private:
-    ~LineListAccessible() { Disconnect(); }
+    ~LineListAccessible() override { Disconnect(); }
+    bool Implements(REFIID iid) const override { return iid == IID_IDispatch || iid == IID_IAccessible; }
 
     // The row that child names (-1: the list itself): S_OK, or the answer to give.
     HRESULT RowOf(const VARIANT& child, int& row) const {
@@ -240,32 +253,14 @@ private:
     HWND window_;
     const LineRows* rows_;
     IAccessible* standard_ = nullptr;
-    ULONG references_ = 1;
 };
 
 namespace {
 
 // The selected lines, found one after the other as they are asked for.
-class SelectionEnumerator final : public IEnumVARIANT {
+class SelectionEnumerator final : public Counted<IEnumVARIANT> {
 public:
     SelectionEnumerator(LineListAccessible* list, int after) : list_(list), after_(after) { list_->AddRef(); }
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (object == nullptr) return E_POINTER;
-        if (iid != IID_IUnknown && iid != IID_IEnumVARIANT) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IEnumVARIANT*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
-    }
 
     HRESULT STDMETHODCALLTYPE Next(ULONG wanted, VARIANT* children, ULONG* fetched) override {
         if (children == nullptr && wanted > 0) return E_POINTER;
@@ -294,12 +289,12 @@ public:
     }
 
 private:
-    ~SelectionEnumerator() { list_->Release(); }
+    ~SelectionEnumerator() override { list_->Release(); }
+    bool Implements(REFIID iid) const override { return iid == IID_IEnumVARIANT; }
     int NextRow() const { return list_->Rows() != nullptr ? list_->Rows()->NextSelectedRow(after_) : -1; }
 
     LineListAccessible* list_;
     int after_;  // the last row given
-    ULONG references_ = 1;
 };
 
 }  // namespace
