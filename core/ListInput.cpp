@@ -59,10 +59,11 @@ void ListInput::Flip(int row) {
     anchor_ = row;
 }
 
-void ListInput::StartExtension(bool select) {
+void ListInput::StartExtension(bool select, bool alone) {
     extension_ = {};
     extension_.active = true;
     extension_.select = select;
+    extension_.alone = alone;
 }
 
 void ListInput::Cover(int from, int to) {
@@ -125,6 +126,18 @@ void ListInput::Extend(int end) {
     SetFocus(end);
 }
 
+void ListInput::ExtendFromAnchor(int end, bool keepRest) {
+    if (anchor_ < 0) anchor_ = focus_ >= 0 ? focus_ : end;
+    // Gestures of one kind in a row go on with one extension, so that a shorter one
+    // gives back what the longer took.
+    const Extension& e = extension_;
+    if (!e.active || !e.select || e.alone == keepRest) {
+        if (!keepRest) ClearSelection();
+        StartExtension(true, !keepRest);
+    }
+    Extend(end);
+}
+
 void ListInput::Press(int row, Modifiers modifiers) {
     const int count = list_.GetItemCount();
     dragging_ = false;
@@ -134,15 +147,13 @@ void ListInput::Press(int row, Modifiers modifiers) {
     }
     dragging_ = true;
     Write(row, [&] {
-        if (modifiers.shift) {
-            if (anchor_ < 0) anchor_ = focus_ >= 0 ? focus_ : row;
-            if (!extension_.active || !extension_.select) StartExtension(true);
-        } else if (modifiers.ctrl) {
+        if (modifiers.shift) return ExtendFromAnchor(row, modifiers.ctrl);
+        if (modifiers.ctrl) {
             Flip(row);
-            StartExtension(list_.GetItemState(row, LVIS_SELECTED) != 0);
+            StartExtension(list_.GetItemState(row, LVIS_SELECTED) != 0, false);
         } else {
             SelectAlone(row);
-            StartExtension(true);
+            StartExtension(true, true);
         }
         Extend(row);
     });
@@ -206,14 +217,11 @@ bool ListInput::KeyDown(Key key, Modifiers modifiers) {
     }
     const int row = Target(key);
     Write(row, [&] {
-        if (modifiers.ctrl) {
+        if (modifiers.shift) {
+            ExtendFromAnchor(row, modifiers.ctrl);
+        } else if (modifiers.ctrl) {
             extension_ = {};
             SetFocus(row);
-            anchor_ = row;
-        } else if (modifiers.shift) {
-            if (anchor_ < 0) anchor_ = focus_ >= 0 ? focus_ : row;
-            if (!extension_.active || !extension_.select) StartExtension(true);
-            Extend(row);
         } else {
             SelectAlone(row);
         }
@@ -305,7 +313,7 @@ void ListInput::OnListChanged(const ListChange& change) {
     if (old >= 0 && focus_ >= 0 && anchor_ >= 0) anchor_ = std::clamp(anchor_ + focus_ - old, 0, count - 1);
     if (focus_ < 0) anchor_ = -1;
     if (extended && focus_ >= 0 && anchor_ >= 0) {
-        StartExtension(true);
+        StartExtension(true, false);
         extension_.above.assign(static_cast<std::size_t>(std::max(focus_ - anchor_, 0) + 1), false);
         extension_.below.assign(static_cast<std::size_t>(std::max(anchor_ - focus_, 0)), false);
         extension_.end = focus_;

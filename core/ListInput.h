@@ -10,17 +10,20 @@
 // must hand every change of the list to OnListChanged before anything else, so that
 // the focus and the anchor follow what the commands do.
 //
-// Gestures (as in an extended-selection list):
+// Gestures (as the system's extended-selection list view has them):
 //   click                  the row alone is selected; anchor and focus go to it
 //   Ctrl+click             the row's selection flips; anchor and focus go to it
-//   Shift(+Ctrl)+click     the rows from the anchor to the row are selected, in place
-//                          of what the last such extension selected; the rest stays
+//   Shift+click            the rows from the anchor to the row alone are selected
+//   Ctrl+Shift+click       the rows from the anchor to the row are added; the rest
+//                          stays as it was before the first such gesture
 //   drag                   as the press, extended from the anchor to the pointer's row
 //                          (beyond the rows shown, the row there as if the rows went on)
 //   click on no row        nothing is selected
-//   arrows, PgUp/PgDn,     the focus moves: alone, the row it reaches is selected alone;
-//   Home/End               with Shift, extends from the anchor; with Ctrl, only moves
-//   Space / Ctrl+Space     selects / flips the focused row
+//   arrows, PgUp/PgDn,     the focus moves: alone, the row it reaches is selected alone
+//   Home/End               and the anchor goes to it; with Shift or Ctrl+Shift, as the
+//                          clicks above; with Ctrl, only the focus moves
+//   Space                  selects the focused row and sets the anchor there
+//   Ctrl+Space             flips the focused row and sets the anchor there
 //   typed characters       the next line starting with the text typed is selected alone
 //
 // Cost: a gesture writes the state words it changes, and reads no others but those of
@@ -110,6 +113,7 @@ private:
     struct Extension {
         bool active = false;
         bool select = true;  // what it does to the rows: select or unselect them
+        bool alone = false;  // it replaced the selection: no row outside it is selected
         int end = -1;        // the far end: the rows between the anchor and it
         int low = 0, high = -1;  // the rows covered so far, with their old bits
         std::vector<bool> below;  // rows anchor - 1, anchor - 2, ... down to low
@@ -122,7 +126,10 @@ private:
     void SelectAlone(int row);
     void Flip(int row);
     void Extend(int end);
-    void StartExtension(bool select);
+    void StartExtension(bool select, bool alone);
+    // Shift: the rows from the anchor to end in place of the selection, or with Ctrl
+    // added to it (keepRest).
+    void ExtendFromAnchor(int end, bool keepRest);
     // Covers the rows [from, to] (outside the covered ones), saving their bits.
     void Cover(int from, int to);
     bool SavedBit(int row) const;

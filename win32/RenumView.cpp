@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/TypedPrefix.h"
+#include "res/resource.h"
 #include "win32/WinText.h"
 #include "win32/WindowClass.h"
 
@@ -49,6 +50,7 @@ CRenumView::CRenumView(CRenumDoc& doc) : doc_(doc), input_(doc.GetListCtrl()) {
 
 CRenumView::~CRenumView() {
     doc_.GetListCtrl().SetObserver(nullptr);
+    accessible_.reset();
     if (window_ != nullptr) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
@@ -62,10 +64,11 @@ bool CRenumView::Create(HWND parent, UINT id) {
     windowClass.lpszClassName = kClassName;
     if (!RegisterWindowClass(windowClass)) return false;
     font_ = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
-    window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, L"",
+    window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, ResourceString(IDS_LINE_VIEW_NAME).c_str(),
                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, 0, 0, 0, 0, parent,
                              reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr), this);
     if (window_ == nullptr) return false;
+    accessible_.emplace(window_, static_cast<const LineRows&>(*this));
     HDC dc = GetDC(window_);
     HGDIOBJ old = SelectObject(dc, font_);
     TEXTMETRICW metrics{};
@@ -86,6 +89,7 @@ void CRenumView::OnListChanged(const ListChange& change) {
     if (const auto scroll = input_.ScrollAfter(change)) ScrollTo(scroll->top, scroll->left);
     if (change.ensureVisible >= 0) EnsureVisible(change.ensureVisible);
     if (window_ != nullptr) InvalidateRect(window_, nullptr, FALSE);
+    if (accessible_) accessible_->OnRowsChanged(change.structure);
     if (onListChanged) onListChanged();
 }
 
@@ -129,6 +133,27 @@ void CRenumView::UpdateScrollBars() {
     SetScrollInfo(window_, SB_HORZ, &info, TRUE);
 }
 
+void CRenumView::DecodeRow(int row, std::wstring& text) const {
+    const std::string_view bytes = List().GetItemText(row);
+    text.resize(bytes.size());
+    const int length = bytes.empty() ? 0
+                                     : MultiByteToWideChar(WindowsCodePage(doc_.GetCodePage()), 0, bytes.data(),
+                                                           static_cast<int>(bytes.size()), text.data(),
+                                                           static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(length));
+}
+
+std::wstring CRenumView::RowText(int row) const {
+    std::wstring text;
+    DecodeRow(row, text);
+    return text;
+}
+
+RECT CRenumView::RowRect(int row) const {
+    const int y = (row - top_) * rowHeight_;
+    return {-left_, y, kColumnWidth - left_, y + rowHeight_};
+}
+
 void CRenumView::OnPaint() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window_, &paint);
@@ -136,7 +161,6 @@ void CRenumView::OnPaint() {
     GetClientRect(window_, &client);
     HGDIOBJ oldFont = SelectObject(dc, font_);
     const bool focused = GetFocus() == window_;
-    const UINT codePage = WindowsCodePage(doc_.GetCodePage());
     const int count = List().GetItemCount();
     const int first = top_ + paint.rcPaint.top / rowHeight_;
     const int last = std::min<int>(count - 1, top_ + (paint.rcPaint.bottom - 1) / rowHeight_);
@@ -147,13 +171,9 @@ void CRenumView::OnPaint() {
         const bool selected = focused && List().GetItemState(row, LVIS_SELECTED) != 0;
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
         SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-        const std::string_view text = List().GetItemText(row);
-        rowText_.resize(text.size());
-        const int length = text.empty() ? 0
-                                        : MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()),
-                                                              rowText_.data(), static_cast<int>(rowText_.size()));
+        DecodeRow(row, rowText_);
         ExtTextOutW(dc, cell.left + 2 - left_, cell.top, ETO_OPAQUE | ETO_CLIPPED, &cell, rowText_.data(),
-                    static_cast<UINT>(length), nullptr);
+                    static_cast<UINT>(rowText_.size()), nullptr);
         if (focused && List().GetItemState(row, LVIS_FOCUSED) != 0) DrawFocusRect(dc, &cell);
     }
     // Below the last line, and right of the column.
@@ -232,7 +252,13 @@ LRESULT CRenumView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: return 1;  // every pixel is painted
     case WM_SIZE: ScrollTo(top_, left_); return 0;
     case WM_SETFOCUS:
+        if (accessible_) accessible_->OnFocus();
+        InvalidateRect(window_, nullptr, FALSE);
+        return 0;
     case WM_KILLFOCUS: InvalidateRect(window_, nullptr, FALSE); return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT answer = accessible_ ? accessible_->OnGetObject(wParam, lParam) : 0) return answer;
+        break;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_KEYDOWN: OnKeyDown(wParam); return 0;
     case WM_CHAR: OnChar(static_cast<wchar_t>(wParam)); return 0;

@@ -4,20 +4,23 @@
 // paints only the rows in sight and keeps nothing per row: the lines are the document's,
 // and the selection and the focus are their list's state words, which the gestures
 // (core/ListInput, as in the Qt shell) and the commands change and the list reports
-// once per change.
+// once per change. Screen readers read it through LineViewAccessible.
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/ListCtrl.h"
 #include "core/ListInput.h"
 #include "document/RenumDoc.h"
+#include "win32/LineRows.h"
+#include "win32/LineViewAccessible.h"
 #include "win32/WindowClass.h"
 
 namespace tavrin {
 
-class CRenumView : private ListObserver {
+class CRenumView : private ListObserver, private LineRows {
 public:
     static constexpr int kColumnWidth = 2048;
 
@@ -55,6 +58,18 @@ private:
     void OnScroll(int bar, WORD code);
     void OnListChanged(const ListChange& change) override;
 
+    // LineRows, for the accessible object.
+    int RowCount() const override { return List().GetItemCount(); }
+    int FocusRow() const override { return input_.Focus(); }
+    std::wstring RowText(int row) const override;
+    bool RowSelected(int row) const override { return List().GetItemState(row, LVIS_SELECTED) != 0; }
+    int SelectedCount() const override { return List().GetSelectedCount(); }
+    int NextSelectedRow(int row) const override { return List().GetNextItem(row, LVNI_SELECTED); }
+    RECT RowRect(int row) const override;
+    int RowAtPoint(POINT point) const override { return input_.RowAt(top_, point.y, rowHeight_); }
+    // Decodes row's text into text, as it is shown.
+    void DecodeRow(int row, std::wstring& text) const;
+
     int RowsInSight() const;  // whole rows, at least 1
     void ScrollTo(int top, int left);
     void EnsureVisible(int row);
@@ -71,6 +86,7 @@ private:
     int top_ = 0;   // first row in sight
     int left_ = 0;  // pixels of the column scrolled off to the left
     std::wstring rowText_;  // a row's text as painted
+    std::optional<LineViewAccessible> accessible_;  // from Create on
 };
 
 }  // namespace tavrin

@@ -10,11 +10,13 @@
 #include <QPixmap>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "editor/Caption.h"
 #include "editor/LineCounts.h"
 #include "editor/RecentFileMenu.h"
 #include "res/resource.h"
+#include "qt/app/CommandAccessible.h"
 #include "qt/app/ToolBarReshaper.h"
 #include "qt/resources/ResourceImages.h"
 #include "qt/resources/ResourceScript.h"
@@ -38,7 +40,9 @@ QString RecentFileItemText(int index, const QString& path, const QFontMetrics& m
 
 CMainFrame::CMainFrame(const ResourceScript& resources, CRenumDoc& doc, QWidget* parent)
     : QMainWindow(parent), doc_(doc), frameTitle_(FrameTitle(resources.String(IDR_MAINFRAME).toStdString())) {
+    InstallCommandAccessible();
     view_ = new CRenumView(doc, this);
+    view_->setAccessibleName(resources.String(IDS_LINE_VIEW_NAME));
     setCentralWidget(view_);
     // Keys go to the lines as soon as the window is active, as the active view has them.
     view_->setFocus();
@@ -129,6 +133,9 @@ void CMainFrame::BuildToolBar(const ResourceScript& resources) {
     toolBar_->setFloatable(true);
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
     new ToolBarReshaper(toolBar_);
+    // The button that shows the buttons a short toolbar has no room for.
+    if (auto* more = toolBar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(resources.String(IDS_TOOLBAR_MORE_BUTTONS));
     int button = 0;
     for (int command : toolbar.items) {
         if (command == 0) {

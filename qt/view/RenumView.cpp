@@ -51,7 +51,6 @@ void CRenumView::KeepingRowsShown(const std::function<void()>& command) {
 }
 
 void CRenumView::OnListChanged(const ListChange& change) {
-    const int focus = input_.Focus();
     input_.OnListChanged(change);
     const int top = TopRow();
     if (const auto scroll = input_.ScrollAfter(change)) {
@@ -63,7 +62,11 @@ void CRenumView::OnListChanged(const ListChange& change) {
         viewport()->update();
     }
     if (change.ensureVisible >= 0) EnsureRowVisible(change.ensureVisible);
-    if (input_.Focus() != focus || change.structure) NotifyLineViewFocus(this, *this);
+    // A gesture has moved the focus before the change is told: compared with the row told last.
+    if (input_.Focus() != notifiedFocus_ || change.structure) {
+        notifiedFocus_ = input_.Focus();
+        NotifyLineViewFocus(this, *this);
+    }
     emit listChanged();
 }
 

@@ -84,6 +84,7 @@ private:
     QElapsedTimer clock_;  // when characters were typed
     QTimer dragTimer_;     // scrolls on while a drag holds beyond the rows shown
     int dragY_ = 0;
+    int notifiedFocus_ = -1;  // the row last told to assistive technology as focused
 };
 
 }  // namespace tavrin

@@ -92,24 +92,26 @@ private:
     }
 };
 
-TEST_F(ListInputTest, ClicksSelectFromTheAnchorKeepingWhatCtrlSelected) {
+TEST_F(ListInputTest, ShiftClickSelectsFromTheAnchorAloneCtrlShiftClickAdds) {
     Load("ABCDEF");
     Run({
         {"click", Press(1), ".F....", 1},
         {"Ctrl+click", Press(3, kCtrl), ".s.F..", 3},
-        {"Shift+click", Press(5, kShift), ".s.ssF", 5},
-        {"Shift+click the other way", Press(2, kShift), ".sFs..", 2},
+        {"Shift+click", Press(5, kShift), "...ssF", 5},
+        {"Shift+click the other way", Press(2, kShift), "..Fs..", 2},
         {"Ctrl+Shift+click", Press(0, kCtrlShift), "Fsss..", 0},
         {"Ctrl+click deselects", Press(2, kCtrl), "ssfs..", 2},
-        {"Shift+click after it selects", Press(4, kShift), "ssssF.", 4},
-        {"click on no row", Press(-1), "....f.", -1},
+        {"Ctrl+Shift+click adds", Press(4, kCtrlShift), "ssssF.", 4},
+        {"Ctrl+Shift+click shrinks", Press(3, kCtrlShift), "sssF..", 3},
+        {"Shift+click", Press(5, kShift), "..sssF", 5},
+        {"click on no row", Press(-1), ".....f", -1},
         {"Shift+click from the anchor", Press(3, kShift), "..sF..", 3},
         {"click", Press(0), "F.....", 0},
     });
     EXPECT_EQ(test::Joined(list_), "ABCDEF");
 }
 
-TEST_F(ListInputTest, KeysMoveTheFocusAndShiftExtendsFromTheAnchor) {
+TEST_F(ListInputTest, KeysMoveTheFocusAndShiftSelectsFromTheAnchor) {
     Load("ABCDEFGH");
     input_.SetPageRows(3);
     Run({
@@ -121,18 +123,58 @@ TEST_F(ListInputTest, KeysMoveTheFocusAndShiftExtendsFromTheAnchor) {
         {"Shift+Home passes the anchor", Press(Key::Home, kShift), "Fs......", 0},
         {"Shift+Down shrinks", Press(Key::Down, kShift), ".F......", 1},
         {"Ctrl+Down moves the focus only", Press(Key::Down, kCtrl), ".sf.....", 2},
-        {"Ctrl+Shift+Down too", Press(Key::Down, kCtrlShift), ".s.f....", 3},
+        {"and again", Press(Key::Down, kCtrl), ".s.f....", 3},
         {"Ctrl+Space selects", Press(Key::Space, kCtrl), ".s.F....", 3},
         {"Ctrl+Space deselects", Press(Key::Space, kCtrl), ".s.f....", 3},
         {"Space selects", Press(Key::Space), ".s.F....", 3},
-        {"Shift+Down from there keeps the rest", Press(Key::Down, kShift), ".s.sF...", 4},
-        {"PgUp", Press(Key::PageUp), ".F......", 1},
+        {"Shift+Down selects from the anchor alone", Press(Key::Down, kShift), "...sF...", 4},
+        {"Ctrl+Home", Press(Key::Home, kCtrl), "f..ss...", 0},
+        {"Ctrl+Space sets the anchor", Press(Key::Space, kCtrl), "F..ss...", 0},
+        {"Ctrl+Shift+Down adds", Press(Key::Down, kCtrlShift), "sF.ss...", 1},
+        {"Ctrl+Shift+PgDn adds", Press(Key::PageDown, kCtrlShift), "ssssF...", 4},
+        {"Ctrl+Shift+End", Press(Key::End, kCtrlShift), "sssssssF", 7},
+        {"Ctrl+Shift+PgUp gives back", Press(Key::PageUp, kCtrlShift), "ssssF...", 4},
+        {"Shift+Home replaces", Press(Key::Home, kShift), "F.......", 0},
+        {"PgDn", Press(Key::PageDown), "...F....", 3},
+        {"PgUp", Press(Key::PageUp), "F.......", 0},
         {"PgUp stops at the top", Press(Key::PageUp), "F.......", 0},
         {"Up at the top", Press(Key::Up), "F.......", 0},
         {"End", Press(Key::End), ".......F", 7},
         {"Down at the end", Press(Key::Down), ".......F", 7},
         {"PgDn at the end", Press(Key::PageDown, kShift), ".......F", 7},
         {"Home", Press(Key::Home), "F.......", 0},
+    });
+}
+
+// A line selected earlier and out of sight is never kept by Shift alone.
+TEST_F(ListInputTest, ShiftLeavesNoLineSelectedBeforeCtrlShiftKeepsThem) {
+    const struct {
+        const char* name;
+        ListInput::Modifiers toEnd;
+        const char* selected;
+        const char* kept;  // by Delete
+    } cases[] = {
+        {"Shift+End", kShift, "..ssF", "AB"},
+        {"Ctrl+Shift+End", kCtrlShift, "s.ssF", "B"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load("ABCDE");
+        Run({
+            {"Home", Press(Key::Home), "F....", 0},
+            {"Ctrl+Down", Press(Key::Down, kCtrl), "sf...", 1},
+            {"Ctrl+Down", Press(Key::Down, kCtrl), "s.f..", 2},
+            {"Ctrl+Space", Press(Key::Space, kCtrl), "s.F..", 2},
+            {"to the end", Press(Key::End, c.toEnd), c.selected, 4},
+        });
+        DeleteLines(list_);
+        EXPECT_EQ(test::Joined(list_), c.kept);
+    }
+    Load("ABCDEFGH");
+    Run({
+        {"click line 3", Press(2), "..F.....", 2},
+        {"Ctrl+click line 6", Press(5, kCtrl), "..s..F..", 5},
+        {"Shift+click line 8", Press(7, kShift), ".....ssF", 7},
     });
 }
 
@@ -289,10 +331,11 @@ TEST_F(ListInputTest, TypedTextGoesToTheNextLineStartingWithIt) {
     });
 }
 
-// Random gestures and commands on a short list: the counts and the focus stay true,
-// and each Shift gesture selects the rows from the anchor to the focus and gives every
-// other row what it had before the Shift gestures began.
-TEST_F(ListInputTest, ShiftGesturesKeepWhatWasSelectedOutsideTheirRange) {
+// Random gestures and commands on a short list: the counts and the focus stay true;
+// each Shift gesture selects the rows from the anchor to the focus and no other, each
+// Ctrl+Shift gesture those rows and, elsewhere, what the rows had before the run of
+// Ctrl+Shift gestures began.
+TEST_F(ListInputTest, ShiftGesturesReplaceCtrlShiftGesturesAdd) {
     Load("ABCDEFGHIJKLMNOPQRST");
     input_.SetPageRows(4);
     std::uint64_t seed = 12345;
@@ -301,8 +344,8 @@ TEST_F(ListInputTest, ShiftGesturesKeepWhatWasSelectedOutsideTheirRange) {
         return static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(n));
     };
     const Key keys[] = {Key::Up, Key::Down, Key::PageUp, Key::PageDown, Key::Home, Key::End, Key::Space};
-    std::string before;  // the states before the current run of Shift gestures
-    bool moved = false;  // a command moved lines since the last gesture without Shift
+    std::string before;  // the states before the current run of Ctrl+Shift gestures
+    bool moved = false;  // a command moved lines since the run began
     for (int step = 0; step < 3000; ++step) {
         SCOPED_TRACE(step);
         const int what = below(10);
@@ -312,10 +355,15 @@ TEST_F(ListInputTest, ShiftGesturesKeepWhatWasSelectedOutsideTheirRange) {
             continue;
         }
         const bool shift = what < 4;
-        if (!shift) before.clear();
-        if (before.empty() && shift) before = States();
-        if (!shift) moved = false;
-        const ListInput::Modifiers modifiers{.shift = shift, .ctrl = what == 4 || what == 5};
+        const bool ctrl = what >= 2 && what <= 5;
+        const bool adding = shift && ctrl;
+        if (!adding) {
+            before.clear();
+            moved = false;
+        } else if (before.empty()) {
+            before = States();
+        }
+        const ListInput::Modifiers modifiers{.shift = shift, .ctrl = ctrl};
         if (what % 2 == 0) {
             input_.Press(what == 6 ? below(21) - 1 : below(20), modifiers);  // -1: on no row
             input_.Release();
@@ -338,7 +386,7 @@ TEST_F(ListInputTest, ShiftGesturesKeepWhatWasSelectedOutsideTheirRange) {
             if (row >= low && row <= high)
                 ASSERT_TRUE(on) << row << " " << now;
             else
-                ASSERT_EQ(on, before[row] == 's' || before[row] == 'F') << row << " " << before << " " << now;
+                ASSERT_EQ(on, adding && (before[row] == 's' || before[row] == 'F')) << row << " " << before << " " << now;
         }
     }
 }

@@ -289,6 +289,31 @@ TEST_F(EditorTest, DraggingAndTypingSelectAsInTheLinuxView) {
     EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), 3);
 }
 
+// As the system list view: Shift+End selects from the anchor alone, so that no line
+// selected earlier is deleted unseen; Ctrl+Shift+End keeps it.
+TEST_F(EditorTest, ShiftEndSelectsFromTheAnchorAloneCtrlShiftEndKeepsTheRest) {
+    const struct {
+        const char* name;
+        bool ctrl;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"Shift+End", false, {kA, kI}},
+        {"Ctrl+Shift+End", true, {kI}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Start({WriteFile(L"a.txt", kA + "\r\n" + kI + "\r\n" + kU + "\r\n" + kE + "\r\n").wstring()}));
+        Key(VK_HOME);
+        Key(VK_DOWN, true);
+        Key(VK_DOWN, true);
+        Key(VK_SPACE, true);
+        Key(VK_END, c.ctrl, true);
+        Key(VK_DELETE);
+        EXPECT_EQ(Lines(), c.kept);
+        Stop();
+    }
+}
+
 TEST_F(EditorTest, ADragHeldBelowTheRowsInSightGoesOnUntilReleased) {
     std::string text;
     for (int i = 0; i < 300; ++i) text += "line\r\n";

@@ -64,6 +64,30 @@ TEST_F(UserPathTest, MoveAndDeleteKeysThenSaveWriteTheEditedLines) {
     }
 }
 
+// A line selected earlier and scrolled out of sight is not deleted unseen by Shift+End;
+// Ctrl+Shift+End keeps it.
+TEST_F(UserPathTest, ShiftEndSelectsFromTheAnchorAloneCtrlShiftEndKeepsTheRest) {
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers toEnd;
+        QStringList kept;
+    } cases[] = {
+        {"Shift+End", Qt::ShiftModifier, {"Chapter 1", "1. Intro"}},
+        {"Ctrl+Shift+End", Qt::ShiftModifier | Qt::ControlModifier, {"1. Intro"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Start({WriteFile(QStringLiteral("lines.txt"), kChapter)}));
+        Key(Qt::Key_Home);
+        Key(Qt::Key_Down, Qt::ControlModifier);
+        Key(Qt::Key_Down, Qt::ControlModifier);
+        Key(Qt::Key_Space, Qt::ControlModifier);
+        Key(Qt::Key_End, c.toEnd);
+        Key(Qt::Key_Delete);
+        EXPECT_EQ(Lines(), c.kept);
+    }
+}
+
 TEST_F(UserPathTest, TheFileDialogWritesSizesAndDatesInJapaneseInColumnsThatShowThem) {
     const QString path = WriteFile(QStringLiteral("a.txt"), QByteArray(161, 'x'));
     ASSERT_TRUE(Start());

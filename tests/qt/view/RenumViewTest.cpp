@@ -170,7 +170,7 @@ TEST_F(RenumViewTest, ClicksAndKeysSetExactlyTheSelectedBits) {
     } steps[] = {
         {"click", [&] { ClickRow(1); }, ".F...."},
         {"Ctrl+click", [&] { ClickRow(3, Qt::ControlModifier); }, ".s.F.."},
-        {"Shift+click", [&] { ClickRow(5, Qt::ShiftModifier); }, ".s.ssF"},
+        {"Shift+click selects from the anchor alone", [&] { ClickRow(5, Qt::ShiftModifier); }, "...ssF"},
         {"Up", [&] { QTest::keyClick(&view_, Qt::Key_Up); }, "....F."},
         {"Shift+Up", [&] { QTest::keyClick(&view_, Qt::Key_Up, Qt::ShiftModifier); }, "...Fs."},
         {"Shift+Up again", [&] { QTest::keyClick(&view_, Qt::Key_Up, Qt::ShiftModifier); }, "..Fss."},
