@@ -120,3 +120,7 @@
 #define IDS_OLD_COPY_NOT_MADE       40106
 #define IDS_NOT_KEPT                40107
 #define IDS_OLD_CONTENT_KEPT        40108
+
+// The editor's messages about its file deleted on disk.
+#define IDS_DELETED_ASK_SAVE        40300
+#define IDS_DELETED_ON_DISK         40301

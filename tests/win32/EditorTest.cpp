@@ -267,6 +267,41 @@ TEST_F(EditorTest, AFileChangedOnDiskIsReadAgainOrNotOverwrittenUnasked) {
     EXPECT_EQ(Caption(), L"a.txt* - Tavrin");
 }
 
+TEST_F(EditorTest, ADeletedFileIsToldOfAndMadeAgainOnlyWhenTheUserSaysSo) {
+    const std::filesystem::path path = WriteFile(L"a.txt", kA + "\r\n" + kI + "\r\n");
+    ASSERT_TRUE(Start({path.wstring()}));
+    Click(0);
+    Key('D', true);
+    const auto comeBack = [&] {
+        SendMessageW(Frame().GetSafeHwnd(), WM_ACTIVATEAPP, TRUE, 0);
+        Pump();
+    };
+    std::filesystem::remove(path);
+    std::wstring text;
+    WhenModal([&](HWND box) {
+        text = MessageOf(box);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    comeBack();
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(text, WidePath(FillIn(App().String(IDS_DELETED_ON_DISK), {"a.txt"})));
+    comeBack();  // once
+
+    // No keeps the document as it is and makes no file; Yes saves it.
+    for (const int answer : {IDNO, IDYES}) {
+        WhenModal([&](HWND box) {
+            text = MessageOf(box);
+            PostMessageW(box, WM_COMMAND, answer, 0);
+        });
+        Key('S', true);
+        ASSERT_TRUE(Answered());
+        EXPECT_EQ(text, WidePath(FillIn(App().String(IDS_DELETED_ASK_SAVE), {"a.txt"})));
+        EXPECT_EQ(std::filesystem::exists(path), answer == IDYES);
+        EXPECT_EQ(Caption(), answer == IDYES ? L"a.txt - Tavrin" : L"a.txt* - Tavrin");
+    }
+    EXPECT_EQ(ReadFile(path), kI + "\r\n" + kA + "\r\n");
+}
+
 TEST_F(EditorTest, DraggingAndTypingSelectAsInTheLinuxView) {
     ASSERT_TRUE(Start({WriteFile(L"a.txt", "apple\r\nBanana\r\n" + kI + "\r\nband\r\n").wstring()}));
     HWND view = View().GetSafeHwnd();
