@@ -230,21 +230,14 @@ TEST_F(EditorTest, ClosingAModifiedDocumentAsksFirst) {
 TEST_F(EditorTest, AFileChangedOnDiskIsReadAgainOrNotOverwrittenUnasked) {
     const std::filesystem::path path = WriteFile(L"a.txt", kA + "\r\n");
     ASSERT_TRUE(Start({path.wstring()}));
-    const auto comeBack = [&] {
-        SendMessageW(Frame().GetSafeHwnd(), WM_ACTIVATEAPP, TRUE, 0);
-        Pump();
-    };
-    comeBack();  // nothing changed: nothing asked
+    ComeBack();  // nothing changed: nothing asked
     EXPECT_EQ(Lines(), std::vector<std::string>{kA});
 
     // Unmodified: Yes reads the file again.
     WriteFile(L"a.txt", kI + "\r\n" + kU + "\r\n");
     std::wstring question;
-    WhenModal([&](HWND box) {
-        question = MessageOf(box);
-        PostMessageW(box, WM_COMMAND, IDYES, 0);
-    });
-    comeBack();
+    AnswerBox(IDYES, question);
+    ComeBack();
     ASSERT_TRUE(Answered());
     EXPECT_EQ(question, WidePath(FillIn(App().String(IDS_CHANGED_ASK_RELOAD), {"a.txt"})));
     EXPECT_EQ(Lines(), (std::vector<std::string>{kI, kU}));
@@ -254,12 +247,9 @@ TEST_F(EditorTest, AFileChangedOnDiskIsReadAgainOrNotOverwrittenUnasked) {
     Key('D', true);
     WriteFile(L"a.txt", kE + "\r\n");
     WhenModal([&](HWND box) { PostMessageW(box, WM_COMMAND, IDOK, 0); });
-    comeBack();
+    ComeBack();
     EXPECT_TRUE(Answered());
-    WhenModal([&](HWND box) {
-        question = MessageOf(box);
-        PostMessageW(box, WM_COMMAND, IDNO, 0);
-    });
+    AnswerBox(IDNO, question);
     Key('S', true);
     ASSERT_TRUE(Answered());
     EXPECT_EQ(question, WidePath(FillIn(App().String(IDS_CHANGED_ASK_OVERWRITE), {"a.txt"})));
@@ -272,27 +262,17 @@ TEST_F(EditorTest, ADeletedFileIsToldOfAndMadeAgainOnlyWhenTheUserSaysSo) {
     ASSERT_TRUE(Start({path.wstring()}));
     Click(0);
     Key('D', true);
-    const auto comeBack = [&] {
-        SendMessageW(Frame().GetSafeHwnd(), WM_ACTIVATEAPP, TRUE, 0);
-        Pump();
-    };
     std::filesystem::remove(path);
     std::wstring text;
-    WhenModal([&](HWND box) {
-        text = MessageOf(box);
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-    });
-    comeBack();
+    AnswerBox(IDOK, text);
+    ComeBack();
     ASSERT_TRUE(Answered());
     EXPECT_EQ(text, WidePath(FillIn(App().String(IDS_DELETED_ON_DISK), {"a.txt"})));
-    comeBack();  // once
+    ComeBack();  // once
 
     // No keeps the document as it is and makes no file; Yes saves it.
     for (const int answer : {IDNO, IDYES}) {
-        WhenModal([&](HWND box) {
-            text = MessageOf(box);
-            PostMessageW(box, WM_COMMAND, answer, 0);
-        });
+        AnswerBox(answer, text);
         Key('S', true);
         ASSERT_TRUE(Answered());
         EXPECT_EQ(text, WidePath(FillIn(App().String(IDS_DELETED_ASK_SAVE), {"a.txt"})));
