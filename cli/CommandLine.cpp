@@ -39,8 +39,11 @@ std::shared_ptr<Pattern> MatchPattern(const std::string& value) {
 class Parser {
 public:
     CommandLine Parse(const std::vector<std::string>& arguments) {
+        bool optionsEnded = false;
         for (const std::string& argument : arguments) {
-            if (argument == "-" || argument.empty() || argument[0] != '-') {
+            if (!optionsEnded && argument == "--") {
+                optionsEnded = true;  // what follows is FILE, whatever it starts with
+            } else if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
                 File(argument);
             } else if (!Option(argument)) {
                 return line_;
@@ -142,6 +145,7 @@ const char* const kHelpText =
     "  --in-place         write the result back to FILE, replaced safely\n"
     "  --codepage=CP      auto (the default: TAVRIN_CODEPAGE if set, else detected), 932 or 65001\n"
     "  --help, --version\n"
+    "A \"--\" ends the options: what follows it is FILE, even where it begins with \"-\".\n"
     "Every line is written followed by CR LF. Exit status: 0 success, 1 a file could not be read\n"
     "or written, 2 a usage error; on any error nothing is written.\n";
 

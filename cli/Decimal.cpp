@@ -14,4 +14,8 @@ std::optional<std::uint64_t> ParseDecimal(std::string_view text, std::uint64_t m
     return value;
 }
 
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 }  // namespace tavrin::cli

@@ -17,6 +17,8 @@ constexpr std::uint64_t kToTheEnd = std::numeric_limits<std::uint64_t>::max();
 
 std::uint64_t LineNumber(std::string_view digits, std::string_view whole) {
     const std::optional<std::uint64_t> number = ParseDecimal(digits, kToTheEnd - 1);
+    if (!number && AllDigits(digits))
+        throw UsageError("bad line range " + QuoteName(std::string(whole)) + " in --select (line number too large)");
     if (!number || *number == 0)
         throw UsageError("bad line range " + QuoteName(std::string(whole)) + " in --select (lines count from 1)");
     return *number;

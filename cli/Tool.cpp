@@ -26,6 +26,12 @@ std::optional<int> StandardTarget(const CommandLine& line) {
 
 const char* StandardName(int fd) { return fd == 1 ? "standard output" : "standard error"; }
 
+// The name the user gave the result: messages name it, not the temporary files behind it.
+std::string ResultName(const CommandLine& line) {
+    const std::optional<int> standard = StandardTarget(line);
+    return standard ? StandardName(*standard) : Target(line);
+}
+
 NonRegularTarget NonRegular(const CommandLine& line) {
     return line.inPlace ? NonRegularTarget::Refuse : NonRegularTarget::WriteInto;
 }
@@ -34,16 +40,19 @@ NonRegularTarget NonRegular(const CommandLine& line) {
 // copies it into the target, so that nothing reaches the target where write() fails.
 std::optional<FileError> WriteThroughTemporaryFile(const CommandLine& line,
                                                    const std::function<void(ByteStream&)>& write) {
-    const std::string folder = TemporaryFolder();
+    const std::string result = ResultName(line);
     int fd = -1;
-    if (std::optional<FileError> error = FileErrorOf(FileOperation::Write, folder, [&] {
+    if (std::optional<FileError> error = FileErrorOf(FileOperation::CreateTemporary, result, [&] {
             fd = OpenUnnamedTemporaryFile();
         })) {
+        error->operation = FileOperation::CreateTemporary;
+        error->path = result;
+        error->folder = TemporaryFolder();
         return error;
     }
     FdCloser closer(fd);
-    FdStream temporary(fd, folder);
-    if (std::optional<FileError> error = FileErrorOf(FileOperation::Write, folder, [&] { write(temporary); }))
+    FdStream temporary(fd, result);
+    if (std::optional<FileError> error = FileErrorOf(FileOperation::Write, result, [&] { write(temporary); }))
         return error;
     const auto copy = [&](ByteStream& out) { CopyAll(temporary, out); };
     if (const std::optional<int> standard = StandardTarget(line)) {

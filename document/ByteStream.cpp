@@ -76,10 +76,16 @@ std::string TemporaryFolder() {
     return folder != nullptr && *folder != '\0' ? folder : "/tmp";
 }
 
+int OpenUnnamedFileIn(const std::string& folder) {
+    return ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+}
+
+bool UnnamedFilesRefused(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
 int OpenUnnamedTemporaryFile() {
     const std::string where = TemporaryFolder();
-    int fd = ::open(where.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC | O_EXCL, 0600);
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    int fd = OpenUnnamedFileIn(where);
+    if (fd < 0 && UnnamedFilesRefused(errno)) {
         // A file system without unnamed files: a named one, its name gone at once.
         std::string name = where + "/tavrin-XXXXXX";
         fd = ::mkostemp(name.data(), O_CLOEXEC);

@@ -62,6 +62,14 @@ std::string TemporaryFolder();
 // FileException.
 int OpenUnnamedTemporaryFile();
 
+// POSIX: opens a new file without a name in folder (O_TMPFILE), mode 0600, for reading
+// and writing; it goes when closed unless linkat gives it a name. Returns -1 with errno
+// set where it cannot.
+int OpenUnnamedFileIn(const std::string& folder);
+// Whether error, from OpenUnnamedFileIn, says the folder's file system has no unnamed
+// files (vfat, some network file systems), so that a named file has to stand in.
+bool UnnamedFilesRefused(int error);
+
 // Writes everything from's descriptor holds, from its start, into to. Throws
 // FileException.
 void CopyAll(FdStream& from, ByteStream& to);

@@ -42,18 +42,29 @@ bool CopyAttribute(int fd, const std::string& path, const char* name) {
     }
 }
 
-bool CopyAttributes(int fd, const std::string& path) {
-    std::vector<char> names;
-    if (!AttributeNames(path, names)) return false;
+// Copies the attributes among names that are file capabilities (capabilities), or all
+// the others; the ACL is not among either, it goes with the permission bits.
+bool CopyAttributes(int fd, const std::string& path, const std::vector<char>& names, bool capabilities) {
     for (std::size_t at = 0; at < names.size();) {
         const char* name = names.data() + at;
         const std::string_view view(name);
         at += view.size() + 1;
-        // The ACL goes through libacl with the permission bits, at the end.
         if (view == "system.posix_acl_access" || view == "system.posix_acl_default") continue;
+        if ((view == "security.capability") != capabilities) continue;
         if (!CopyAttribute(fd, path, name)) return false;
     }
     return true;
+}
+
+bool GiveAccess(int fd, const std::string& path, const struct stat& original) {
+    if (::fchmod(fd, original.st_mode & 07777) != 0) return false;
+    const acl_t acl = ::acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    if (acl == nullptr) return Unsupported(errno);  // no ACLs here: the bits are all there is
+    bool given = ::acl_set_fd(fd, acl) == 0;
+    // An ACL that says no more than the bits needs no copy of its own.
+    if (!given) given = ::acl_equiv_mode(acl, nullptr) == 0;
+    ::acl_free(acl);
+    return given;
 }
 
 }  // namespace
@@ -71,20 +82,13 @@ bool CanGiveOwner(const struct stat& original) {
     return false;
 }
 
-bool GiveOwnerAndAttributes(int fd, const std::string& path, const struct stat& original) {
-    // The owner first: changing it clears attributes such as file capabilities.
-    return ::fchown(fd, original.st_uid, original.st_gid) == 0 && CopyAttributes(fd, path);
-}
+bool GiveOwner(int fd, const struct stat& original) { return ::fchown(fd, original.st_uid, original.st_gid) == 0; }
 
-bool GiveAccess(int fd, const std::string& path, const struct stat& original) {
-    if (::fchmod(fd, original.st_mode & 07777) != 0) return false;
-    const acl_t acl = ::acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
-    if (acl == nullptr) return Unsupported(errno);  // no ACLs here: the bits are all there is
-    bool given = ::acl_set_fd(fd, acl) == 0;
-    // An ACL that says no more than the bits needs no copy of its own.
-    if (!given) given = ::acl_equiv_mode(acl, nullptr) == 0;
-    ::acl_free(acl);
-    return given;
+bool GiveAttributesAndAccess(int fd, const std::string& path, const struct stat& original) {
+    std::vector<char> names;
+    // The attributes before the bits: a read-only mode would keep user.* attributes out.
+    return AttributeNames(path, names) && CopyAttributes(fd, path, names, false) && GiveAccess(fd, path, original) &&
+           CopyAttributes(fd, path, names, true);
 }
 
 }  // namespace tavrin

@@ -11,14 +11,16 @@ namespace tavrin {
 // others only where the file is theirs and its group one of theirs.
 bool CanGiveOwner(const struct stat& original);
 
-// Gives the new file open at fd the owner, group and extended attributes of the file at
-// path (whose status is original). Done before the content is written, as none of them
-// lets anyone read it. False when one of them could not be given.
-bool GiveOwnerAndAttributes(int fd, const std::string& path, const struct stat& original);
+// Gives the new file open at fd the owner and group of original. Done before the
+// content is written, as neither lets anyone read it; a change of owner would clear a
+// capability given earlier. False when it could not be given.
+bool GiveOwner(int fd, const struct stat& original);
 
-// Gives the new file open at fd the permission bits and the access ACL of the file at
-// path. Done once the content is complete. False when the file has an ACL beyond its
-// permission bits that could not be given: the bits alone would change who may use it.
-bool GiveAccess(int fd, const std::string& path, const struct stat& original);
+// Gives the new file open at fd, once its content is complete, the extended attributes,
+// the permission bits and the access ACL of the file at path (whose status is
+// original), a file capability last: the kernel clears it on every write. False when
+// an attribute, or an ACL beyond the permission bits, could not be given: the bits
+// alone would change who may use the file.
+bool GiveAttributesAndAccess(int fd, const std::string& path, const struct stat& original);
 
 }  // namespace tavrin

@@ -53,13 +53,20 @@ RemovedOnSignal::~RemovedOnSignal() {
 }
 
 int CreateRemovedOnSignal(std::string& pattern, std::optional<RemovedOnSignal>& removal) {
+    return NameRemovedOnSignal(pattern, removal, [](const char* name) {
+        return ::open(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+    });
+}
+
+int NameRemovedOnSignal(std::string& pattern, std::optional<RemovedOnSignal>& removal,
+                        const std::function<int(const char* name)>& make) {
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static std::mt19937_64 random(std::random_device{}() ^ static_cast<std::uint64_t>(::getpid()));
     const std::size_t at = pattern.size() - 6;
     for (int attempt = 0; attempt < 100; ++attempt) {
         for (std::size_t i = at; i < pattern.size(); ++i) pattern[i] = kLetters[random() % (sizeof kLetters - 1)];
         removal.emplace(pattern);
-        const int fd = ::open(pattern.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+        const int fd = make(pattern.c_str());
         if (fd >= 0) return fd;
         const int error = errno;
         removal.reset();

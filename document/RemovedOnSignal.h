@@ -3,6 +3,7 @@
 // RemovedOnSignal lives, SIGINT, SIGTERM, SIGHUP and SIGQUIT first remove the file, then
 // take the action they had before, which for most is ending the process (the signal is
 // raised again with it). A signal that was ignored stays ignored. POSIX.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,5 +24,10 @@ public:
 // thread, at any moment, finds the file to remove. Returns the descriptor (close on
 // exec), or -1 with errno set and removal empty.
 int CreateRemovedOnSignal(std::string& pattern, std::optional<RemovedOnSignal>& removal);
+
+// The same with what makes the name: make(name) returns -1 with errno set where it
+// fails (EEXIST: the name is taken, another is tried), else what is returned.
+int NameRemovedOnSignal(std::string& pattern, std::optional<RemovedOnSignal>& removal,
+                        const std::function<int(const char* name)>& make);
 
 }  // namespace tavrin

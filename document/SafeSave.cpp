@@ -80,18 +80,26 @@ private:
     std::uint64_t started_ = 0;
 };
 
-// A temporary file beside the target, removed unless it was renamed into place, also
-// when a signal ends the process while it is there.
+bool unnamedFilesAllowed = true;
+
+// The new content's file in the target's folder. Unnamed (O_TMPFILE) where the file
+// system has such files, so that a kill before it is complete leaves nothing; it gets a
+// temporary name only once synced, just before the rename. Elsewhere it is named from
+// the start. A name is removed unless the file took the target's place, also when a
+// signal ends the process while it is there.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& target)
         : path_(FolderOf(target) + "/." + ShortNameOf(target) + ".tavrin-XXXXXX") {
-        fd_ = CreateRemovedOnSignal(path_, removal_);
-        if (fd_ < 0) path_.clear();
+        fd_ = unnamedFilesAllowed ? OpenUnnamedFileIn(FolderOf(target)) : -1;
+        if (fd_ < 0 && (!unnamedFilesAllowed || UnnamedFilesRefused(errno))) {
+            fd_ = CreateRemovedOnSignal(path_, removal_);
+            named_ = fd_ >= 0;
+        }
     }
     ~TemporaryFile() {
         if (fd_ >= 0) ::close(fd_);
-        if (!path_.empty()) ::unlink(path_.c_str());
+        if (named_) ::unlink(path_.c_str());
         removal_.reset();
     }
     TemporaryFile(const TemporaryFile&) = delete;
@@ -100,6 +108,16 @@ public:
     bool created() const { return fd_ >= 0; }
     int fd() const { return fd_; }
     const std::string& path() const { return path_; }
+    // Gives an unnamed file its temporary name; false, with errno set, where it cannot.
+    bool Name() {
+        if (named_) return true;
+        // The way open(2) gives: linkat with AT_EMPTY_PATH would need CAP_DAC_READ_SEARCH.
+        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+        named_ = NameRemovedOnSignal(path_, removal_, [&](const char* name) {
+                     return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW);
+                 }) >= 0;
+        return named_;
+    }
     int Close() {
         const int result = ::close(fd_);
         fd_ = -1;
@@ -107,12 +125,13 @@ public:
     }
     void Renamed() {
         removal_.reset();
-        path_.clear();
+        named_ = false;
     }
 
 private:
     std::string path_;
     int fd_ = -1;
+    bool named_ = false;
     std::optional<RemovedOnSignal> removal_;
 };
 
@@ -175,15 +194,17 @@ void SaveInPlace(const std::string& path, const std::string& target, std::option
 // group, ACL or attributes cannot be given to it.
 bool Replace(const std::string& path, const std::string& target, TemporaryFile& temp, const struct stat* original,
              const std::function<void(ByteStream&)>& write) {
-    if (original != nullptr && !GiveOwnerAndAttributes(temp.fd(), target, *original)) return false;
+    if (original != nullptr && !GiveOwner(temp.fd(), *original)) return false;
     WritebackStream stream(temp.fd(), path);
     write(stream);
     if (original == nullptr) {
         if (::fchmod(temp.fd(), 0666 & ~CurrentUmask()) != 0) Fail(FileOperation::Write, path, errno);
-    } else if (!GiveAccess(temp.fd(), target, *original)) {
+    } else if (!GiveAttributesAndAccess(temp.fd(), target, *original)) {
         return false;
     }
-    if (::fsync(temp.fd()) != 0 || temp.Close() != 0) Fail(FileOperation::Write, path, errno);
+    if (::fsync(temp.fd()) != 0) Fail(FileOperation::Write, path, errno);
+    if (!temp.Name()) Fail(FileOperation::Replace, path, errno);
+    if (temp.Close() != 0) Fail(FileOperation::Write, path, errno);
     BeforeReplace(temp.path());
     if (::rename(temp.path().c_str(), target.c_str()) != 0) Fail(FileOperation::Replace, path, errno);
     temp.Renamed();
@@ -233,6 +254,8 @@ void SaveOnThisSystem(const std::string& path, std::optional<std::uint64_t> size
     temp.reset();
     SaveInPlace(path, target, size, write, NotKept(path));
 }
+
+void SetUnnamedTemporaryFilesForTesting(bool allowed) { unnamedFilesAllowed = allowed; }
 
 bool ReplacedThroughTemporaryFile(const std::string& path) {
     struct stat st {};

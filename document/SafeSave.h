@@ -1,10 +1,13 @@
 #pragma once
 // Replacing a file's content so that a failure never damages it.
 //
-// The new content goes into a temporary file in the target's folder (created
-// exclusively, mode 0600 while written, removed also when SIGINT, SIGTERM, SIGHUP or
-// SIGQUIT end the process), is flushed and synced, gets the original's owner, group,
-// extended attributes, permissions and access ACL, and is renamed over the target. A
+// The new content goes into a temporary file in the target's folder, mode 0600 while
+// written: an unnamed one (O_TMPFILE), so that a kill leaves nothing behind, or where
+// the file system has none a named one, created exclusively and removed also when
+// SIGINT, SIGTERM, SIGHUP or SIGQUIT end the process. It gets the original's owner and
+// group, then the content, the extended attributes, permissions, access ACL and last a
+// file capability (a write clears it), is synced, linked under a temporary name where it
+// had none, and renamed over the target at once. A
 // symbolic link is followed, so that its target is replaced and the link stays. A file
 // with more than one hard link, in a folder we may not write, or with an owner or ACL a
 // new file could not have, is written in place instead: its old content is copied aside
@@ -52,5 +55,9 @@ bool ReplacedThroughTemporaryFile(const std::string& path);
 // just before it is renamed over the target. nullptr (the default) calls nothing.
 using BeforeReplaceHook = void (*)(const std::string& tempPath);
 void SetBeforeReplaceHookForTesting(BeforeReplaceHook hook);
+
+// For tests, POSIX: false makes the temporary file a named one from the start, as on a
+// file system without unnamed files.
+void SetUnnamedTemporaryFilesForTesting(bool allowed);
 
 }  // namespace tavrin

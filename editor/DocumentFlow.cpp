@@ -96,12 +96,22 @@ bool DocumentFlow::SaveModified() {
     return false;
 }
 
+bool DocumentFlow::FileDeleted() const {
+    if (doc_.GetPathName().empty()) return false;
+    std::error_code error;
+    return std::filesystem::status(PathOf(doc_.GetPathName()), error).type() == std::filesystem::file_type::not_found;
+}
+
 bool DocumentFlow::DoSave(const std::string& path) {
-    // What another program wrote there since is not overwritten without asking.
+    // What another program wrote there since is not overwritten without asking, and a
+    // file deleted since is not made again without asking.
     if (path == doc_.GetPathName()) {
         if (const std::optional<FileStamp> change = doc_.ChangeOnDisk()) {
             toldOf_ = change;
             if (!shell_.AskYesNo(FillIn(shell_.String(IDS_CHANGED_ASK_OVERWRITE), {Title()}), false)) return false;
+        } else if (FileDeleted()) {
+            toldOfDeletion_ = true;
+            if (!shell_.AskYesNo(FillIn(shell_.String(IDS_DELETED_ASK_SAVE), {Title()}), true)) return false;
         }
     }
     std::error_code ignored;
@@ -122,6 +132,7 @@ bool DocumentFlow::DoSave(const std::string& path) {
 
 void DocumentFlow::NoteFile(const std::string& path) {
     toldOf_.reset();
+    toldOfDeletion_ = false;
     // A name that does not survive the settings' text would open another file later.
     if (shell_.CanRemember(path)) {
         recentFiles_.Add(path);
@@ -131,6 +142,12 @@ void DocumentFlow::NoteFile(const std::string& path) {
 }
 
 void DocumentFlow::OnActivated() {
+    if (FileDeleted()) {
+        if (toldOfDeletion_) return;
+        toldOfDeletion_ = true;
+        return shell_.ShowNotice(FillIn(shell_.String(IDS_DELETED_ON_DISK), {Title()}));
+    }
+    toldOfDeletion_ = false;
     const std::optional<FileStamp> change = doc_.ChangeOnDisk();
     // Once for each change: the question's own window takes the focus and gives it back.
     if (!change || change == toldOf_) return;

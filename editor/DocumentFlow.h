@@ -74,13 +74,16 @@ public:
 
     // The editor has come to the front again: where its file was changed by another
     // program, asks whether to read it again (the document unmodified) or says so (the
-    // document has changes), once for each change.
+    // document has changes), once for each change; where it was deleted, says so, once.
     void OnActivated();
 
 private:
     // Opens path; on failure shows the error, ending with the string keptId.
     bool Open(const std::string& path, unsigned keptId);
     bool DoSave(const std::string& path);
+    // Whether the file the document was opened from or last saved to is gone from the
+    // disk (a save would create it again).
+    bool FileDeleted() const;
     void NoteFile(const std::string& path);
     static void Tell(const std::function<void()>& listener) {
         if (listener) listener();
@@ -90,6 +93,7 @@ private:
     RecentFiles& recentFiles_;
     FlowShell& shell_;
     std::optional<FileStamp> toldOf_;  // the change on disk last asked or told about
+    bool toldOfDeletion_ = false;      // since the file was last seen on disk
 };
 
 }  // namespace tavrin

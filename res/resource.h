@@ -138,6 +138,11 @@
 #define IDS_LINE_NUMBER_INVALID     40203
 #define IDS_NO_LINES                40204
 #define IDS_PATTERN_NOT_IN_CODE_PAGE 40205
+
 // What assistive technology reads of the windows.
 #define IDS_LINE_VIEW_NAME          40360
 #define IDS_TOOLBAR_MORE_BUTTONS    40361
+
+// The editor's messages about its file deleted on disk.
+#define IDS_DELETED_ASK_SAVE        40300
+#define IDS_DELETED_ON_DISK         40301

@@ -6,6 +6,7 @@
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <atomic>
 #include <chrono>
@@ -40,12 +41,18 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
-        case QEvent::Close: {
-            auto* widget = qobject_cast<QWidget*>(watched);
-            return widget == nullptr || (widget != allowed_ && !allowed_->isAncestorOf(widget));
-        }
+        case QEvent::Close: return !Allowed(watched);
         default: return false;
         }
+    }
+
+    // Qt hands a user's input to the dialog's window first, then to its widgets; a
+    // shortcut goes to its QShortcut or QAction, which belongs to the dialog (its Esc)
+    // or to another window.
+    bool Allowed(QObject* target) const {
+        if (auto* widget = qobject_cast<QWidget*>(target)) return widget == allowed_ || allowed_->isAncestorOf(widget);
+        if (auto* window = qobject_cast<QWindow*>(target)) return window == allowed_->windowHandle();
+        return target->parent() != nullptr && Allowed(target->parent());
     }
 
 private:

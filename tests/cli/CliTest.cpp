@@ -358,16 +358,69 @@ TEST_F(CliTest, FilesThatCannotBeReadOrWrittenEndWithStatusOne) {
     EXPECT_EQ(ReadBytes(file_), "a1\n");
 }
 
-TEST_F(CliTest, FileSizeLimitIsAWriteErrorThatKeepsTheFile) {
+// Whether the new content goes through a temporary file beside the file or, for a file
+// with two names, one in TMPDIR, the message names the user's file; only where the
+// temporary file itself cannot be made does it name the folder.
+TEST_F(CliTest, WriteErrorsNameTheUsersFileAndKeepIt) {
     std::string original;
     for (int i = 0; i < 5000; ++i) original += "line 1\r\n";
-    WriteBytes(file_, original);
-    const ToolRun run = Run({"--renumber=1000000", "--in-place", file_}, {}, nullptr, [] {
+    const auto limitFileSize = [] {
         const rlimit limit{16384, 16384};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    ExpectOneErrorLine(run, 1, "cannot write '" + file_ + "': File too large");
-    EXPECT_EQ(ReadBytes(file_), original);
+    };
+    const auto noTemporaryFolder = [] { ::setenv("TMPDIR", "/nonexistent", 1); };
+    const struct {
+        bool twoNames;
+        std::function<void()> inChild;
+        std::string message;
+    } cases[] = {
+        {false, limitFileSize, "cannot write '" + file_ + "': File too large"},
+        {true, limitFileSize, "cannot write '" + file_ + "': File too large"},
+        {true, noTemporaryFolder,
+         "cannot create a temporary file in '/nonexistent' to save '" + file_ + "': No such file or directory"},
+    };
+    const std::string second = folder_ / "second-name.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message + (c.twoNames ? " (two names)" : ""));
+        ::unlink(second.c_str());
+        WriteBytes(file_, original);
+        if (c.twoNames) {
+            ASSERT_EQ(::link(file_.c_str(), second.c_str()), 0);
+        }
+        ExpectOneErrorLine(Run({"--renumber=1000000", "--in-place", file_}, {}, nullptr, c.inChild), 1, c.message);
+        EXPECT_EQ(ReadBytes(file_), original);
+    }
+}
+
+// After "--" every argument is FILE, as GNU tools take it.
+TEST_F(CliTest, ADoubleDashEndsTheOptions) {
+    const auto inFolder = [this] { ASSERT_EQ(::chdir(folder_.Path().c_str()), 0); };
+    WriteBytes(folder_ / "-a.txt", "x 7\r\n");
+    WriteBytes(folder_ / "--", "y 7\r\n");
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;  // or, for a failure, the start of the one line on standard error
+    } cases[] = {
+        {{"--renumber=1", "--", "-a.txt"}, 0, "x 1\r\n"},
+        {{"--", "--"}, 0, "y 7\r\n"},
+        {{"--", "-a.txt", "--renumber=1"}, 2, "more than one FILE: '-a.txt' and '--renumber=1'"},
+        {{"--", "--help"}, 1, "cannot open '--help': No such file or directory"},
+        {{"--renumber=1"}, 2, "no FILE given"},
+        {{"--renumber=1", "--"}, 2, "no FILE given"},
+    };
+    for (const auto& c : cases) {
+        std::string trace;
+        for (const std::string& argument : c.arguments) trace += argument + " ";
+        SCOPED_TRACE(trace);
+        const ToolRun run = Run(c.arguments, {}, nullptr, inFolder);
+        if (c.status == 0) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out, c.out);
+        } else {
+            ExpectOneErrorLine(run, c.status, c.out);
+        }
+    }
 }
 
 TEST_F(CliTest, UsageErrorsEndWithStatusTwoAndTouchNothing) {
@@ -383,6 +436,10 @@ TEST_F(CliTest, UsageErrorsEndWithStatusTwoAndTouchNothing) {
         {{"--select=3-2", file_}, "bad line range '3-2' in --select"},
         {{"--select=0", file_}, "bad line range '0' in --select"},
         {{"--select=1,,2", file_}, "bad line range '1,,2' in --select"},
+        {{"--select=18446744073709551615", file_},
+         "bad line range '18446744073709551615' in --select (line number too large)"},
+        {{"--select=2-99999999999999999999", file_},
+         "bad line range '2-99999999999999999999' in --select (line number too large)"},
         {{"--match=(", file_}, "bad regular expression '(' in --match"},
         {{"--codepage=1252", file_}, "bad code page '1252'"},
         {{"--renumber", file_}, "option --renumber needs a value"},

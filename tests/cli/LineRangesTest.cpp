@@ -57,7 +57,7 @@ TEST(LineRanges, ParseRefusesWhatIsNoRange) {
         {"3 ", "bad line range '3 ' in --select (lines count from 1)"},
         {"1--3", "bad line range '1--3' in --select (lines count from 1)"},
         {"0x10", "bad line range '0x10' in --select (lines count from 1)"},
-        {"18446744073709551615", "bad line range '18446744073709551615' in --select (lines count from 1)"},
+        {"18446744073709551615", "bad line range '18446744073709551615' in --select (line number too large)"},
         {"ALL", "bad line range 'ALL' in --select (lines count from 1)"},
     };
     for (const auto& c : cases) {

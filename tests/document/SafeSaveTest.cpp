@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <linux/capability.h>
 #include <sys/acl.h>
 #include <sys/xattr.h>
 
@@ -199,25 +200,55 @@ TEST_F(SafeSaveTest, AFailingRenameLeavesTheOriginal) {
     ExpectOriginalAlone();
 }
 
+// The new content has no name while it is written; where the file system has no
+// unnamed files (vfat, some network file systems), a named one of mode 0600 stands in.
 TEST_F(SafeSaveTest, TheTemporaryFileIsPrivateUntilItIsComplete) {
     ASSERT_EQ(::chmod(file_.c_str(), 0644), 0);
     static std::string seen;
     SetBeforeReplaceHookForTesting([](const std::string& temp) { seen = ReadBytes(temp); });
-    const std::function<void(ByteStream&)> write = [this](ByteStream& stream) {
-        // While the content is written nobody else may read it.
-        int temporaries = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
-            if (entry.path().filename() == "lines.txt") continue;
-            ++temporaries;
-            EXPECT_EQ(StatOf(entry.path()).st_mode & 07777, 0600u);
-        }
-        EXPECT_EQ(temporaries, 1);
-        stream.Write(kNew.data(), kNew.size());
-    };
-    const std::optional<FileError> error = SaveFileSafely(file_, kNew.size(), write);
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        SetUnnamedTemporaryFilesForTesting(unnamed);
+        seen.clear();
+        const std::function<void(ByteStream&)> write = [&](ByteStream& stream) {
+            int temporaries = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+                if (entry.path().filename() == "lines.txt") continue;
+                ++temporaries;
+                EXPECT_EQ(StatOf(entry.path()).st_mode & 07777, 0600u);  // nobody else may read it
+            }
+            EXPECT_EQ(temporaries, unnamed ? 0 : 1);
+            stream.Write(kNew.data(), kNew.size());
+        };
+        const std::optional<FileError> error = SaveFileSafely(file_, kNew.size(), write);
+        ASSERT_FALSE(error);
+        EXPECT_EQ(seen, kNew);  // synced whole before it takes the name
+        EXPECT_EQ(StatOf(file_).st_mode & 07777, 0644u);
+        EXPECT_EQ(folder_.Names(), std::vector<std::string>{"lines.txt"});
+    }
+    SetUnnamedTemporaryFilesForTesting(true);
     SetBeforeReplaceHookForTesting(nullptr);
-    ASSERT_FALSE(error);
-    EXPECT_EQ(seen, kNew);  // synced whole before it takes the name
+}
+
+// A kill while the content is written leaves nothing beside the file, which is still
+// the old one; with a named temporary file, as before, that file is left.
+TEST_F(SafeSaveTest, AKillBeforeTheNewFileIsLinkedLeavesNothing) {
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        const int status = test::RunInChild([&] {
+            SetUnnamedTemporaryFilesForTesting(unnamed);
+            const auto write = [&](ByteStream& stream) {
+                stream.Write(kNew.data(), 5);
+                ::raise(SIGKILL);
+            };
+            return SaveFileSafely(file_, kNew.size(), write) ? 1 : 0;
+        });
+        EXPECT_EQ(status, 128 + SIGKILL);
+        EXPECT_EQ(ReadBytes(file_), kOriginal);
+        EXPECT_EQ(folder_.Names().size(), unnamed ? 1u : 2u);
+        for (const std::string& name : folder_.Names())
+            if (name != "lines.txt") ::unlink((folder_ / name).c_str());
+    }
 }
 
 TEST_F(SafeSaveTest, OnlyRegularFilesAreReplaced) {
@@ -319,6 +350,37 @@ TEST_F(SafeSaveTest, TheAccessListAndExtendedAttributesAreKept) {
     EXPECT_EQ(::getxattr(file_.c_str(), "user.origin", value, sizeof value), 4);
     EXPECT_STREQ(value, "keep");
     EXPECT_EQ(folder_.Names(), std::vector<std::string>{"lines.txt"});
+}
+
+// The kernel clears a file capability on every write and every change of owner: it is
+// given after both, so a program file keeps what setcap gave it.
+TEST_F(SafeSaveTest, AFileCapabilitySurvivesTheSave) {
+    if (::geteuid() != 0) GTEST_SKIP() << "setting a file capability needs root";
+    ASSERT_EQ(::chmod(file_.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(file_.c_str(), kNobody, kNobody), 0);
+    vfs_cap_data capability{};  // cap_net_raw+ep, as setcap writes it
+    capability.magic_etc = VFS_CAP_REVISION_2 | VFS_CAP_FLAGS_EFFECTIVE;
+    capability.data[0].permitted = 1u << CAP_NET_RAW;
+    if (::setxattr(file_.c_str(), "security.capability", &capability, XATTR_CAPS_SZ_2, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no file capabilities: " << std::strerror(errno);
+    ASSERT_EQ(::setxattr(file_.c_str(), "user.origin", "keep", 4, 0), 0);
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        SetUnnamedTemporaryFilesForTesting(unnamed);
+        const ino_t inode = StatOf(file_).st_ino;
+        const std::optional<FileError> error = Save(file_, kNew);
+        SetUnnamedTemporaryFilesForTesting(true);
+        ASSERT_FALSE(error);
+        EXPECT_EQ(ReadBytes(file_), kNew);
+        EXPECT_NE(StatOf(file_).st_ino, inode);
+        EXPECT_EQ(StatOf(file_).st_mode & 07777, 0755u);
+        EXPECT_EQ(StatOf(file_).st_uid, kNobody);
+        vfs_cap_data kept{};
+        EXPECT_EQ(::getxattr(file_.c_str(), "security.capability", &kept, sizeof kept), XATTR_CAPS_SZ_2);
+        EXPECT_EQ(std::memcmp(&kept, &capability, XATTR_CAPS_SZ_2), 0);
+        char value[16] = {};
+        EXPECT_EQ(::getxattr(file_.c_str(), "user.origin", value, sizeof value), 4);
+    }
 }
 
 TEST_F(SafeSaveTest, WhereTheFileSystemCannotReserveItsFreeSpaceIsAsked) {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -16,10 +17,15 @@
 namespace tavrin::hardening {
 namespace {
 
-// Whether a temporary file of the save is in folder.
-bool TemporaryFileIn(const TempFolder& folder) {
-    for (const std::string& name : folder.Names())
-        if (name.rfind(".lines.txt.tavrin-", 0) == 0) return true;
+// Whether the process holds the save's temporary file in folder open: a file there other
+// than lines.txt, which has no name yet ("folder/#12345 (deleted)") or a temporary one.
+bool TemporaryFileOpen(pid_t pid, const TempFolder& folder) {
+    const std::string inFolder = folder.Path().string() + "/";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (target.rfind(inFolder, 0) == 0 && target != inFolder + "lines.txt") return true;
+    }
     return false;
 }
 
@@ -44,7 +50,7 @@ TEST(CliSignalsTest, ASignalMidSaveLeavesNoTemporaryFile) {
         int status = 0;
         bool ended = false;
         while (!seen && std::chrono::steady_clock::now() < deadline) {
-            seen = TemporaryFileIn(folder);
+            seen = TemporaryFileOpen(pid, folder);
             if (!seen && waitpid(pid, &status, WNOHANG) == pid) {
                 ended = true;
                 break;

@@ -79,6 +79,18 @@ void EditorDriver::Pump() {
     }
 }
 
+void EditorDriver::AnswerBox(int button, std::wstring& text) {
+    WhenModal([button, &text](HWND box) {
+        text = MessageOf(box);
+        PostMessageW(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
+    });
+}
+
+void EditorDriver::ComeBack() {
+    SendMessageW(Frame().GetSafeHwnd(), WM_ACTIVATEAPP, TRUE, 0);
+    Pump();
+}
+
 void EditorDriver::Command(UINT id) {
     SendMessageW(Frame().GetSafeHwnd(), WM_COMMAND, id, 0);
     Pump();

@@ -42,6 +42,11 @@ public:
     void WhenModal(std::function<void(HWND)> answer);
     // Whether the last WhenModal was answered.
     bool Answered() const;
+    // The next message box, once it shows, is answered with button (IDYES, IDNO, IDOK),
+    // its text noted in text.
+    void AnswerBox(int button, std::wstring& text);
+    // The editor comes to the front again, as after the user worked in another program.
+    void ComeBack();
 
     // The lines of the list, as bytes.
     std::vector<std::string> Lines();

@@ -231,21 +231,14 @@ TEST_F(EditorTest, ClosingAModifiedDocumentAsksFirst) {
 TEST_F(EditorTest, AFileChangedOnDiskIsReadAgainOrNotOverwrittenUnasked) {
     const std::filesystem::path path = WriteFile(L"a.txt", kA + "\r\n");
     ASSERT_TRUE(Start({path.wstring()}));
-    const auto comeBack = [&] {
-        SendMessageW(Frame().GetSafeHwnd(), WM_ACTIVATEAPP, TRUE, 0);
-        Pump();
-    };
-    comeBack();  // nothing changed: nothing asked
+    ComeBack();  // nothing changed: nothing asked
     EXPECT_EQ(Lines(), std::vector<std::string>{kA});
 
     // Unmodified: Yes reads the file again.
     WriteFile(L"a.txt", kI + "\r\n" + kU + "\r\n");
     std::wstring question;
-    WhenModal([&](HWND box) {
-        question = MessageOf(box);
-        PostMessageW(box, WM_COMMAND, IDYES, 0);
-    });
-    comeBack();
+    AnswerBox(IDYES, question);
+    ComeBack();
     ASSERT_TRUE(Answered());
     EXPECT_EQ(question, WidePath(FillIn(App().String(IDS_CHANGED_ASK_RELOAD), {"a.txt"})));
     EXPECT_EQ(Lines(), (std::vector<std::string>{kI, kU}));
@@ -255,17 +248,39 @@ TEST_F(EditorTest, AFileChangedOnDiskIsReadAgainOrNotOverwrittenUnasked) {
     Key('D', true);
     WriteFile(L"a.txt", kE + "\r\n");
     WhenModal([&](HWND box) { PostMessageW(box, WM_COMMAND, IDOK, 0); });
-    comeBack();
+    ComeBack();
     EXPECT_TRUE(Answered());
-    WhenModal([&](HWND box) {
-        question = MessageOf(box);
-        PostMessageW(box, WM_COMMAND, IDNO, 0);
-    });
+    AnswerBox(IDNO, question);
     Key('S', true);
     ASSERT_TRUE(Answered());
     EXPECT_EQ(question, WidePath(FillIn(App().String(IDS_CHANGED_ASK_OVERWRITE), {"a.txt"})));
     EXPECT_EQ(ReadFile(path), kE + "\r\n");
     EXPECT_EQ(Caption(), L"a.txt* - Tavrin");
+}
+
+TEST_F(EditorTest, ADeletedFileIsToldOfAndMadeAgainOnlyWhenTheUserSaysSo) {
+    const std::filesystem::path path = WriteFile(L"a.txt", kA + "\r\n" + kI + "\r\n");
+    ASSERT_TRUE(Start({path.wstring()}));
+    Click(0);
+    Key('D', true);
+    std::filesystem::remove(path);
+    std::wstring text;
+    AnswerBox(IDOK, text);
+    ComeBack();
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(text, WidePath(FillIn(App().String(IDS_DELETED_ON_DISK), {"a.txt"})));
+    ComeBack();  // once
+
+    // No keeps the document as it is and makes no file; Yes saves it.
+    for (const int answer : {IDNO, IDYES}) {
+        AnswerBox(answer, text);
+        Key('S', true);
+        ASSERT_TRUE(Answered());
+        EXPECT_EQ(text, WidePath(FillIn(App().String(IDS_DELETED_ASK_SAVE), {"a.txt"})));
+        EXPECT_EQ(std::filesystem::exists(path), answer == IDYES);
+        EXPECT_EQ(Caption(), answer == IDYES ? L"a.txt - Tavrin" : L"a.txt* - Tavrin");
+    }
+    EXPECT_EQ(ReadFile(path), kI + "\r\n" + kA + "\r\n");
 }
 
 TEST_F(EditorTest, DraggingAndTypingSelectAsInTheLinuxView) {

@@ -29,15 +29,18 @@ protected:
 
     static bool IsProgress(HWND dialog) { return GetDlgItem(dialog, IDC_PROGRESS_TEXT) != nullptr; }
 
-    // Clicks Cancel of the next progress dialog once it shows (a dialog still closing
-    // before it is passed over), noting its text and whether the frame took input
-    // meanwhile, after trying to delete the selected lines and to close the window; a
-    // message box meanwhile or after would be cancelled and noted.
-    void CancelProgress() {
-        WhenModal([this](HWND dialog) {
+    enum class Way { Click, Escape, Close };
+
+    // Cancels the next progress dialog once it shows (a dialog still closing before it
+    // is passed over), as way says: a click on Cancel, Esc or the dialog closed, through
+    // the message loop. Notes its text and whether the frame took input meanwhile,
+    // after trying to delete the selected lines and to close the window; a message box
+    // meanwhile or after would be cancelled and noted.
+    void CancelProgress(Way way = Way::Click) {
+        WhenModal([this, way](HWND dialog) {
             // Once it has shown how far the work got.
             if (!IsProgress(dialog) || WindowText(GetDlgItem(dialog, IDC_PROGRESS_BYTES)).empty())
-                return CancelProgress();
+                return CancelProgress(way);
             label_ = WindowText(GetDlgItem(dialog, IDC_PROGRESS_TEXT));
             bytes_ = WindowText(GetDlgItem(dialog, IDC_PROGRESS_BYTES));
             frameEnabled_ = IsWindowEnabled(Frame().GetSafeHwnd()) != FALSE;
@@ -45,7 +48,15 @@ protected:
             // Commands that reach the frame anyway (a floating toolbar's) change nothing.
             SendMessageW(Frame().GetSafeHwnd(), WM_COMMAND, ID_EDIT_DELETELINES, 0);
             SendMessageW(Frame().GetSafeHwnd(), WM_CLOSE, 0, 0);
-            SendMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+            HWND button = GetDlgItem(dialog, IDCANCEL);
+            switch (way) {
+            case Way::Click:
+                PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+                PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+                break;
+            case Way::Escape: PostMessageW(button, WM_KEYDOWN, VK_ESCAPE, 0); break;
+            case Way::Close: PostMessageW(dialog, WM_CLOSE, 0, 0); break;
+            }
         });
     }
     void CloseBox() {
@@ -98,19 +109,22 @@ TEST_F(LongWorkTest, CancelOfASaveLeavesTheFileAsItWasAndTheDocumentModified) {
     ASSERT_TRUE(App().Document().IsModified());
 
     SetLongWorkPaceForTesting(0, 50);
-    CancelProgress();
-    Key('S', true);
-    EXPECT_NE(label_.find(L"big.txt"), std::wstring::npos) << Utf8FromWide(label_);
-    EXPECT_FALSE(frameEnabled_);
-    EXPECT_FALSE(boxShown_) << "no message box after a cancel";
-    EXPECT_TRUE(ReadFile(big) == content);
-    EXPECT_TRUE(IsWindow(Frame().GetSafeHwnd()));
-    EXPECT_EQ(List().GetItemCount(), std::count(content.begin(), content.end(), '\n'));  // none deleted
-    EXPECT_TRUE(App().Document().IsModified());
-    EXPECT_EQ(Caption(), L"big.txt* - Tavrin");
-    std::vector<std::wstring> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_)) files.push_back(entry.path().filename().wstring());
-    EXPECT_EQ(files, std::vector<std::wstring>{L"big.txt"});
+    for (const Way way : {Way::Click, Way::Escape, Way::Close}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        CancelProgress(way);
+        Key('S', true);
+        EXPECT_NE(label_.find(L"big.txt"), std::wstring::npos) << Utf8FromWide(label_);
+        EXPECT_FALSE(frameEnabled_);
+        EXPECT_FALSE(boxShown_) << "no message box after a cancel";
+        EXPECT_TRUE(ReadFile(big) == content);
+        EXPECT_TRUE(IsWindow(Frame().GetSafeHwnd()));
+        EXPECT_EQ(List().GetItemCount(), std::count(content.begin(), content.end(), '\n'));  // none deleted
+        EXPECT_TRUE(App().Document().IsModified());
+        EXPECT_EQ(Caption(), L"big.txt* - Tavrin");
+        std::vector<std::wstring> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_)) files.push_back(entry.path().filename().wstring());
+        EXPECT_EQ(files, std::vector<std::wstring>{L"big.txt"});
+    }
 
     // Not cancelled, the same save goes through.
     SetLongWorkPaceForTesting(500, 0);

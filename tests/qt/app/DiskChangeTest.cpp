@@ -1,9 +1,11 @@
 // A file that another program changed while the editor had it open: a save asks before
 // writing over the change, and coming back to the editor asks whether to read the file
-// again (or says that it changed, while the document has changes of its own).
+// again (or says that it changed, while the document has changes of its own). A file
+// deleted meanwhile is told of, and a save asks before it makes the file again.
 #include "tests/qt/app/EditorFixture.h"
 
 #include <QAction>
+#include <QFile>
 
 namespace tavrin::test {
 namespace {
@@ -99,6 +101,46 @@ TEST_F(DiskChangeTest, ComingBackAsksToReadTheFileAgainOrSaysItChanged) {
         ExpectNoModal();
         ComeBack();
         ModalDriver::Instance().Clear();
+    }
+}
+
+TEST_F(DiskChangeTest, ADeletedFileIsToldOfAndMadeAgainOnlyWhenTheUserSaysSo) {
+    const struct {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        bool created;
+    } cases[] = {
+        {"No", QMessageBox::No, false},
+        {"Yes", QMessageBox::Yes, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartOn(true);
+        ASSERT_TRUE(QFile::remove(path_));
+        // Coming back says so, once; the document stays as it is.
+        QString notice;
+        Answer(QMessageBox::Ok, &notice);
+        ComeBack();
+        EXPECT_TRUE(notice.contains(QStringLiteral("「first.txt」は、ディスクから削除されました"))) << notice.toStdString();
+        ExpectNoModal();
+        ComeBack();
+        ModalDriver::Instance().Clear();
+
+        QString question;
+        Answer(c.answer, &question);
+        ExpectNoModal();  // and not told again once the question has closed
+        Key(Qt::Key_S, Qt::ControlModifier);
+        ComeBack();
+        ModalDriver::Instance().Clear();
+        EXPECT_TRUE(question.contains(QStringLiteral("「first.txt」は、開いた後か前回の保存の後に、ディスクから削除されています")))
+            << question.toStdString();
+        EXPECT_EQ(QFile::exists(path_), c.created);
+        if (c.created) {
+            EXPECT_EQ(ReadFile(path_), QByteArray("b 2\r\na 1\r\n"));
+        }
+        EXPECT_EQ(Lines(), (QStringList{"b 2", "a 1"}));
+        EXPECT_EQ(Doc().IsModified(), !c.created);
+        EXPECT_EQ(ShownCaption(), c.created ? QStringLiteral("first.txt - Tavrin") : QStringLiteral("first.txt* - Tavrin"));
     }
 }
 

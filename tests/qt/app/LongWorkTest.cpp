@@ -1,11 +1,14 @@
 // Opening and saving a long file: a progress dialog whose Cancel leaves the document,
 // and the file on disk, as they were. The work is slowed down at every report of its
-// progress, so that there is time to cancel.
+// progress, so that there is time to cancel. The dialog is cancelled through its
+// window, as the window system hands a user's input to Qt: a click on the button, Esc,
+// and the window closed.
 #include "tests/qt/app/EditorFixture.h"
 
 #include <QDir>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QWindow>
 
 #include "qt/app/LongWork.h"
 
@@ -25,11 +28,35 @@ protected:
         for (int i = 0; bytes.size() < (16 << 20); ++i) bytes += "line " + QByteArray::number(i) + QByteArray(90, '.') + "\r\n";
         return bytes;
     }
-    // Cancels the next progress dialog as soon as it shows, noting its text.
-    static void CancelProgress(QString* label) {
-        WhenModal<QProgressDialog>([label](QProgressDialog* dialog) {
+    enum class Way { Click, Escape, Close };
+    static constexpr Way kWays[] = {Way::Click, Way::Escape, Way::Close};
+    static const char* Name(Way way) {
+        switch (way) {
+        case Way::Click: return "a click on the button";
+        case Way::Escape: return "Esc";
+        case Way::Close: return "the window closed";
+        }
+        return "";
+    }
+
+    // Cancels the next progress dialog as soon as it shows, noting its text, after a
+    // Delete and a close sent to the main window, which must change nothing.
+    void CancelProgress(Way way, QString* label) {
+        WhenModal<QProgressDialog>([this, way, label](QProgressDialog* dialog) {
             *label = dialog->labelText();
-            QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+            QTest::keyClick(Frame()->windowHandle(), Qt::Key_Delete);
+            Frame()->windowHandle()->close();
+            QWindow* window = dialog->windowHandle();
+            ASSERT_NE(window, nullptr);
+            switch (way) {
+            case Way::Click: {
+                const auto* button = dialog->findChild<QPushButton*>();
+                QTest::mouseClick(window, Qt::LeftButton, {}, button->mapTo(dialog, button->rect().center()));
+                break;
+            }
+            case Way::Escape: QTest::keyClick(window, Qt::Key_Escape); break;
+            case Way::Close: window->close(); break;
+            }
         });
     }
 };
@@ -44,17 +71,21 @@ TEST_F(LongWorkTest, CancelOfAnOpenKeepsTheDocumentAsItWas) {
     ASSERT_FALSE(Doc().IsModified());
 
     SetLongWorkPaceForTesting(0, 30);
-    QString label;
-    ChooseFile(big);
-    CancelProgress(&label);
-    ExpectNoModal();  // no error for a cancel
-    Key(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_TRUE(label.contains(QStringLiteral("big.txt"))) << label.toStdString();
-    EXPECT_EQ(Lines(), (QStringList{"b 2", "a 1"}));
-    EXPECT_EQ(SelectedLines(), QList<int>{0});
-    EXPECT_EQ(ShownCaption(), QStringLiteral("small.txt - Tavrin"));
-    EXPECT_TRUE(Frame()->Command(ID_EDIT_UNDO)->isEnabled());
-    EXPECT_EQ(AppSettings().value(QStringLiteral("Recent File List/File1")).toString(), small);
+    for (const Way way : kWays) {
+        SCOPED_TRACE(Name(way));
+        QString label;
+        ChooseFile(big);
+        CancelProgress(way, &label);
+        ExpectNoModal();  // no error for a cancel
+        Key(Qt::Key_O, Qt::ControlModifier);
+        ModalDriver::Instance().Clear();
+        EXPECT_TRUE(label.contains(QStringLiteral("big.txt"))) << label.toStdString();
+        EXPECT_EQ(Lines(), (QStringList{"b 2", "a 1"}));
+        EXPECT_EQ(SelectedLines(), QList<int>{0});
+        EXPECT_EQ(ShownCaption(), QStringLiteral("small.txt - Tavrin"));
+        EXPECT_TRUE(Frame()->Command(ID_EDIT_UNDO)->isEnabled());
+        EXPECT_EQ(AppSettings().value(QStringLiteral("Recent File List/File1")).toString(), small);
+    }
 }
 
 TEST_F(LongWorkTest, CancelOfASaveLeavesTheFileAsItWasAndTheDocumentModified) {
@@ -64,17 +95,23 @@ TEST_F(LongWorkTest, CancelOfASaveLeavesTheFileAsItWasAndTheDocumentModified) {
     SelectLines(0, 0);
     Key(Qt::Key_D, Qt::ControlModifier);
     ASSERT_TRUE(Doc().IsModified());
+    const int lines = Doc().GetListCtrl().GetItemCount();
 
     SetLongWorkPaceForTesting(0, 30);
-    QString label;
-    CancelProgress(&label);
-    ExpectNoModal();
-    Key(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(label.contains(QStringLiteral("big.txt"))) << label.toStdString();
-    EXPECT_TRUE(ReadFile(big) == content);
-    EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(ShownCaption(), QStringLiteral("big.txt* - Tavrin"));
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.txt"});
+    for (const Way way : kWays) {
+        SCOPED_TRACE(Name(way));
+        QString label;
+        CancelProgress(way, &label);
+        ExpectNoModal();
+        Key(Qt::Key_S, Qt::ControlModifier);
+        ModalDriver::Instance().Clear();
+        EXPECT_TRUE(label.contains(QStringLiteral("big.txt"))) << label.toStdString();
+        EXPECT_TRUE(ReadFile(big) == content);
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_EQ(Doc().GetListCtrl().GetItemCount(), lines);
+        EXPECT_EQ(ShownCaption(), QStringLiteral("big.txt* - Tavrin"));
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.txt"});
+    }
 
     // Not cancelled, the same save goes through.
     ModalDriver::Instance().Clear();
