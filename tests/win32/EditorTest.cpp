@@ -268,7 +268,7 @@ TEST_F(EditorTest, AFileChangedOnDiskIsReadAgainOrNotOverwrittenUnasked) {
 }
 
 TEST_F(EditorTest, DraggingAndTypingSelectAsInTheLinuxView) {
-    ASSERT_TRUE(Start({WriteFile(L"a.txt", "apple\r\nBanana\r\n" + kI + "\r\nband\r\n").wstring()}));
+    ASSERT_TRUE(Start({WriteFile(L"a.txt", "apple\r\nBanana\r\n" + kI + "\r\nband\r\nline 2\r\nline 15\r\n").wstring()}));
     HWND view = View().GetSafeHwnd();
     const auto y = [&](int row) { return MAKELPARAM(10, row * View().RowHeight() + 1); };
     SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, y(0));
@@ -286,6 +286,13 @@ TEST_F(EditorTest, DraggingAndTypingSelectAsInTheLinuxView) {
     type(L"and");
     EXPECT_EQ(Selected(), std::vector<int>{3});
     EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), 3);
+    // A blank in the text is part of it; Space on its own selects the focused line.
+    Key(VK_HOME);
+    type(L"line 15");
+    EXPECT_EQ(Selected(), std::vector<int>{5});
+    Key(VK_UP, true);
+    Key(VK_SPACE);
+    EXPECT_EQ(Selected(), (std::vector<int>{4, 5}));
 }
 
 TEST_F(EditorTest, ADragHeldBelowTheRowsInSightGoesOnUntilReleased) {
