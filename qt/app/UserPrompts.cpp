@@ -27,6 +27,8 @@ QString FromNative(const std::string& path) { return QFile::decodeName(QByteArra
 std::string UserPrompts::String(unsigned id) const { return ResourceStrings().String(id); }
 
 std::optional<std::string> UserPrompts::RunFileDialog(QFileDialog& dialog) {
+    // Qt's own dialog, not the desktop's: its texts are Japanese whatever the desktop's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     // Only the one filter: every file, with or without an extension.
     dialog.setNameFilter(AppResources().String(IDS_ALL_FILES_FILTER));
     ShowFileColumnsInFull(dialog);
