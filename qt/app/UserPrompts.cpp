@@ -36,8 +36,9 @@ std::optional<std::string> UserPrompts::RunFileDialog(QFileDialog& dialog) {
     return NativePath(dialog.selectedFiles().constFirst());
 }
 
-std::optional<std::string> UserPrompts::AskOpenPath() {
+std::optional<std::string> UserPrompts::AskOpenPath(const std::string& documentPath) {
     QFileDialog dialog(parent_, AppResources().String(IDS_OPEN_TITLE));
+    if (!documentPath.empty()) dialog.setDirectory(QFileInfo(FromNative(documentPath)).absolutePath());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return RunFileDialog(dialog);

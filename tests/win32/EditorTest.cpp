@@ -5,6 +5,7 @@
 #include "tests/win32/EditorFixture.h"
 
 #include <commctrl.h>
+#include <commdlg.h>
 
 #include "editor/FillIn.h"
 #include "res/resource.h"
@@ -152,6 +153,23 @@ TEST_F(EditorTest, CommandLineOptionsAreAnsweredInAMessageBox) {
         EXPECT_EQ(message.substr(0, c.shown.size()), c.shown) << Utf8FromWide(message);
         EXPECT_EQ(App().MainFrame(), nullptr);
     }
+}
+
+// The Open dialog starts in the folder of the document's file, not in the working folder.
+TEST_F(EditorTest, TheOpenDialogStartsInTheDocumentsFolder) {
+    std::filesystem::create_directories(dir_ / L"notes");
+    ASSERT_TRUE(Start({WriteFile(L"notes\\a.txt", kA + "\r\n").wstring()}));
+    std::wstring started;
+    WhenModal([&](HWND dialog) {
+        wchar_t folder[MAX_PATH] = L"";
+        SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
+        started = folder;
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    Key('O', true);
+    ASSERT_TRUE(Answered());
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::equivalent(started, dir_ / L"notes", error)) << Utf8FromWide(started);
 }
 
 TEST_F(EditorTest, NumberDialogRefusesWhatIsNoNumberAndStaysOpen) {

@@ -116,6 +116,20 @@ TEST_F(UserPathTest, TheFileDialogShowsItsTextsInJapaneseInColumnsThatShowThem) 
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
+// The Open dialog starts in the folder of the document's file, not in the working folder.
+TEST_F(UserPathTest, TheOpenDialogStartsInTheDocumentsFolder) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("notes")));
+    ASSERT_NE(QDir::currentPath(), PathIn(QStringLiteral("notes")));
+    ASSERT_TRUE(Start({WriteFile(QStringLiteral("notes/a.txt"), "a 1\r\n")}));
+    QString started;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        started = dialog->directory().absolutePath();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    Key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(started, PathIn(QStringLiteral("notes")));
+}
+
 TEST_F(UserPathTest, WithoutAFileStartsAnEmptyUntitledDocument) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(ShownCaption(), QStringLiteral("無題 - Tavrin"));
