@@ -172,6 +172,22 @@ TEST_F(EditorTest, TheOpenDialogStartsInTheDocumentsFolder) {
     EXPECT_TRUE(std::filesystem::equivalent(started, dir_ / L"notes", error)) << Utf8FromWide(started);
 }
 
+// A modal dialog that could be minimized would leave its owner blocked with nothing in
+// sight: the Number dialog has a close box and no minimize or maximize box.
+TEST_F(EditorTest, NumberDialogHasNoMinimizeOrMaximizeBox) {
+    ASSERT_TRUE(Start({WriteFile(L"a.txt", kA + "\r\n").wstring()}));
+    Click(0);
+    LONG_PTR style = 0;
+    WhenModal([&](HWND dialog) {
+        style = GetWindowLongPtrW(dialog, GWL_STYLE);
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    Key('R', true);
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+    EXPECT_NE(style & WS_SYSMENU, 0);
+}
+
 TEST_F(EditorTest, NumberDialogRefusesWhatIsNoNumberAndStaysOpen) {
     ASSERT_TRUE(Start({WriteFile(L"a.txt", kA + "\r\n").wstring()}));
     Click(0);
