@@ -15,6 +15,7 @@
 #include "editor/LineCounts.h"
 #include "editor/RecentFileMenu.h"
 #include "res/resource.h"
+#include "qt/app/MenuStyle.h"
 #include "qt/app/ToolBarReshaper.h"
 #include "qt/resources/ResourceImages.h"
 #include "qt/resources/ResourceScript.h"
@@ -69,8 +70,11 @@ QAction* CMainFrame::CommandAction(int id, const ResourceScript& resources) {
 }
 
 void CMainFrame::BuildMenuBar(const ResourceScript& resources) {
+    auto* style = new MenuStyle;
+    style->setParent(menuBar());
     for (const MenuPopup& popup : resources.Menu(IDR_MAINFRAME).popups) {
         QMenu* menu = menuBar()->addMenu(popup.title);
+        menu->setStyle(style);
         for (const MenuItem& item : popup.items) {
             if (item.separator) {
                 menu->addSeparator();

@@ -458,6 +458,10 @@ TEST_F(EditorTest, BarsPromptsAndViewToggles) {
     // A highlighted item's prompt, then the idle text when the menu closes.
     SendMessageW(frame, WM_MENUSELECT, MAKEWPARAM(ID_APP_ABOUT, MF_STRING), reinterpret_cast<LPARAM>(view));
     EXPECT_EQ(StatusText(), L"ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示");
+    // A greyed one's prompt too.
+    SendMessageW(frame, WM_MENUSELECT, MAKEWPARAM(ID_EDIT_REDO, MF_STRING | MF_GRAYED | MF_DISABLED),
+                 reinterpret_cast<LPARAM>(GetSubMenu(Frame().Menu(), 1)));
+    EXPECT_EQ(StatusText(), L"直前に行った動作を繰り返す");
     SendMessageW(frame, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     EXPECT_EQ(StatusText(), L"ﾚﾃﾞｨ");
 
