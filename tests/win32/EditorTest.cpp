@@ -8,6 +8,7 @@
 #include <commdlg.h>
 
 #include "editor/FillIn.h"
+#include "editor/RecentFileMenu.h"
 #include "res/resource.h"
 #include "win32/RecentFileRegistry.h"
 #include "win32/WinText.h"
@@ -34,6 +35,12 @@ std::wstring MenuText(HMENU menu, UINT id) {
     wchar_t text[1024] = L"";
     GetMenuStringW(menu, id, text, 1024, MF_BYCOMMAND);
     return text;
+}
+
+// The File menu's item of a recent file, as the editor's rule writes it (its path
+// shortened where long: the test's folders are).
+std::wstring RecentItemText(int index, const std::filesystem::path& path) {
+    return WidePath(RecentFileMenuText(index, Utf8FromWide(path.wstring())));
 }
 
 TEST(WindowsLocale, AnsiCodePageIs932) { EXPECT_EQ(GetACP(), 932u); }
@@ -84,7 +91,7 @@ TEST_F(EditorTest, EditsSavesAndReopensFromTheRecentList) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(Caption(), L"無題 - Tavrin");
     EXPECT_TRUE(Lines().empty());
-    EXPECT_EQ(MenuText(Frame().Menu(), ID_FILE_MRU_FILE1), L"&1 " + path.wstring());
+    EXPECT_EQ(MenuText(Frame().Menu(), ID_FILE_MRU_FILE1), RecentItemText(0, path));
     Command(ID_FILE_MRU_FILE1);
     EXPECT_EQ(Caption(), L"行番号.txt - Tavrin");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"\xB2 100", "\xB3 101", kA, kGyou}));
@@ -103,7 +110,7 @@ TEST_F(EditorTest, RecentListKeepsNineNewestFirstInTheRegistry) {
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(RegistryValue(L"File" + std::to_wstring(i + 1)), paths[9 - i].wstring());
-        EXPECT_EQ(MenuText(Frame().Menu(), ID_FILE_MRU_FILE1 + i), L"&" + std::to_wstring(i + 1) + L" " + paths[9 - i].wstring());
+        EXPECT_EQ(MenuText(Frame().Menu(), ID_FILE_MRU_FILE1 + i), RecentItemText(i, paths[9 - i]));
     }
     // The entry of a file that is gone goes when it fails to open, with a message.
     std::filesystem::remove(paths[8]);
