@@ -141,6 +141,7 @@ void ListInput::ExtendFromAnchor(int end, bool keepRest) {
 void ListInput::Press(int row, Modifiers modifiers) {
     const int count = list_.GetItemCount();
     dragging_ = false;
+    typed_.clear();
     if (row < 0 || row >= count) {
         if (!modifiers.shift && !modifiers.ctrl) Write(-1, [&] { ClearSelection(); });
         return;
@@ -202,6 +203,7 @@ int ListInput::Target(Key key) const {
 }
 
 bool ListInput::KeyDown(Key key, Modifiers modifiers) {
+    typed_.clear();
     if (list_.GetItemCount() == 0) return true;
     if (key == Key::Space) {
         if (focus_ < 0) return true;
@@ -242,6 +244,10 @@ void ListInput::Type(char32_t c, std::int64_t ms, std::int64_t interval, const M
     const int count = list_.GetItemCount();
     if (count == 0) return;
     const bool fresh = typed_.empty() || ms - typedAt_ > interval;
+    if (c == U' ' && fresh) {
+        KeyDown(Key::Space, {});
+        return;
+    }
     typedAt_ = ms;
     // A new text is looked for from the line after the focus, a longer one from the
     // focus itself (which it may still start), the same character again from the next.

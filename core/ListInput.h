@@ -24,7 +24,9 @@
 //                          clicks above; with Ctrl, only the focus moves
 //   Space                  selects the focused row and sets the anchor there
 //   Ctrl+Space             flips the focused row and sets the anchor there
-//   typed characters       the next line starting with the text typed is selected alone
+//   typed characters       the next line starting with the text typed is selected alone;
+//                          a blank is part of a text being typed ("line 15"), and
+//                          Space only where none is
 //
 // Cost: a gesture writes the state words it changes, and reads no others but those of
 // rows that might be selected (the list counts its selected items), so the cost of a
@@ -79,7 +81,8 @@ public:
 
     // A character typed at time ms (milliseconds on any steady clock). Characters less
     // than interval ms apart make one text; the same character again goes on to the
-    // next line that starts with it.
+    // next line that starts with it. A blank goes on with a text being typed; with none,
+    // it is the Space key. Any other key, and a press, end the text.
     void Type(char32_t c, std::int64_t ms, std::int64_t interval, const MakeLineTest& makeTest);
 
     int Focus() const { return focus_; }

@@ -37,7 +37,7 @@ void DocumentFlow::OnFileNew() {
 }
 
 void DocumentFlow::OnFileOpen() {
-    const std::optional<std::string> path = shell_.AskOpenPath();
+    const std::optional<std::string> path = shell_.AskOpenPath(doc_.GetPathName());
     if (!path || !SaveModified()) return;
     Open(*path, IDS_KEPT_DOCUMENT);
 }

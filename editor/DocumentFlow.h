@@ -21,8 +21,9 @@ enum class SaveAnswer { Yes, No, Cancel };
 
 class FlowShell : public StringTable {
 public:
-    // A path of an existing file, or nothing when the user cancels.
-    virtual std::optional<std::string> AskOpenPath() = 0;
+    // A path of an existing file, or nothing when the user cancels; the dialog starts in
+    // the folder of documentPath, the document's file (empty where it has none).
+    virtual std::optional<std::string> AskOpenPath(const std::string& documentPath) = 0;
     // A path to save to, starting from suggestion; no extension is added.
     virtual std::optional<std::string> AskSavePath(const std::string& suggestion) = 0;
     // question is the whole text to show.

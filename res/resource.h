@@ -146,3 +146,6 @@
 // The editor's messages about its file deleted on disk.
 #define IDS_DELETED_ASK_SAVE        40300
 #define IDS_DELETED_ON_DISK         40301
+
+// What the Linux file dialog writes of its own.
+#define IDS_FILE_TYPE_FOLDER        40250

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include <filesystem>
+
 #include "editor/CommandLineAnswer.h"
 #include "editor/DocumentState.h"
 #include "editor/EditorCommandLine.h"
@@ -143,7 +145,7 @@ HWND CRenumApp::Owner() const { return mainFrame_ != nullptr ? mainFrame_->GetSa
 
 std::string CRenumApp::String(unsigned id) const { return ResourceStrings().String(id); }
 
-std::optional<std::string> CRenumApp::RunFileDialog(bool save, const std::string& suggestion) {
+std::optional<std::string> CRenumApp::RunFileDialog(bool save, const std::string& suggestion, const std::wstring& folder) {
     // Only the one filter, every file; no extension is added to a name typed.
     std::wstring filter = ResourceString(IDS_ALL_FILES_FILTER);
     filter += L'\0';
@@ -160,6 +162,7 @@ std::optional<std::string> CRenumApp::RunFileDialog(bool save, const std::string
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = static_cast<DWORD>(path.size());
     dialog.lpstrTitle = title.c_str();
+    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
                    (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
     if (!(save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog))) return std::nullopt;
@@ -167,7 +170,9 @@ std::optional<std::string> CRenumApp::RunFileDialog(bool save, const std::string
     return Utf8FromWide(path);
 }
 
-std::optional<std::string> CRenumApp::AskOpenPath() { return RunFileDialog(false, {}); }
+std::optional<std::string> CRenumApp::AskOpenPath(const std::string& documentPath) {
+    return RunFileDialog(false, {}, std::filesystem::path(WidePath(documentPath)).parent_path().wstring());
+}
 
 std::optional<std::string> CRenumApp::AskSavePath(const std::string& suggestion) {
     return RunFileDialog(true, suggestion);

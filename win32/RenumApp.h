@@ -43,7 +43,7 @@ public:
     void OnAppAbout();
 
     // FlowShell
-    std::optional<std::string> AskOpenPath() override;
+    std::optional<std::string> AskOpenPath(const std::string& documentPath) override;
     std::optional<std::string> AskSavePath(const std::string& suggestion) override;
     SaveAnswer AskSaveChanges(const std::string& question) override;
     bool AskYesNo(const std::string& question, bool yesIsDefault) override;
@@ -75,7 +75,8 @@ private:
     void ShowDocumentState();
     void StoreRecentFiles();
     HWND Owner() const;
-    std::optional<std::string> RunFileDialog(bool save, const std::string& suggestion);
+    // Starts with the name suggestion, in folder (the dialog's choice where empty).
+    std::optional<std::string> RunFileDialog(bool save, const std::string& suggestion, const std::wstring& folder = {});
 
     CRenumDoc doc_;
     // Kept for the program's whole run: they offer the values accepted last.

@@ -196,7 +196,11 @@ void CRenumView::OnKeyDown(WPARAM key) {
     case VK_NEXT: move = Key::PageDown; break;
     case VK_HOME: move = Key::Home; break;
     case VK_END: move = Key::End; break;
-    case VK_SPACE: move = Key::Space; break;
+    case VK_SPACE:
+        // Space without Ctrl comes as a character (OnChar): a blank in a text, or the key.
+        if (!KeyDown(VK_CONTROL)) return;
+        move = Key::Space;
+        break;
     case VK_LEFT:
     case VK_RIGHT: ScrollTo(top_, left_ + (key == VK_LEFT ? -16 : 16)); return;
     default: return;
@@ -205,8 +209,8 @@ void CRenumView::OnKeyDown(WPARAM key) {
 }
 
 void CRenumView::OnChar(wchar_t c) {
-    // Controls, and Space, which selects (OnKeyDown), are no text to look for.
-    if (c <= L' ' || c == 0x7F || KeyDown(VK_CONTROL) || KeyDown(VK_MENU)) return;
+    // Controls, and Ctrl+Space, which flips a line (OnKeyDown), are no text to look for.
+    if (c < L' ' || c == 0x7F || KeyDown(VK_CONTROL) || KeyDown(VK_MENU)) return;
     char32_t typed = c;
     if (c >= 0xD800 && c <= 0xDBFF) {
         highSurrogate_ = c;

@@ -1,12 +1,14 @@
 #include "qt/app/FileColumns.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QTreeView>
+
+#include "res/resource.h"
+#include "qt/resources/ResourceScript.h"
 
 namespace tavrin {
 
@@ -20,21 +22,24 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (role != Qt::DisplayRole || files == nullptr || (index.column() != kSize && index.column() != kDate))
+        if (role != Qt::DisplayRole || files == nullptr)
             return QIdentityProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
-        if (index.column() == kDate) return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
-        if (files->isDir(source)) return QString();
-        return QLocale().formattedDataSize(files->size(source));
+        switch (index.column()) {
+        case kSize: return files->isDir(source) ? QString() : QLocale().formattedDataSize(files->size(source));
+        // Qt's own Japanese translation has no word for a folder's type.
+        case kType:
+            return files->isDir(source) ? AppResources().String(IDS_FILE_TYPE_FOLDER)
+                                        : QIdentityProxyModel::data(index, role);
+        case kDate: return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        default: return QIdentityProxyModel::data(index, role);
+        }
     }
 };
 
 }  // namespace
 
 void ShowFileColumnsInFull(QFileDialog& dialog) {
-    const bool ownDialog = dialog.testOption(QFileDialog::DontUseNativeDialog) ||
-                           QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
-    if (!ownDialog) return;  // the platform's own dialog
     dialog.setProxyModel(new LocalizedColumns(&dialog));
     const QFontMetrics metrics(dialog.font());
     dialog.resize(std::max(dialog.width(), 100 * metrics.averageCharWidth()),

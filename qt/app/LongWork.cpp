@@ -83,7 +83,9 @@ void RunLongWork(QWidget* window, const QString& label, const std::function<void
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
     dialog.setMinimumDuration(INT_MAX);  // shown by the timer below, not by its own guess
-    dialog.setRange(0, 1000);
+    // In percent: the bar repaints as soon as the percentage it shows changes, not only
+    // once the value has moved a whole percent from the value it last painted.
+    dialog.setRange(0, 100);
     dialog.setLabelText(label);
     dialog.reset();
     QObject::connect(&dialog, &QProgressDialog::canceled, [&cancelled] { cancelled = true; });
@@ -101,7 +103,7 @@ void RunLongWork(QWidget* window, const QString& label, const std::function<void
         const QLocale locale;
         QString bytes = locale.formattedDataSize(static_cast<qint64>(bytesDone));
         if (bytesInAll > 0) {
-            dialog.setValue(static_cast<int>(std::min<std::uint64_t>(bytesDone, bytesInAll) * 1000 / bytesInAll));
+            dialog.setValue(static_cast<int>(std::min<std::uint64_t>(bytesDone, bytesInAll) * 100 / bytesInAll));
             bytes = AppResources().String(IDS_PROGRESS_BYTES).arg(bytes, locale.formattedDataSize(static_cast<qint64>(bytesInAll)));
         }
         dialog.setLabelText(label + QLatin1Char('\n') + bytes);

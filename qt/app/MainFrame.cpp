@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +16,7 @@
 #include "editor/RecentFileMenu.h"
 #include "res/resource.h"
 #include "qt/app/CommandAccessible.h"
+#include "qt/app/MenuStyle.h"
 #include "qt/app/ToolBarReshaper.h"
 #include "qt/resources/ResourceImages.h"
 #include "qt/resources/ResourceScript.h"
@@ -26,14 +26,8 @@ namespace tavrin {
 
 namespace {
 
-// A recent file's path, shortened in the middle where it is long: the menu keeps a
-// sensible width, and the start of the path and the file's name stay readable.
-constexpr int kRecentItemWidthInChars = 60;
-
-QString RecentFileItemText(int index, const QString& path, const QFontMetrics& metrics) {
-    const QString shown = metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle,
-                                             kRecentItemWidthInChars * metrics.averageCharWidth());
-    return QString::fromStdString(RecentFileMenuText(index, shown.toStdString()));
+QString RecentFileItemText(int index, const QString& path) {
+    return QString::fromStdString(RecentFileMenuText(index, QDir::toNativeSeparators(path).toStdString()));
 }
 
 }  // namespace
@@ -73,8 +67,11 @@ QAction* CMainFrame::CommandAction(int id, const ResourceScript& resources) {
 }
 
 void CMainFrame::BuildMenuBar(const ResourceScript& resources) {
+    auto* style = new MenuStyle;
+    style->setParent(menuBar());
     for (const MenuPopup& popup : resources.Menu(IDR_MAINFRAME).popups) {
         QMenu* menu = menuBar()->addMenu(popup.title);
+        menu->setStyle(style);
         for (const MenuItem& item : popup.items) {
             if (item.separator) {
                 menu->addSeparator();
@@ -117,7 +114,7 @@ void CMainFrame::SetRecentFiles(const QStringList& paths) {
         QAction* item = recentItems_[i];
         const bool used = i < paths.size();
         item->setVisible(used);
-        item->setText(used ? RecentFileItemText(i, paths[i], QFontMetrics(item->font())) : QString());
+        item->setText(used ? RecentFileItemText(i, paths[i]) : QString());
         item->setData(used ? paths[i] : QString());  // the whole path, which the text may shorten
     }
     if (recentPlaceholder_ != nullptr) recentPlaceholder_->setVisible(paths.isEmpty());

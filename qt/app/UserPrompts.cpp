@@ -27,6 +27,8 @@ QString FromNative(const std::string& path) { return QFile::decodeName(QByteArra
 std::string UserPrompts::String(unsigned id) const { return ResourceStrings().String(id); }
 
 std::optional<std::string> UserPrompts::RunFileDialog(QFileDialog& dialog) {
+    // Qt's own dialog, not the desktop's: its texts are Japanese whatever the desktop's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     // Only the one filter: every file, with or without an extension.
     dialog.setNameFilter(AppResources().String(IDS_ALL_FILES_FILTER));
     ShowFileColumnsInFull(dialog);
@@ -34,8 +36,9 @@ std::optional<std::string> UserPrompts::RunFileDialog(QFileDialog& dialog) {
     return NativePath(dialog.selectedFiles().constFirst());
 }
 
-std::optional<std::string> UserPrompts::AskOpenPath() {
+std::optional<std::string> UserPrompts::AskOpenPath(const std::string& documentPath) {
     QFileDialog dialog(parent_, AppResources().String(IDS_OPEN_TITLE));
+    if (!documentPath.empty()) dialog.setDirectory(QFileInfo(FromNative(documentPath)).absolutePath());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return RunFileDialog(dialog);

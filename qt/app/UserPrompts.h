@@ -17,7 +17,7 @@ class UserPrompts : public FlowShell {
 public:
     explicit UserPrompts(QWidget* parent) : parent_(parent) {}
 
-    std::optional<std::string> AskOpenPath() override;
+    std::optional<std::string> AskOpenPath(const std::string& documentPath) override;
     std::optional<std::string> AskSavePath(const std::string& suggestion) override;
     SaveAnswer AskSaveChanges(const std::string& question) override;
     bool AskYesNo(const std::string& question, bool yesIsDefault) override;

@@ -153,7 +153,6 @@ void CRenumView::keyPressEvent(QKeyEvent* event) {
     static const QMap<int, Key> keys = {
         {Qt::Key_Up, Key::Up},     {Qt::Key_Down, Key::Down}, {Qt::Key_PageUp, Key::PageUp},
         {Qt::Key_PageDown, Key::PageDown}, {Qt::Key_Home, Key::Home}, {Qt::Key_End, Key::End},
-        {Qt::Key_Space, Key::Space},
     };
     // Ctrl+A is no key of the program: it selects nothing.
     if (event->matches(QKeySequence::SelectAll)) {
@@ -162,6 +161,11 @@ void CRenumView::keyPressEvent(QKeyEvent* event) {
     }
     if (const auto key = keys.constFind(event->key()); key != keys.constEnd()) {
         input_.KeyDown(*key, ModifiersOf(event->modifiers()));
+        return;
+    }
+    // Space without Ctrl is typed: the input tells a blank in a text from the key.
+    if (event->key() == Qt::Key_Space && event->modifiers().testFlag(Qt::ControlModifier)) {
+        input_.KeyDown(Key::Space, ModifiersOf(event->modifiers()));
         return;
     }
     if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {

@@ -74,10 +74,28 @@ protected:
     std::function<void()> Press(Key key, ListInput::Modifiers m = kNone) {
         return [=, this] { EXPECT_TRUE(input_.KeyDown(key, m)); };
     }
+    // The character c typed after ms milliseconds, in texts of characters at most 100 ms
+    // apart, compared in either case as a shell compares a typed ASCII text.
+    std::function<void()> Type(char c, std::int64_t after = 10) {
+        return [=, this] {
+            now_ += after;
+            input_.Type(static_cast<char32_t>(c), now_, 100, [](std::u32string_view typed) -> ListInput::LineTest {
+                std::string prefix;
+                for (char32_t t : typed) prefix += static_cast<char>(t | 0x20);
+                return [prefix](std::string_view line) {
+                    if (line.size() < prefix.size()) return false;
+                    for (std::size_t i = 0; i < prefix.size(); ++i)
+                        if ((line[i] | 0x20) != prefix[i]) return false;
+                    return true;
+                };
+            });
+        };
+    }
 
     CListCtrl list_;
     ListInput input_{list_};
     int calls_ = 0;
+    std::int64_t now_ = 0;
     int scrolledTo_ = -1;
     ListChange last_;
     std::optional<ListInput::ScrollPosition> scroll_;  // as a shell asks it, of each change
@@ -300,34 +318,38 @@ TEST_F(ListInputTest, TypedTextGoesToTheNextLineStartingWithIt) {
     CListCtrl lines;
     test::Fill(lines, {"alpha", "x", "Beta", "y", "be", "bad"});
     list_.ReplaceAll(std::move(lines));
-    // Either case, as a shell compares a typed ASCII text.
-    const ListInput::MakeLineTest makeTest = [](std::u32string_view typed) -> ListInput::LineTest {
-        std::string prefix;
-        for (char32_t c : typed) prefix += static_cast<char>(c | 0x20);
-        return [prefix](std::string_view line) {
-            if (line.size() < prefix.size()) return false;
-            for (std::size_t i = 0; i < prefix.size(); ++i)
-                if ((line[i] | 0x20) != prefix[i]) return false;
-            return true;
-        };
-    };
-    std::int64_t now = 0;
-    const auto type = [&](char c, std::int64_t after = 10) {
-        return [&, c, after] {
-            now += after;
-            input_.Type(static_cast<char32_t>(c), now, 100, makeTest);
-        };
-    };
     Run({
-        {"a letter, either case", type('b', 1000), "..F...", 2},
-        {"the same letter goes on", type('b'), "....F.", 4},
-        {"and on", type('b'), ".....F", 5},
-        {"and round", type('b'), "..F...", 2},
-        {"a new search starts after the focus", type('b', 1000), "....F.", 4},
-        {"a longer text may stay on the focus", type('e'), "....F.", 4},
-        {"two letters", type('a', 1000), "F.....", 0},
-        {"a text no line starts with", type('z', 1000), "F.....", -1},
-        {"a letter no line starts with", type('q'), "F.....", -1},
+        {"a letter, either case", Type('b', 1000), "..F...", 2},
+        {"the same letter goes on", Type('b'), "....F.", 4},
+        {"and on", Type('b'), ".....F", 5},
+        {"and round", Type('b'), "..F...", 2},
+        {"a new search starts after the focus", Type('b', 1000), "....F.", 4},
+        {"a longer text may stay on the focus", Type('e'), "....F.", 4},
+        {"two letters", Type('a', 1000), "F.....", 0},
+        {"a text no line starts with", Type('z', 1000), "F.....", -1},
+        {"a letter no line starts with", Type('q'), "F.....", -1},
+    });
+}
+
+// A blank is part of the text being typed; where none is (too late, or after another
+// key or a click), it is the Space key and selects the focused line.
+TEST_F(ListInputTest, ABlankGoesOnWithTheTextTypedAndIsSpaceWithout) {
+    CListCtrl lines;
+    test::Fill(lines, {"x", "a 2", "a 15", " b", "y"});
+    list_.ReplaceAll(std::move(lines));
+    Run({
+        {"click", Press(0), "F....", 0},
+        {"a letter", Type('a', 1000), ".F...", 1},
+        {"a blank goes on with it", Type(' '), ".F...", 1},
+        {"so does a digit after it", Type('1'), "..F..", 2},
+        {"a blank too late is Space, not a line starting with one", Type(' ', 1000), "..F..", 2},
+        {"Ctrl+Down", Press(Key::Down, kCtrl), "..sf.", 3},
+        {"a blank after a key is Space", Type(' '), "..sF.", 3},
+        {"a letter after Space starts a text", Type('a'), ".F...", 1},
+        {"a blank in it", Type(' '), ".F...", 1},
+        {"Ctrl+click", Press(4, kCtrl), ".s..F", 4},
+        {"Ctrl+click again", Press(4, kCtrl), ".s..f", 4},
+        {"a blank after a click is Space", Type(' '), ".s..F", 4},
     });
 }
 

@@ -5,8 +5,10 @@
 #include "tests/win32/EditorFixture.h"
 
 #include <commctrl.h>
+#include <commdlg.h>
 
 #include "editor/FillIn.h"
+#include "editor/RecentFileMenu.h"
 #include "res/resource.h"
 #include "version.h"
 #include "win32/RecentFileRegistry.h"
@@ -34,6 +36,12 @@ std::wstring MenuText(HMENU menu, UINT id) {
     wchar_t text[1024] = L"";
     GetMenuStringW(menu, id, text, 1024, MF_BYCOMMAND);
     return text;
+}
+
+// The File menu's item of a recent file, as the editor's rule writes it (its path
+// shortened where long: the test's folders are).
+std::wstring RecentItemText(int index, const std::filesystem::path& path) {
+    return WidePath(RecentFileMenuText(index, Utf8FromWide(path.wstring())));
 }
 
 TEST(WindowsLocale, AnsiCodePageIs932) { EXPECT_EQ(GetACP(), 932u); }
@@ -84,7 +92,7 @@ TEST_F(EditorTest, EditsSavesAndReopensFromTheRecentList) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(Caption(), L"無題 - Tavrin");
     EXPECT_TRUE(Lines().empty());
-    EXPECT_EQ(MenuText(Frame().Menu(), ID_FILE_MRU_FILE1), L"&1 " + path.wstring());
+    EXPECT_EQ(MenuText(Frame().Menu(), ID_FILE_MRU_FILE1), RecentItemText(0, path));
     Command(ID_FILE_MRU_FILE1);
     EXPECT_EQ(Caption(), L"行番号.txt - Tavrin");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"\xB2 100", "\xB3 101", kA, kGyou}));
@@ -103,7 +111,7 @@ TEST_F(EditorTest, RecentListKeepsNineNewestFirstInTheRegistry) {
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(RegistryValue(L"File" + std::to_wstring(i + 1)), paths[9 - i].wstring());
-        EXPECT_EQ(MenuText(Frame().Menu(), ID_FILE_MRU_FILE1 + i), L"&" + std::to_wstring(i + 1) + L" " + paths[9 - i].wstring());
+        EXPECT_EQ(MenuText(Frame().Menu(), ID_FILE_MRU_FILE1 + i), RecentItemText(i, paths[9 - i]));
     }
     // The entry of a file that is gone goes when it fails to open, with a message.
     std::filesystem::remove(paths[8]);
@@ -153,6 +161,39 @@ TEST_F(EditorTest, CommandLineOptionsAreAnsweredInAMessageBox) {
         EXPECT_EQ(message.substr(0, c.shown.size()), c.shown) << Utf8FromWide(message);
         EXPECT_EQ(App().MainFrame(), nullptr);
     }
+}
+
+// The Open dialog starts in the folder of the document's file, not in the working folder.
+TEST_F(EditorTest, TheOpenDialogStartsInTheDocumentsFolder) {
+    std::filesystem::create_directories(dir_ / L"notes");
+    ASSERT_TRUE(Start({WriteFile(L"notes\\a.txt", kA + "\r\n").wstring()}));
+    std::wstring started;
+    WhenModal([&](HWND dialog) {
+        wchar_t folder[MAX_PATH] = L"";
+        SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
+        started = folder;
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    Key('O', true);
+    ASSERT_TRUE(Answered());
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::equivalent(started, dir_ / L"notes", error)) << Utf8FromWide(started);
+}
+
+// A modal dialog that could be minimized would leave its owner blocked with nothing in
+// sight: the Number dialog has a close box and no minimize or maximize box.
+TEST_F(EditorTest, NumberDialogHasNoMinimizeOrMaximizeBox) {
+    ASSERT_TRUE(Start({WriteFile(L"a.txt", kA + "\r\n").wstring()}));
+    Click(0);
+    LONG_PTR style = 0;
+    WhenModal([&](HWND dialog) {
+        style = GetWindowLongPtrW(dialog, GWL_STYLE);
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    Key('R', true);
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+    EXPECT_NE(style & WS_SYSMENU, 0);
 }
 
 TEST_F(EditorTest, NumberDialogRefusesWhatIsNoNumberAndStaysOpen) {
@@ -284,7 +325,7 @@ TEST_F(EditorTest, ADeletedFileIsToldOfAndMadeAgainOnlyWhenTheUserSaysSo) {
 }
 
 TEST_F(EditorTest, DraggingAndTypingSelectAsInTheLinuxView) {
-    ASSERT_TRUE(Start({WriteFile(L"a.txt", "apple\r\nBanana\r\n" + kI + "\r\nband\r\n").wstring()}));
+    ASSERT_TRUE(Start({WriteFile(L"a.txt", "apple\r\nBanana\r\n" + kI + "\r\nband\r\nline 2\r\nline 15\r\n").wstring()}));
     HWND view = View().GetSafeHwnd();
     const auto y = [&](int row) { return MAKELPARAM(10, row * View().RowHeight() + 1); };
     SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, y(0));
@@ -302,6 +343,13 @@ TEST_F(EditorTest, DraggingAndTypingSelectAsInTheLinuxView) {
     type(L"and");
     EXPECT_EQ(Selected(), std::vector<int>{3});
     EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), 3);
+    // A blank in the text is part of it; Space on its own selects the focused line.
+    Key(VK_HOME);
+    type(L"line 15");
+    EXPECT_EQ(Selected(), std::vector<int>{5});
+    Key(VK_UP, true);
+    Key(VK_SPACE);
+    EXPECT_EQ(Selected(), (std::vector<int>{4, 5}));
 }
 
 // As the system list view: Shift+End selects from the anchor alone, so that no line
@@ -458,6 +506,10 @@ TEST_F(EditorTest, BarsPromptsAndViewToggles) {
     // A highlighted item's prompt, then the idle text when the menu closes.
     SendMessageW(frame, WM_MENUSELECT, MAKEWPARAM(ID_APP_ABOUT, MF_STRING), reinterpret_cast<LPARAM>(view));
     EXPECT_EQ(StatusText(), L"ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示");
+    // A greyed one's prompt too.
+    SendMessageW(frame, WM_MENUSELECT, MAKEWPARAM(ID_EDIT_REDO, MF_STRING | MF_GRAYED | MF_DISABLED),
+                 reinterpret_cast<LPARAM>(GetSubMenu(Frame().Menu(), 1)));
+    EXPECT_EQ(StatusText(), L"直前に行った動作を繰り返す");
     SendMessageW(frame, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     EXPECT_EQ(StatusText(), L"ﾚﾃﾞｨ");
 

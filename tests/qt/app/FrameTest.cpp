@@ -227,6 +227,23 @@ TEST_F(FrameTest, HighlightingMenuItemsShowsTheirPrompts) {
     }
 }
 
+// A greyed item shows its prompt when the pointer is on it, as the others do.
+TEST_F(FrameTest, PointingAtAGreyedItemShowsItsPrompt) {
+    QMenu* edit = Popup(1);
+    QAction* redo = Frame()->Command(ID_EDIT_REDO);
+    ASSERT_FALSE(redo->isEnabled());
+    Frame()->menuBar()->setActiveAction(edit->menuAction());
+    ASSERT_TRUE(Eventually([edit] { return edit->isVisible(); }));
+    QTest::mouseMove(edit, edit->actionGeometry(redo).center());
+    EXPECT_TRUE(Eventually([&] { return StatusText() == QStringLiteral("直前に行った動作を繰り返す"); }))
+        << StatusText().toStdString();
+    // Choosing it still does nothing.
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->actionGeometry(redo).center());
+    EXPECT_FALSE(Doc().IsModified());
+    edit->close();
+    Frame()->menuBar()->setActiveAction(nullptr);
+}
+
 TEST_F(FrameTest, ViewMenuTogglesTheBarsAndTheirCheckMarks) {
     struct Case {
         const char* name;

@@ -6,9 +6,15 @@
 #include "tests/qt/app/EditorFixture.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QWindow>
+
+#include <chrono>
+#include <thread>
 
 #include "qt/app/LongWork.h"
 
@@ -119,6 +125,38 @@ TEST_F(LongWorkTest, CancelOfASaveLeavesTheFileAsItWasAndTheDocumentModified) {
     Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_TRUE(ReadFile(big).startsWith("line 1."));
+}
+
+// Whenever the dialog paints its bytes done, its bar has painted the same share of them:
+// the percentage does not lag the byte text however slowly the work goes on.
+TEST_F(LongWorkTest, TheBarShowsTheShareOfTheBytesTheTextShows) {
+    SetLongWorkPaceForTesting(0, 0);
+    struct Painted : QObject {
+        QString bar;        // the percentage the bar painted last
+        QStringList wrong;  // byte texts painted beside another percentage
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() != QEvent::Paint) return false;
+            if (auto* progress = qobject_cast<QProgressBar*>(watched)) bar = progress->text();
+            if (const auto* label = qobject_cast<QLabel*>(watched)) {
+                // "N bytes / 1,000 bytes", the bytes in the locale's word.
+                static const QRegularExpression bytesDone(QStringLiteral("(\\d+) \\S+ / 1,000 \\S+$"));
+                const QRegularExpressionMatch bytes = bytesDone.match(label->text());
+                if (bytes.hasMatch() && bar != QString::number(bytes.captured(1).toInt() / 10) + u'%')
+                    wrong << bytes.captured(0) + QStringLiteral(" beside ") + bar;
+            }
+            return false;
+        }
+    } painted;
+    WhenModal<QProgressDialog>([&](QProgressDialog* dialog) {
+        for (QWidget* part : dialog->findChildren<QWidget*>()) part->installEventFilter(&painted);
+    });
+    // A byte every 15 ms: a share of a percent between two updates of the dialog.
+    RunLongWork(nullptr, QStringLiteral("work"), [](const ProgressCallback& progress) {
+        for (std::uint64_t done = 480; done <= 580 && progress(done, 1000); ++done)
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    });
+    EXPECT_FALSE(painted.bar.isEmpty());
+    EXPECT_TRUE(painted.wrong.isEmpty()) << painted.wrong.join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include "tests/qt/app/EditorFixture.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QRegularExpression>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace tavrin::test {
@@ -88,39 +91,67 @@ TEST_F(UserPathTest, ShiftEndSelectsFromTheAnchorAloneCtrlShiftEndKeepsTheRest) 
     }
 }
 
-TEST_F(UserPathTest, TheFileDialogWritesSizesAndDatesInJapaneseInColumnsThatShowThem) {
+// In the details view of the Open dialog every text is Japanese (sizes and dates as
+// written in Japan, a folder's type too) and every column is wide enough for its texts.
+TEST_F(UserPathTest, TheFileDialogShowsItsTextsInJapaneseInColumnsThatShowThem) {
     const QString path = WriteFile(QStringLiteral("a.txt"), QByteArray(161, 'x'));
+    WriteFile(QStringLiteral("big.txt"), QByteArray(25000, 'x'));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
     ASSERT_TRUE(Start());
+    // The dialog the program chooses, as where the platform has no dialog of its own.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
     WhenModal<QFileDialog>([&](QFileDialog* dialog) {
         dialog->setDirectory(dir_.path());
         auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* detailsButton = dialog->findChild<QToolButton*>(QStringLiteral("detailModeButton"));
         ASSERT_NE(details, nullptr);
+        ASSERT_NE(detailsButton, nullptr);
+        QTest::mouseClick(detailsButton, Qt::LeftButton);
         QAbstractItemModel* files = details->model();
-        QModelIndex row;
-        for (int i = 0; i < 100 && !row.isValid(); ++i) {
+        QMap<QString, QModelIndex> rows;
+        for (int i = 0; i < 100 && rows.size() < 3; ++i) {
             QTest::qWait(20);
             const QModelIndex root = details->rootIndex();
             for (int r = 0; r < files->rowCount(root); ++r)
-                if (files->index(r, 0, root).data().toString() == u"a.txt") row = files->index(r, 0, root);
+                rows.insert(files->index(r, 0, root).data().toString(), files->index(r, 0, root));
         }
-        ASSERT_TRUE(row.isValid());
-        details->setFocus();  // the details view, as the user would switch to it
-        const QString size = row.siblingAtColumn(1).data().toString();
-        EXPECT_EQ(size, japanese.formattedDataSize(161));
-        EXPECT_TRUE(size.contains(QStringLiteral("バイト"))) << size.toStdString();
-        EXPECT_EQ(row.siblingAtColumn(3).data().toString(),
+        ASSERT_EQ(rows.keys(), (QStringList{"a.txt", "big.txt", "folder"}));
+        const QModelIndex a = rows.value(QStringLiteral("a.txt"));
+        EXPECT_EQ(a.siblingAtColumn(1).data().toString(), japanese.formattedDataSize(161));
+        EXPECT_TRUE(a.siblingAtColumn(1).data().toString().contains(QStringLiteral("バイト")));
+        EXPECT_EQ(a.siblingAtColumn(3).data().toString(),
                   japanese.toString(QFileInfo(path).lastModified(), QLocale::ShortFormat));
+        EXPECT_EQ(rows.value(QStringLiteral("folder")).siblingAtColumn(2).data().toString(),
+                  AppResources().String(IDS_FILE_TYPE_FOLDER));
         QTest::qWait(50);
-        for (const int column : {1, 2, 3}) {
-            SCOPED_TRACE(column);
-            const QString shown = row.siblingAtColumn(column).data().toString();
-            EXPECT_GT(details->header()->sectionSize(column), details->fontMetrics().horizontalAdvance(shown))
-                << shown.toStdString();
+        const QRegularExpression englishWord(QStringLiteral("[A-Za-z]{4,}"));
+        for (const QModelIndex& row : rows) {
+            for (const int column : {1, 2, 3}) {
+                const QString shown = row.siblingAtColumn(column).data().toString();
+                SCOPED_TRACE(shown.toStdString());
+                EXPECT_GT(details->header()->sectionSize(column), details->fontMetrics().horizontalAdvance(shown));
+                if (column == 2) EXPECT_FALSE(shown.contains(englishWord));
+            }
         }
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     Key(Qt::Key_O, Qt::ControlModifier);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+// The Open dialog starts in the folder of the document's file, not in the working folder.
+TEST_F(UserPathTest, TheOpenDialogStartsInTheDocumentsFolder) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("notes")));
+    ASSERT_NE(QDir::currentPath(), PathIn(QStringLiteral("notes")));
+    ASSERT_TRUE(Start({WriteFile(QStringLiteral("notes/a.txt"), "a 1\r\n")}));
+    QString started;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        started = dialog->directory().absolutePath();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    Key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(started, PathIn(QStringLiteral("notes")));
 }
 
 TEST_F(UserPathTest, WithoutAFileStartsAnEmptyUntitledDocument) {

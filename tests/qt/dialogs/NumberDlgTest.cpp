@@ -236,5 +236,15 @@ TEST_F(NumberDlgTest, RefusesTextThatIsNoNumberAndStaysOpen) {
     EXPECT_EQ(dlg_.Options().start, 7u);
 }
 
+// A modal dialog that could be minimized would leave its owner blocked with nothing in
+// sight: the window asks for no minimize or maximize button.
+TEST_F(NumberDlgTest, AsksForNoMinimizeOrMaximizeButton) {
+    Run([](QDialog& dialog, QLineEdit&) {
+        EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+        dialog.reject();
+    });
+}
+
 }  // namespace
 }  // namespace tavrin::test

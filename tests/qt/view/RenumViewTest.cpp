@@ -487,6 +487,23 @@ TEST_F(RenumViewTest, TypedKeysGoToTheNextLineStartingWithThem) {
     EXPECT_FALSE(doc_.IsModified());
 }
 
+// A blank typed in a text is part of it: "line 15" lands on its line, not on "line 2".
+// Space pressed on its own still selects the focused line, beside the rest.
+TEST_F(RenumViewTest, ABlankTypedInATextIsPartOfItAndSpaceAloneSelects) {
+    Load({"x", "line 2", "line 15"});
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(100);
+    QTest::keyClick(&view_, Qt::Key_Home);
+    QTest::qWait(150);
+    QTest::keyClicks(&view_, QStringLiteral("line 15"));
+    EXPECT_EQ(States(), "..F");
+    QTest::qWait(150);
+    QTest::keyClick(&view_, Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(&view_, Qt::Key_Space);
+    EXPECT_EQ(States(), ".Fs");
+    QApplication::setKeyboardInputInterval(interval);
+}
+
 TEST_F(RenumViewTest, ShowsCp932AndUtf8FilesDecoded) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
