@@ -128,7 +128,7 @@ bool Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& options, Renu
     list.EditItemTails(LVIS_SELECTED, [&](int line, std::string_view text) {
         last = line;
         const CListCtrl::TailEdit edit = numberer.Edit(text, cp);
-        if (records != nullptr && !records->Note(line, edit, text)) records = nullptr;
+        if (records != nullptr && !records->Note(edit, text)) records = nullptr;
         numbered = numbered || edit.keep != std::string_view::npos;
         return edit;
     });

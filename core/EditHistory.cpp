@@ -80,18 +80,13 @@ bool EditHistory::Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& 
 }
 
 void EditHistory::NoteSelection(const CListCtrl& list, Step& step) {
-    for (int line = -1; step.focused.size() < static_cast<std::size_t>(list.GetFocusedCount());) {
-        line = list.GetNextItem(line, LVNI_FOCUSED);
-        step.focused.push_back(line);
-    }
-    // The lines Delete removes carry their state words, and no line it leaves is
-    // selected; Renumber notes the lines it rewrites, which are those selected. Only
-    // the moves need a pass of their own.
-    if (step.kind != Kind::MoveUp && step.kind != Kind::MoveDown) return;
+    // The lines Delete removes carry their state words, and no line it leaves is selected.
+    const bool runs = step.kind != Kind::Delete;
     const int count = list.GetItemCount();
     int first = -1;  // of the run the pass is in; a run is noted where it ends
     list.ForEachState([&](int i, std::uint32_t state) {
-        const bool selected = (state & LVIS_SELECTED) != 0;
+        if (state & LVIS_FOCUSED) step.focused.push_back(i);
+        const bool selected = runs && (state & LVIS_SELECTED) != 0;
         if (selected == (first >= 0)) return;
         if (selected) first = i;
         else {
@@ -105,7 +100,7 @@ void EditHistory::NoteSelection(const CListCtrl& list, Step& step) {
 
 void EditHistory::PutSelectionBack(CListCtrl& list, const Step& step) {
     list.SetItemStateRange(0, list.GetItemCount() - 1, 0, kSelectionBits);
-    for (const Run& run : step.Selection()) list.SetItemStateRange(run.first, run.last, LVIS_SELECTED, LVIS_SELECTED);
+    for (const Run& run : step.selection) list.SetItemStateRange(run.first, run.last, LVIS_SELECTED, LVIS_SELECTED);
     for (const CListCtrl::RemovedItem& item : step.removed)
         list.SetItemState(static_cast<int>(item.index), item.state & LVIS_SELECTED, LVIS_SELECTED);
     for (const int line : step.focused) list.SetItemState(line, LVIS_FOCUSED, LVIS_FOCUSED);
@@ -125,7 +120,7 @@ void EditHistory::Revert(CListCtrl& list, const Step& step) {
         break;
     }
     case Kind::Delete: list.RestoreItems(step.removed); break;
-    case Kind::Renumber: step.oldRuns.Revert(list); break;
+    case Kind::Renumber: step.oldRuns.Revert(list, step.selection); break;
     }
 }
 

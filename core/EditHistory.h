@@ -59,7 +59,7 @@ private:
     using Run = LineRun;  // lines all selected
     struct Step {
         Kind kind = Kind::MoveUp;
-        std::vector<Run> selection;  // before a move; Delete's is in removed, Renumber's in oldRuns
+        std::vector<Run> selection;  // before the command; Delete's is in removed
         std::vector<std::int32_t> focused;  // before the command: one line, or none
         std::vector<CListCtrl::RemovedItem> removed;
         RenumberOptions options;
@@ -68,8 +68,6 @@ private:
         bool incomplete = false;  // no room to note what the command changed: no undo
 
         std::size_t Bytes() const;
-        // The lines selected as runs, but for Delete.
-        const std::vector<Run>& Selection() const { return kind == Kind::Renumber ? oldRuns.Lines() : selection; }
     };
 
     // A step of kind: the selection is noted, then run(&step) runs the command and notes
@@ -77,7 +75,7 @@ private:
     // the history is given up and the command runs all the same, as run(nullptr).
     template <class Command>
     bool Record(CListCtrl& list, Kind kind, Command&& run);
-    // The focus of the list and, before a move, the selection as runs, into step.
+    // The selection (as runs, but for Delete) and the focus of the list, into step.
     static void NoteSelection(const CListCtrl& list, Step& step);
     // Clears the selection and focus and sets those of step.
     static void PutSelectionBack(CListCtrl& list, const Step& step);

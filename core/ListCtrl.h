@@ -31,7 +31,6 @@ public:
     int GetItemCount() const { return static_cast<int>(items_.size()); }
     // LVM_GETSELECTEDCOUNT: kept up to date by every change, so asking costs nothing.
     int GetSelectedCount() const { return selected_; }
-    int GetFocusedCount() const { return focused_; }
 
     // LVM_GETNEXTITEM. With LVNI_ABOVE the search goes towards index 0, otherwise
     // (LVNI_BELOW or neither) towards the end. With LVNI_SELECTED only selected items

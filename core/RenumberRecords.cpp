@@ -14,11 +14,9 @@ void RenumberRecords::Reserve(std::size_t lines) {
     }
 }
 
-bool RenumberRecords::Note(int line, const CListCtrl::TailEdit& edit, std::string_view text) {
+bool RenumberRecords::Note(const CListCtrl::TailEdit& edit, std::string_view text) {
     if (!complete_) return false;
     try {
-        if (!lines_.empty() && lines_.back().last + 1 == line) ++lines_.back().last;
-        else lines_.push_back({line, line});
         if (edit.keep == std::string_view::npos) {
             edits_.emplace_back(0, 0, 0);
             return true;
@@ -36,10 +34,10 @@ bool RenumberRecords::Note(int line, const CListCtrl::TailEdit& edit, std::strin
     return complete_;
 }
 
-void RenumberRecords::Revert(CListCtrl& list) const {
+void RenumberRecords::Revert(CListCtrl& list, const std::vector<LineRun>& selected) const {
     const char* old = oldBytes_.data();
     auto edit = edits_.begin();
-    for (const LineRun& run : lines_) {
+    for (const LineRun& run : selected) {
         for (int line = run.first; line <= run.last; ++line, ++edit) {
             assert(edit != edits_.end());
             if (edit->NewLength() == 0) continue;

@@ -1,9 +1,9 @@
 #pragma once
 // What Renumber replaced, noted line by line as it runs, so that an undo can put it
 // back: for each selected line in order, where the replaced bytes began, how many bytes
-// took their place, and the old bytes; and which lines those are, as runs of lines. An
-// undo writes the old bytes back over the new ones and needs neither the digit rule nor
-// the code page.
+// took their place, and the old bytes. Which lines those are, the selection before the
+// command says, noted once as runs of lines. An undo writes the old bytes back over the
+// new ones and needs neither the digit rule nor the code page.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -23,22 +23,18 @@ public:
     // Room for the records of lines selected lines; where there is none, the records
     // are incomplete.
     void Reserve(std::size_t lines);
-    // Notes how the next selected line, line, whose text is text, is about to be
-    // rewritten by edit (keep npos where it takes no number), which keeps to the line
-    // limit. False once the records are incomplete (no memory for one), after which they
-    // take no more.
-    bool Note(int line, const CListCtrl::TailEdit& edit, std::string_view text);
+    // Notes how the next selected line, whose text is text, is about to be rewritten by
+    // edit (keep npos where it takes no number), which keeps to the line limit. False
+    // once the records are incomplete (no memory for one), after which they take no more.
+    bool Note(const CListCtrl::TailEdit& edit, std::string_view text);
     // Whether every selected line was noted.
     bool Complete() const { return complete_; }
-    // The lines noted, in order: those that were selected.
-    const std::vector<LineRun>& Lines() const { return lines_; }
 
-    // Puts each line noted back as it was, in the list as the rewrite left it.
-    void Revert(CListCtrl& list) const;
+    // Puts each line noted back as it was, in the list as the rewrite left it; selected
+    // are the lines that were selected, in order.
+    void Revert(CListCtrl& list, const std::vector<LineRun>& selected) const;
 
-    std::size_t BytesReserved() const {
-        return lines_.capacity() * sizeof(LineRun) + edits_.capacity() * sizeof(Edit) + oldBytes_.capacity();
-    }
+    std::size_t BytesReserved() const { return edits_.capacity() * sizeof(Edit) + oldBytes_.capacity(); }
 
 private:
     // 4 bytes: where the replaced bytes began, how many bytes took their place and how
@@ -62,7 +58,6 @@ private:
     // so that the vector is seldom copied to a larger one on tens of millions of lines.
     static constexpr std::size_t kLikelyOldBytes = 4;
 
-    std::vector<LineRun> lines_;
     std::vector<Edit> edits_;
     std::vector<char> oldBytes_;
     bool complete_ = true;
