@@ -74,16 +74,8 @@ bool CMainFrame::OnCreate() {
                                      0, window_, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kStatusBarId)),
                                      GetModuleHandleW(nullptr), nullptr);
     if (statusBar_ == nullptr) return false;
-    // The line count pane is as wide as counts of a billion lines need.
     linesPattern_ = ResourceStrings().String(ID_INDICATOR_LINES);
-    const std::wstring widest = WidePath(LineCountsText(linesPattern_, 999999999, 999999999));
-    HDC dc = GetDC(statusBar_);
-    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(statusBar_, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, widest.c_str(), static_cast<int>(widest.size()), &size);
-    SelectObject(dc, font);
-    ReleaseDC(statusBar_, dc);
-    linesWidth_ = size.cx + 2 * GetSystemMetrics(SM_CXVSCROLL);  // room for the borders and the grip
+    MeasureLinesPane(GetDpiForWindow(window_));
     const int panes[] = {0, -1};  // placed by RecalcLayout
     SendMessageW(statusBar_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(panes));
     view_.onListChanged = [this] { ShowLineCounts(); };
@@ -138,6 +130,27 @@ void CMainFrame::ShowLineCounts() {
     const CListCtrl& list = doc_.GetListCtrl();
     const std::wstring text = WidePath(LineCountsText(linesPattern_, list.GetSelectedCount(), list.GetItemCount()));
     SendMessageW(statusBar_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void CMainFrame::MeasureLinesPane(UINT dpi) {
+    // As wide as counts of a billion lines need.
+    const std::wstring widest = WidePath(LineCountsText(linesPattern_, 999999999, 999999999));
+    HDC dc = GetDC(statusBar_);
+    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(statusBar_, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, widest.c_str(), static_cast<int>(widest.size()), &size);
+    SelectObject(dc, font);
+    ReleaseDC(statusBar_, dc);
+    linesWidth_ = size.cx + 2 * GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);  // room for the borders and the grip
+}
+
+void CMainFrame::OnDpiChanged(UINT dpi, const RECT& suggested) {
+    view_.SetDpi(dpi);
+    toolBar_.SetDpi(dpi);
+    MeasureLinesPane(dpi);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RecalcLayout();
 }
 
 void CMainFrame::ShowIdle() { SetStatus(ResourceString(AFX_IDS_IDLEMESSAGE)); }
@@ -221,6 +234,7 @@ LRESULT CMainFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: return OnCreate() ? 0 : -1;
     case WM_SIZE: RecalcLayout(); return 0;
+    case WM_DPICHANGED: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_SETFOCUS: SetFocus(view_.GetSafeHwnd()); return 0;
     case WM_SETCURSOR:
         if (!LongWorkRunning()) break;

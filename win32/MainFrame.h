@@ -68,6 +68,9 @@ private:
     LRESULT OnNotify(NMHDR& header);
     void OnInitMenuPopup(HMENU popup);
     void RecalcLayout();
+    // Moved to a monitor of another DPI: the view, the bars and the window follow it.
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
+    void MeasureLinesPane(UINT dpi);
     void ShowLineCounts();
 
     CommandTarget& target_;

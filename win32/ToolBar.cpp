@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "win32/ToolBarImages.h"
 #include "win32/WindowClass.h"
 
 namespace tavrin {
@@ -49,6 +50,7 @@ std::optional<ToolBarLayout> ReadToolBar(const BYTE* data, DWORD size) {
 
 CToolBar::~CToolBar() {
     if (floatWindow_ != nullptr) DestroyWindow(floatWindow_);
+    if (images_ != nullptr) ImageList_Destroy(images_);
 }
 
 bool CToolBar::Create(HWND frame, UINT id) {
@@ -72,7 +74,13 @@ bool CToolBar::LoadToolBar(UINT id) {
     const std::optional<ToolBarLayout> layout =
         data != nullptr ? ReadToolBar(data, SizeofResource(instance, found)) : std::nullopt;
     if (!layout) return false;
-    SendMessageW(window_, TB_SETBITMAPSIZE, 0, MAKELONG(layout->width, layout->height));
+    bitmapId_ = id;
+    imageSize_ = SIZE{static_cast<LONG>(layout->width), static_cast<LONG>(layout->height)};
+    // The room the control leaves around an image at 96 DPI, which grows with the DPI.
+    SendMessageW(window_, TB_SETBITMAPSIZE, 0, MAKELONG(imageSize_.cx, imageSize_.cy));
+    const auto button = static_cast<DWORD>(SendMessageW(window_, TB_GETBUTTONSIZE, 0, 0));
+    border_ = SIZE{LOWORD(button) - imageSize_.cx, HIWORD(button) - imageSize_.cy};
+    if (!SetDpi(GetDpiForWindow(window_))) return false;
     std::vector<TBBUTTON> buttons;
     int image = 0;
     for (UINT item : layout->items) {
@@ -83,11 +91,26 @@ bool CToolBar::LoadToolBar(UINT id) {
         button.iBitmap = item == 0 ? 0 : image++;
         buttons.push_back(button);
     }
-    TBADDBITMAP bitmap{instance, id};
-    if (SendMessageW(window_, TB_ADDBITMAP, image, reinterpret_cast<LPARAM>(&bitmap)) < 0) return false;
     if (!SendMessageW(window_, TB_ADDBUTTONSW, buttons.size(), reinterpret_cast<LPARAM>(buttons.data())))
         return false;
     SendMessageW(window_, TB_AUTOSIZE, 0, 0);
+    return true;
+}
+
+bool CToolBar::SetDpi(UINT dpi) {
+    HIMAGELIST images = LoadToolBarImages(bitmapId_, imageSize_, dpi);
+    if (images == nullptr) return false;
+    SendMessageW(window_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+    int width = 0, height = 0;
+    ImageList_GetIconSize(images, &width, &height);
+    SendMessageW(window_, TB_SETBITMAPSIZE, 0, MAKELONG(width, height));
+    const int scale = static_cast<int>(dpi);
+    SendMessageW(window_, TB_SETBUTTONSIZE, 0,
+                 MAKELONG(width + MulDiv(border_.cx, scale, 96), height + MulDiv(border_.cy, scale, 96)));
+    SendMessageW(window_, TB_AUTOSIZE, 0, 0);
+    if (images_ != nullptr) ImageList_Destroy(images_);
+    images_ = images;
+    if (floatWindow_ != nullptr) FitFloat();
     return true;
 }
 

@@ -5,6 +5,7 @@
 // it by a place between its buttons floats it, and a double click on the floating
 // window's caption docks it again. Closing the floating window hides the toolbar.
 #include <windows.h>
+#include <commctrl.h>
 
 namespace tavrin {
 
@@ -19,6 +20,8 @@ public:
     bool Create(HWND frame, UINT id);
     // Loads the buttons of toolbar resource id and the images of bitmap id.
     bool LoadToolBar(UINT id);
+    // Shows the images at dpi: scaled from the bitmap, as large as the DPI asks.
+    bool SetDpi(UINT dpi);
 
     HWND GetSafeHwnd() const { return window_; }
     bool IsFloating() const { return floatWindow_ != nullptr; }
@@ -41,6 +44,10 @@ private:
     HWND window_ = nullptr;
     HWND frame_ = nullptr;
     HWND floatWindow_ = nullptr;
+    UINT bitmapId_ = 0;
+    SIZE imageSize_{};  // an image's, at 96 DPI
+    HIMAGELIST images_ = nullptr;
+    SIZE border_{};     // around a button's image at 96 DPI: the control's own
     bool dragging_ = false;
     POINT dragStart_{};
 };
