@@ -120,3 +120,6 @@
 #define IDS_OLD_COPY_NOT_MADE       40106
 #define IDS_NOT_KEPT                40107
 #define IDS_OLD_CONTENT_KEPT        40108
+
+// The caption of the floating toolbar.
+#define IDS_TOOLBAR_CAPTION         40380

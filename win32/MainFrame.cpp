@@ -7,6 +7,7 @@
 #include "editor/RecentFileMenu.h"
 #include "res/resource.h"
 #include "win32/LongWork.h"
+#include "win32/ToolBarRegistry.h"
 #include "win32/WinText.h"
 #include "win32/WindowClass.h"
 
@@ -69,7 +70,9 @@ bool CMainFrame::Create() {
 
 bool CMainFrame::OnCreate() {
     if (!view_.Create(window_, kViewId)) return false;
-    if (!toolBar_.Create(window_, kToolBarId) || !toolBar_.LoadToolBar(IDR_MAINFRAME)) return false;
+    if (!toolBar_.Create(window_, kToolBarId, ResourceString(IDS_TOOLBAR_CAPTION)) ||
+        !toolBar_.LoadToolBar(IDR_MAINFRAME))
+        return false;
     statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
                                      0, window_, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kStatusBarId)),
                                      GetModuleHandleW(nullptr), nullptr);
@@ -88,6 +91,8 @@ bool CMainFrame::OnCreate() {
         recentPlaceholder_ = text;
     }
     ShowIdle();
+    if (const std::optional<ToolBarPlace> place = LoadToolBarPlace()) toolBar_.Restore(*place);
+    toolBar_.onPlaceChanged = [this] { SaveToolBarPlace(toolBar_.Place()); };
     SetFocus(view_.GetSafeHwnd());
     return true;
 }
@@ -165,18 +170,18 @@ void CMainFrame::OnViewStatusBar() {
 void CMainFrame::RecalcLayout() {
     RECT client{};
     GetClientRect(window_, &client);
-    toolBar_.Layout(client.right);
-    int bottom = client.bottom;
     if (IsWindowVisible(statusBar_)) {
         const int panes[] = {std::max(static_cast<int>(client.right) - linesWidth_, 0), -1};
         SendMessageW(statusBar_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(panes));
         SendMessageW(statusBar_, WM_SIZE, 0, 0);
         RECT status{};
         GetWindowRect(statusBar_, &status);
-        bottom -= status.bottom - status.top;
+        client.bottom = std::max(client.top, client.bottom - (status.bottom - status.top));
     }
-    const int top = toolBar_.DockedHeight();
-    MoveWindow(view_.GetSafeHwnd(), 0, top, client.right, std::max(bottom - top, 0), TRUE);
+    // The status bar keeps the bottom edge; the toolbar docks inside what is left.
+    toolBar_.Layout(client);
+    MoveWindow(view_.GetSafeHwnd(), client.left, client.top, client.right - client.left, client.bottom - client.top,
+               TRUE);
 }
 
 void CMainFrame::OnCommand(UINT id) {

@@ -42,6 +42,7 @@ public:
     bool Create();
     HWND GetSafeHwnd() const { return window_; }
     CRenumView& View() { return view_; }
+    CToolBar& ToolBar() { return toolBar_; }
     HMENU Menu() const { return GetMenu(window_); }
 
     // Runs the frame's accelerators on a message of the queue; true when it was one.

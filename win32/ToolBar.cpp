@@ -3,7 +3,11 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "win32/ToolBarImages.h"
@@ -46,6 +50,9 @@ std::optional<ToolBarLayout> ReadToolBar(const BYTE* data, DWORD size) {
     return layout;
 }
 
+// Whether the window itself is to show, whether or not the frame shows yet.
+bool Shown(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
+
 }  // namespace
 
 CToolBar::~CToolBar() {
@@ -53,8 +60,9 @@ CToolBar::~CToolBar() {
     if (images_ != nullptr) ImageList_Destroy(images_);
 }
 
-bool CToolBar::Create(HWND frame, UINT id) {
+bool CToolBar::Create(HWND frame, UINT id, std::wstring caption) {
     frame_ = frame;
+    caption_ = std::move(caption);
     window_ = CreateWindowExW(0, TOOLBARCLASSNAMEW, nullptr,
                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS |
                                  TBSTYLE_WRAPABLE | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER,
@@ -110,11 +118,11 @@ bool CToolBar::SetDpi(UINT dpi) {
     SendMessageW(window_, TB_AUTOSIZE, 0, 0);
     if (images_ != nullptr) ImageList_Destroy(images_);
     images_ = images;
-    if (floatWindow_ != nullptr) FitFloat();
+    if (floatWindow_ != nullptr) FitFloat(ButtonsShape());
     return true;
 }
 
-bool CToolBar::IsVisible() const { return IsWindowVisible(floatWindow_ != nullptr ? floatWindow_ : window_) != FALSE; }
+bool CToolBar::IsVisible() const { return Shown(floatWindow_ != nullptr ? floatWindow_ : window_); }
 
 void CToolBar::Show(bool visible) {
     ShowWindow(floatWindow_ != nullptr ? floatWindow_ : window_, visible ? SW_SHOWNA : SW_HIDE);
@@ -122,15 +130,29 @@ void CToolBar::Show(bool visible) {
     SendMessageW(frame_, WM_SIZE, 0, 0);
 }
 
-int CToolBar::DockedHeight() const {
-    if (floatWindow_ != nullptr || !IsWindowVisible(window_)) return 0;
-    SIZE size{};
-    SendMessageW(window_, TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&size));
-    return size.cy + 2;
+SIZE CToolBar::ButtonsShape() const {
+    SIZE shape{};
+    SendMessageW(window_, TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&shape));
+    return shape;
 }
 
-void CToolBar::Layout(int width) {
-    if (floatWindow_ == nullptr) MoveWindow(window_, 0, 0, width, DockedHeight(), TRUE);
+SIZE CToolBar::ButtonSize() const {
+    const auto size = static_cast<DWORD>(SendMessageW(window_, TB_GETBUTTONSIZE, 0, 0));
+    return {LOWORD(size), HIWORD(size)};
+}
+
+void CToolBar::Layout(RECT& client) {
+    if (floatWindow_ != nullptr || !Shown(window_)) return;
+    // A row along the top or bottom, a column along the left or right: the buttons wrap.
+    const SIZE button = ButtonSize();
+    RECT strip = client;
+    switch (side_) {
+    case DockSide::Top: strip.bottom = client.top = std::min(client.top + button.cy + 2, client.bottom); break;
+    case DockSide::Bottom: strip.top = client.bottom = std::max(client.bottom - button.cy - 2, client.top); break;
+    case DockSide::Left: strip.right = client.left = std::min(client.left + button.cx + 2, client.right); break;
+    case DockSide::Right: strip.left = client.right = std::max(client.right - button.cx - 2, client.left); break;
+    }
+    MoveWindow(window_, strip.left, strip.top, strip.right - strip.left, strip.bottom - strip.top, TRUE);
 }
 
 void CToolBar::Float(POINT point) {
@@ -140,39 +162,112 @@ void CToolBar::Float(POINT point) {
         windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
         windowClass.lpszClassName = kFloatClass;
         if (!RegisterWindowClass(windowClass)) return;
-        const bool visible = IsWindowVisible(window_) != FALSE;
-        floatWindow_ = CreateWindowExW(WS_EX_TOOLWINDOW, kFloatClass, L"",
+        const bool visible = Shown(window_);
+        // The shape the buttons have docked, a row or a column, before the new window has any.
+        const SIZE shape = ButtonsShape();
+        floatWindow_ = CreateWindowExW(WS_EX_TOOLWINDOW, kFloatClass, caption_.c_str(),
                                   WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, point.x, point.y, 0, 0, frame_,
                                   nullptr, GetModuleHandleW(nullptr), this);
         if (floatWindow_ == nullptr) return;
         SetParent(window_, floatWindow_);
-        FitFloat();
+        FitFloat(shape);
         ShowWindow(floatWindow_, visible ? SW_SHOWNA : SW_HIDE);
+        SendMessageW(frame_, WM_SIZE, 0, 0);
+        ReturnFocus();
     } else {
         SetWindowPos(floatWindow_, nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    SendMessageW(frame_, WM_SIZE, 0, 0);
 }
 
-void CToolBar::Dock() {
+void CToolBar::Dock(DockSide side) {
+    side_ = side;
+    if (floatWindow_ != nullptr) {
+        const bool visible = Shown(floatWindow_);
+        GetWindowRect(floatWindow_, &floatRect_);
+        SetParent(window_, frame_);
+        HWND window = floatWindow_;
+        floatWindow_ = nullptr;
+        DestroyWindow(window);
+        ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
+    }
+    SendMessageW(frame_, WM_SIZE, 0, 0);
+    ReturnFocus();
+    if (onPlaceChanged) onPlaceChanged();
+}
+
+ToolBarPlace CToolBar::Place() const {
+    ToolBarPlace place{side_, floatWindow_ != nullptr, floatRect_};
+    if (floatWindow_ != nullptr) GetWindowRect(floatWindow_, &place.floatRect);
+    return place;
+}
+
+void CToolBar::Restore(const ToolBarPlace& place) {
+    Dock(place.side);
+    if (!place.floating) return;
+    Float({place.floatRect.left, place.floatRect.top});
     if (floatWindow_ == nullptr) return;
-    const bool visible = IsWindowVisible(floatWindow_) != FALSE;
-    SetParent(window_, frame_);
-    HWND window = floatWindow_;
-    floatWindow_ = nullptr;
-    DestroyWindow(window);
-    ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
-    SendMessageW(frame_, WM_SIZE, 0, 0);
+    // The shape it was given; on a screen that no longer shows it, where the system puts it.
+    SetWindowPos(floatWindow_, nullptr, place.floatRect.left, place.floatRect.top,
+                 place.floatRect.right - place.floatRect.left, place.floatRect.bottom - place.floatRect.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (MonitorFromRect(&place.floatRect, MONITOR_DEFAULTTONULL) == nullptr) FitFloat(ButtonsShape());
 }
 
-void CToolBar::FitFloat() {
-    SIZE size{};
-    SendMessageW(window_, TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&size));
+std::optional<DockSide> CToolBar::DockSideAt(POINT point) const {
+    // Within a button's height of an edge of the frame's client area, inside or out.
+    RECT client{};
+    GetClientRect(frame_, &client);
+    MapWindowPoints(frame_, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const int reach = ButtonSize().cy;
+    if (point.x < client.left - reach || point.x > client.right + reach || point.y < client.top - reach ||
+        point.y > client.bottom + reach)
+        return std::nullopt;
+    const std::pair<long, DockSide> distances[] = {{std::labs(point.y - client.top), DockSide::Top},
+                                                   {std::labs(client.bottom - point.y), DockSide::Bottom},
+                                                   {std::labs(point.x - client.left), DockSide::Left},
+                                                   {std::labs(client.right - point.x), DockSide::Right}};
+    const auto nearest = std::min_element(std::begin(distances), std::end(distances));
+    if (nearest->first > reach) return std::nullopt;
+    return nearest->second;
+}
+
+void CToolBar::DropAt(POINT point) {
+    if (const std::optional<DockSide> side = DockSideAt(point)) {
+        Dock(*side);
+        return;
+    }
+    ReturnFocus();
+    if (onPlaceChanged) onPlaceChanged();
+}
+
+void CToolBar::ReturnFocus() {
+    // The frame hands its focus to the lines.
+    if (GetActiveWindow() == frame_ || GetForegroundWindow() == nullptr) SetFocus(frame_);
+}
+
+void CToolBar::FitFloat(SIZE size) {
     RECT frame{0, 0, size.cx, size.cy};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(floatWindow_, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(floatWindow_, GWL_EXSTYLE)));
     SetWindowPos(floatWindow_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CToolBar::BeginDrag(HWND window, POINT grab) {
+    dragging_ = true;
+    dragGrab_ = grab;
+    SetCapture(window);
+}
+
+bool CToolBar::EndDrag(HWND window, UINT message, LPARAM lParam) {
+    if (!dragging_) return false;
+    dragging_ = false;
+    if (message != WM_LBUTTONUP) return true;
+    if (GetCapture() == window) ReleaseCapture();
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ClientToScreen(window, &point);
+    if (IsFloating()) DropAt(point);
+    return true;
 }
 
 LRESULT CALLBACK CToolBar::FloatProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -185,18 +280,48 @@ LRESULT CALLBACK CToolBar::FloatProc(HWND window, UINT message, WPARAM wParam, L
         // The buttons' commands, tooltips and hot items are the frame's business.
         case WM_COMMAND:
         case WM_NOTIFY: return SendMessageW(self->frame_, message, wParam, lParam);
-        case WM_SIZE: {
+        // The frame keeps the activation and the lines the keys.
+        case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+        case WM_SIZE:
             // Reshaped: the buttons wrap to the new width.
-            MoveWindow(self->window_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+            if (GetParent(self->window_) == window) MoveWindow(self->window_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
             return 0;
-        }
-        case WM_NCLBUTTONDBLCLK:
-            if (wParam == HTCAPTION) {
-                self->Dock();
+        case WM_NCLBUTTONDOWN:
+            if (wParam != HTCAPTION) break;
+            {
+                // Carried by its caption; dropped at an edge of the frame, it docks there.
+                POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+                RECT rect{};
+                GetWindowRect(window, &rect);
+                self->BeginDrag(window, {point.x - rect.left, point.y - rect.top});
+            }
+            return 0;
+        case WM_MOUSEMOVE:
+            if (self->dragging_ && GetCapture() == window) {
+                POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+                ClientToScreen(window, &point);
+                self->Float({point.x - self->dragGrab_.x, point.y - self->dragGrab_.y});
                 return 0;
             }
             break;
+        case WM_LBUTTONUP:
+        case WM_CAPTURECHANGED:
+            if (self->EndDrag(window, message, lParam)) return 0;
+            break;
+        case WM_NCLBUTTONDBLCLK:
+            if (wParam == HTCAPTION) {
+                self->Dock(self->side_);
+                return 0;
+            }
+            break;
+        case WM_EXITSIZEMOVE:
+            if (self->onPlaceChanged) self->onPlaceChanged();
+            break;
         case WM_CLOSE: self->Show(false); return 0;
+        case WM_NCDESTROY:
+            // Gone with the frame, and the buttons with it.
+            if (self->floatWindow_ == window) self->floatWindow_ = nullptr;
+            break;
         }
     }
     return DefWindowProcW(window, message, wParam, lParam);
@@ -210,34 +335,28 @@ LRESULT CALLBACK CToolBar::ButtonsProc(HWND window, UINT message, WPARAM wParam,
         // Between the buttons the toolbar is taken up to be dragged.
         POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         if (SendMessageW(window, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)) >= 0) break;
-        self->dragging_ = true;
-        self->dragStart_ = point;
-        SetCapture(window);
+        self->BeginDrag(window, point);
         return 0;
     }
     case WM_MOUSEMOVE:
         if (self->dragging_) {
             POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            if (!self->IsFloating() && abs(point.y - self->dragStart_.y) < GetSystemMetrics(SM_CYDRAG) * 4 &&
-                abs(point.x - self->dragStart_.x) < GetSystemMetrics(SM_CXDRAG) * 4)
+            if (!self->IsFloating() && abs(point.y - self->dragGrab_.y) < GetSystemMetrics(SM_CYDRAG) * 4 &&
+                abs(point.x - self->dragGrab_.x) < GetSystemMetrics(SM_CXDRAG) * 4)
                 return 0;
             ClientToScreen(window, &point);
-            self->Float(point);
+            self->Float({point.x - self->dragGrab_.x, point.y - self->dragGrab_.y});
             return 0;
         }
         break;
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:
-        if (self->dragging_) {
-            self->dragging_ = false;
-            if (message == WM_LBUTTONUP) ReleaseCapture();
-            return 0;
-        }
+        if (self->EndDrag(window, message, lParam)) return 0;
         break;
     case WM_LBUTTONDBLCLK: {
         POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         if (self->IsFloating() && SendMessageW(window, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)) < 0) {
-            self->Dock();
+            self->Dock(self->side_);
             return 0;
         }
         break;
