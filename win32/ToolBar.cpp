@@ -4,10 +4,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <iterator>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "win32/ToolBarImages.h"
@@ -147,10 +144,10 @@ void CToolBar::Layout(RECT& client) {
     const SIZE button = ButtonSize();
     RECT strip = client;
     switch (side_) {
-    case DockSide::Top: strip.bottom = client.top = std::min(client.top + button.cy + 2, client.bottom); break;
-    case DockSide::Bottom: strip.top = client.bottom = std::max(client.bottom - button.cy - 2, client.top); break;
-    case DockSide::Left: strip.right = client.left = std::min(client.left + button.cx + 2, client.right); break;
-    case DockSide::Right: strip.left = client.right = std::max(client.right - button.cx - 2, client.left); break;
+    case DockEdge::Top: strip.bottom = client.top = std::min(client.top + button.cy + 2, client.bottom); break;
+    case DockEdge::Bottom: strip.top = client.bottom = std::max(client.bottom - button.cy - 2, client.top); break;
+    case DockEdge::Left: strip.right = client.left = std::min(client.left + button.cx + 2, client.right); break;
+    case DockEdge::Right: strip.left = client.right = std::max(client.right - button.cx - 2, client.left); break;
     }
     MoveWindow(window_, strip.left, strip.top, strip.right - strip.left, strip.bottom - strip.top, TRUE);
 }
@@ -179,7 +176,7 @@ void CToolBar::Float(POINT point) {
     }
 }
 
-void CToolBar::Dock(DockSide side) {
+void CToolBar::Dock(DockEdge side) {
     side_ = side;
     if (floatWindow_ != nullptr) {
         const bool visible = Shown(floatWindow_);
@@ -213,26 +210,13 @@ void CToolBar::Restore(const ToolBarPlace& place) {
     if (MonitorFromRect(&place.floatRect, MONITOR_DEFAULTTONULL) == nullptr) FitFloat(ButtonsShape());
 }
 
-std::optional<DockSide> CToolBar::DockSideAt(POINT point) const {
-    // Within a button's height of an edge of the frame's client area, inside or out.
+void CToolBar::DropAt(POINT point) {
     RECT client{};
     GetClientRect(frame_, &client);
     MapWindowPoints(frame_, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    const int reach = ButtonSize().cy;
-    if (point.x < client.left - reach || point.x > client.right + reach || point.y < client.top - reach ||
-        point.y > client.bottom + reach)
-        return std::nullopt;
-    const std::pair<long, DockSide> distances[] = {{std::labs(point.y - client.top), DockSide::Top},
-                                                   {std::labs(client.bottom - point.y), DockSide::Bottom},
-                                                   {std::labs(point.x - client.left), DockSide::Left},
-                                                   {std::labs(client.right - point.x), DockSide::Right}};
-    const auto nearest = std::min_element(std::begin(distances), std::end(distances));
-    if (nearest->first > reach) return std::nullopt;
-    return nearest->second;
-}
-
-void CToolBar::DropAt(POINT point) {
-    if (const std::optional<DockSide> side = DockSideAt(point)) {
+    const EdgeArea area{client.left, client.top, client.right, client.bottom};
+    // Within a button's height of an edge.
+    if (const std::optional<DockEdge> side = DockEdgeAt(area, point.x, point.y, ButtonSize().cy)) {
         Dock(*side);
         return;
     }

@@ -15,14 +15,14 @@
 #include <optional>
 #include <string>
 
-namespace tavrin {
+#include "editor/DockEdge.h"
 
-enum class DockSide { Top, Bottom, Left, Right };
+namespace tavrin {
 
 // Where the toolbar is: the side it docks at (last, while it floats), and the floating
 // window's rectangle in screen pixels.
 struct ToolBarPlace {
-    DockSide side = DockSide::Top;
+    DockEdge side = DockEdge::Top;
     bool floating = false;
     RECT floatRect{};
 };
@@ -46,12 +46,12 @@ public:
     // The floating window, or nullptr while the toolbar docks.
     HWND FloatWindow() const { return floatWindow_; }
     bool IsFloating() const { return floatWindow_ != nullptr; }
-    DockSide Side() const { return side_; }
+    DockEdge Side() const { return side_; }
     bool IsVisible() const;
     void Show(bool visible);
     // Floats with the floating window's top left at point (screen pixels).
     void Float(POINT point);
-    void Dock(DockSide side);
+    void Dock(DockEdge side);
     ToolBarPlace Place() const;
     void Restore(const ToolBarPlace& place);
     // Places the docked toolbar along its side of client (the frame's client
@@ -69,8 +69,6 @@ private:
     SIZE ButtonsShape() const;  // the box the buttons take as they stand now
     // Sizes the floating window around a client area of size.
     void FitFloat(SIZE size);
-    // The edge of the frame a drop at point (screen pixels) docks at, if any.
-    std::optional<DockSide> DockSideAt(POINT point) const;
     void DropAt(POINT point);
     void ReturnFocus();
     // A drag by window, grab being where it holds the toolbar (window pixels); true
@@ -82,7 +80,7 @@ private:
     HWND frame_ = nullptr;
     HWND floatWindow_ = nullptr;
     std::wstring caption_;
-    DockSide side_ = DockSide::Top;
+    DockEdge side_ = DockEdge::Top;
     RECT floatRect_{};  // where it floated last
     bool dragging_ = false;
     POINT dragGrab_{};

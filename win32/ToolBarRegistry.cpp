@@ -13,7 +13,7 @@ std::optional<ToolBarPlace> LoadToolBarPlace() {
     const std::wstring key = ToolBarKey();
     if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), L"Side", RRF_RT_REG_DWORD, nullptr, &side, &size) !=
             ERROR_SUCCESS ||
-        side > static_cast<DWORD>(DockSide::Right))
+        side > static_cast<DWORD>(DockEdge::Right))
         return std::nullopt;
     size = sizeof floating;
     if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), L"Floating", RRF_RT_REG_DWORD, nullptr, &floating, &size) !=
@@ -24,7 +24,7 @@ std::optional<ToolBarPlace> LoadToolBarPlace() {
             ERROR_SUCCESS ||
         size != sizeof rect)
         return std::nullopt;
-    return ToolBarPlace{static_cast<DockSide>(side), floating != 0, rect};
+    return ToolBarPlace{static_cast<DockEdge>(side), floating != 0, rect};
 }
 
 bool SaveToolBarPlace(const ToolBarPlace& place) {

@@ -100,17 +100,17 @@ protected:
 
 TEST_F(ToolBarTest, DocksAtEachEdgeWhereItIsDropped) {
     struct Case {
-        DockSide side;
+        DockEdge side;
         const char* name;
     };
-    for (const Case& c : {Case{DockSide::Left, "left"}, Case{DockSide::Bottom, "bottom"},
-                          Case{DockSide::Right, "right"}, Case{DockSide::Top, "top"}}) {
+    for (const Case& c : {Case{DockEdge::Left, "left"}, Case{DockEdge::Bottom, "bottom"},
+                          Case{DockEdge::Right, "right"}, Case{DockEdge::Top, "top"}}) {
         SCOPED_TRACE(c.name);
         const RECT client = FrameClient();
         const POINT middle{(client.left + client.right) / 2, (client.top + client.bottom) / 2};
-        const POINT edge = c.side == DockSide::Left     ? POINT{client.left + 2, middle.y}
-                           : c.side == DockSide::Right  ? POINT{client.right - 2, middle.y}
-                           : c.side == DockSide::Top    ? POINT{middle.x, client.top + 2}
+        const POINT edge = c.side == DockEdge::Left     ? POINT{client.left + 2, middle.y}
+                           : c.side == DockEdge::Right  ? POINT{client.right - 2, middle.y}
+                           : c.side == DockEdge::Top    ? POINT{middle.x, client.top + 2}
                                                         : POINT{middle.x, client.bottom - 2};
         DragButtonsTo(edge);
         ASSERT_EQ(GetParent(Buttons()), Frame().GetSafeHwnd());
@@ -121,13 +121,13 @@ TEST_F(ToolBarTest, DocksAtEachEdgeWhereItIsDropped) {
         const RECT bar = ScreenRect(Buttons()), view = ScreenRect(View().GetSafeHwnd());
         const RECT status = ScreenRect(StatusBarWindow());
         switch (c.side) {
-        case DockSide::Left: EXPECT_EQ(bar.left, client.left); EXPECT_EQ(view.left, bar.right); break;
-        case DockSide::Right: EXPECT_EQ(bar.right, client.right); EXPECT_EQ(view.right, bar.left); break;
-        case DockSide::Top: EXPECT_EQ(bar.top, client.top); EXPECT_EQ(view.top, bar.bottom); break;
-        case DockSide::Bottom: EXPECT_EQ(bar.bottom, status.top); EXPECT_EQ(view.bottom, bar.top); break;
+        case DockEdge::Left: EXPECT_EQ(bar.left, client.left); EXPECT_EQ(view.left, bar.right); break;
+        case DockEdge::Right: EXPECT_EQ(bar.right, client.right); EXPECT_EQ(view.right, bar.left); break;
+        case DockEdge::Top: EXPECT_EQ(bar.top, client.top); EXPECT_EQ(view.top, bar.bottom); break;
+        case DockEdge::Bottom: EXPECT_EQ(bar.bottom, status.top); EXPECT_EQ(view.bottom, bar.top); break;
         }
         const auto [rows, columns] = RowsAndColumns();
-        const bool side = c.side == DockSide::Left || c.side == DockSide::Right;
+        const bool side = c.side == DockEdge::Left || c.side == DockEdge::Right;
         EXPECT_EQ(side ? columns : rows, 1u);
         EXPECT_EQ(side ? rows : columns, 7u);
     }
@@ -168,7 +168,7 @@ TEST_F(ToolBarTest, FloatsWithACaptionWrapsWhenReshapedAndDocksAgain) {
     // Carried by its caption to the right edge, it docks there.
     DragCaptionTo({client.right - 2, middle.y});
     EXPECT_EQ(Bar().FloatWindow(), nullptr);
-    EXPECT_EQ(Bar().Side(), DockSide::Right);
+    EXPECT_EQ(Bar().Side(), DockEdge::Right);
     EXPECT_EQ(GetFocus(), View().GetSafeHwnd());
 
     // Floated again, a double click on the caption docks it where it docked last.
@@ -182,7 +182,7 @@ TEST_F(ToolBarTest, FloatsWithACaptionWrapsWhenReshapedAndDocksAgain) {
     SendMessageW(Bar().FloatWindow(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
     EXPECT_EQ(Bar().FloatWindow(), nullptr);
     EXPECT_EQ(GetParent(Buttons()), Frame().GetSafeHwnd());
-    EXPECT_EQ(Bar().Side(), DockSide::Right);
+    EXPECT_EQ(Bar().Side(), DockEdge::Right);
     EXPECT_EQ(GetFocus(), View().GetSafeHwnd());
 }
 
@@ -192,7 +192,7 @@ TEST_F(ToolBarTest, IsFoundWhereItWasLeft) {
     const std::filesystem::path file = dir_ / L"a.txt";
     Stop();
     ASSERT_TRUE(Start({file.wstring()}));
-    EXPECT_EQ(Bar().Side(), DockSide::Left);
+    EXPECT_EQ(Bar().Side(), DockEdge::Left);
     EXPECT_EQ(Bar().FloatWindow(), nullptr);
 
     // Floating, reshaped: the same rectangle, and where it docked before.
@@ -205,7 +205,7 @@ TEST_F(ToolBarTest, IsFoundWhereItWasLeft) {
     const RECT restored = ScreenRect(Bar().FloatWindow());
     EXPECT_TRUE(EqualRect(&floated, &restored)) << "moved or reshaped";
     EXPECT_TRUE(IsWindowVisible(Bar().FloatWindow()));
-    EXPECT_EQ(Bar().Side(), DockSide::Left);
+    EXPECT_EQ(Bar().Side(), DockEdge::Left);
     EXPECT_EQ(GetFocus(), View().GetSafeHwnd());
 }
 
