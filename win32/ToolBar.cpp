@@ -243,15 +243,27 @@ void CToolBar::BeginDrag(HWND window, POINT grab) {
     SetCapture(window);
 }
 
-bool CToolBar::EndDrag(HWND window, UINT message, LPARAM lParam) {
+bool CToolBar::OnDragMessage(HWND window, UINT message, LPARAM lParam) {
     if (!dragging_) return false;
-    dragging_ = false;
-    if (message != WM_LBUTTONUP) return true;
-    if (GetCapture() == window) ReleaseCapture();
     POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    ClientToScreen(window, &point);
-    if (IsFloating()) DropAt(point);
-    return true;
+    switch (message) {
+    case WM_MOUSEMOVE:
+        // A docked toolbar floats once the pointer has gone a little way.
+        if (!IsFloating() && abs(point.y - dragGrab_.y) < GetSystemMetrics(SM_CYDRAG) * 4 &&
+            abs(point.x - dragGrab_.x) < GetSystemMetrics(SM_CXDRAG) * 4)
+            return true;
+        ClientToScreen(window, &point);
+        Float({point.x - dragGrab_.x, point.y - dragGrab_.y});
+        return true;
+    case WM_LBUTTONUP:
+        dragging_ = false;
+        if (GetCapture() == window) ReleaseCapture();
+        ClientToScreen(window, &point);
+        if (IsFloating()) DropAt(point);
+        return true;
+    case WM_CAPTURECHANGED: dragging_ = false; return true;
+    }
+    return false;
 }
 
 LRESULT CALLBACK CToolBar::FloatProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -281,16 +293,9 @@ LRESULT CALLBACK CToolBar::FloatProc(HWND window, UINT message, WPARAM wParam, L
             }
             return 0;
         case WM_MOUSEMOVE:
-            if (self->dragging_ && GetCapture() == window) {
-                POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-                ClientToScreen(window, &point);
-                self->Float({point.x - self->dragGrab_.x, point.y - self->dragGrab_.y});
-                return 0;
-            }
-            break;
         case WM_LBUTTONUP:
         case WM_CAPTURECHANGED:
-            if (self->EndDrag(window, message, lParam)) return 0;
+            if (self->OnDragMessage(window, message, lParam)) return 0;
             break;
         case WM_NCLBUTTONDBLCLK:
             if (wParam == HTCAPTION) {
@@ -323,19 +328,9 @@ LRESULT CALLBACK CToolBar::ButtonsProc(HWND window, UINT message, WPARAM wParam,
         return 0;
     }
     case WM_MOUSEMOVE:
-        if (self->dragging_) {
-            POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            if (!self->IsFloating() && abs(point.y - self->dragGrab_.y) < GetSystemMetrics(SM_CYDRAG) * 4 &&
-                abs(point.x - self->dragGrab_.x) < GetSystemMetrics(SM_CXDRAG) * 4)
-                return 0;
-            ClientToScreen(window, &point);
-            self->Float({point.x - self->dragGrab_.x, point.y - self->dragGrab_.y});
-            return 0;
-        }
-        break;
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:
-        if (self->EndDrag(window, message, lParam)) return 0;
+        if (self->OnDragMessage(window, message, lParam)) return 0;
         break;
     case WM_LBUTTONDBLCLK: {
         POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

@@ -71,10 +71,10 @@ private:
     void FitFloat(SIZE size);
     void DropAt(POINT point);
     void ReturnFocus();
-    // A drag by window, grab being where it holds the toolbar (window pixels); true
-    // from EndDrag when the message ended one.
+    // A drag by window, grab being where it holds the toolbar (window pixels); then
+    // the pointer's messages to window while it lasts, true for those it took.
     void BeginDrag(HWND window, POINT grab);
-    bool EndDrag(HWND window, UINT message, LPARAM lParam);
+    bool OnDragMessage(HWND window, UINT message, LPARAM lParam);
 
     HWND window_ = nullptr;
     HWND frame_ = nullptr;

@@ -1,5 +1,6 @@
 #include "qt/app/FloatingToolBar.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -88,6 +89,13 @@ FloatingToolBar::FloatingToolBar(const QList<QAction*>& actions, QSize iconSize,
     bottom->addWidget(new QSizeGrip(this), 0, Qt::AlignBottom | Qt::AlignRight);
     outer->addLayout(bottom);
     resize(layout()->sizeHint());
+}
+
+bool FloatingToolBar::event(QEvent* event) {
+    // A status tip stops at the window it rose in: on to the frame and its status bar.
+    if (event->type() == QEvent::StatusTip && parentWidget() != nullptr)
+        return QCoreApplication::sendEvent(parentWidget(), event);
+    return QWidget::event(event);
 }
 
 void FloatingToolBar::resizeEvent(QResizeEvent* event) {

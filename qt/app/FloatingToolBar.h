@@ -2,7 +2,8 @@
 // The toolbar while it floats: a small window of its own with a caption drawn here (a
 // frameless tool window has none of the platform's) and a grip at its corner to reshape
 // it. Its buttons trigger the toolbar's own actions and wrap into rows as wide as the
-// window. It never takes the activation, so the keys stay with the lines.
+// window; what a button is pointed at prompts in the frame's status bar. It never takes
+// the activation, so the keys stay with the lines.
 #include <QAction>
 #include <QList>
 #include <QWidget>
@@ -24,6 +25,7 @@ public:
     std::function<void()> onDoubleClicked;
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 // restart.
 #include "tests/qt/app/EditorFixture.h"
 
+#include <QEnterEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -104,6 +105,13 @@ TEST_F(ToolBarDockTest, FloatsWithACaptionWrapsWhenReshapedAndDocksAgain) {
     ASSERT_EQ(buttons.size(), 7);
     EXPECT_EQ(buttons[5]->defaultAction(), Frame()->Command(ID_EDIT_RENUMBER));
     EXPECT_EQ(Rows(window), 1u);
+    // Pointed at, a button's prompt shows in the frame's status bar. (The offscreen
+    // platform tells no window that the pointer entered it: the button is told here.)
+    QEnterEvent enter(QPointF(5, 5), buttons[5]->mapToGlobal(QPointF(5, 5)), buttons[5]->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(buttons[5], &enter);
+    EXPECT_TRUE(Eventually([this] {
+        return Frame()->StatusBar()->currentMessage() == QStringLiteral("番号を振り直す(Ctrl+R)");
+    })) << Frame()->StatusBar()->currentMessage().toStdString();
 
     // Its corner's grip drawn down and in to three buttons' width: the buttons wrap into
     // rows within it.
