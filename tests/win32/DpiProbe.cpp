@@ -117,14 +117,19 @@ int wmain(int argc, wchar_t** argv) {
     editor.Click(0);
     editor.Click(2, true);
     HWND frame = editor.Frame().GetSafeHwnd();
-    RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     HWND toolbar = editor.ToolBarWindow();
-    const RECT image = FirstImageBox(toolbar);
-    RECT button{};
-    SendMessageW(toolbar, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&button));
-    std::printf("row=%d\n", SelectedRowHeight(editor.View().GetSafeHwnd()));
-    std::printf("image_width=%ld\nimage_height=%ld\n", image.right - image.left, image.bottom - image.top);
-    std::printf("button_width=%ld\nbutton_height=%ld\n", button.right - button.left, button.bottom - button.top);
+    const auto measure = [&](const char* prefix) {
+        RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const RECT image = FirstImageBox(toolbar);
+        RECT button{};
+        SendMessageW(toolbar, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&button));
+        std::printf("%srow=%d\n", prefix, SelectedRowHeight(editor.View().GetSafeHwnd()));
+        std::printf("%simage_width=%ld\n%simage_height=%ld\n", prefix, image.right - image.left, prefix,
+                    image.bottom - image.top);
+        std::printf("%sbutton_width=%ld\n%sbutton_height=%ld\n", prefix, button.right - button.left, prefix,
+                    button.bottom - button.top);
+    };
+    measure("");
     // The one of version 6 lives among the side-by-side assemblies, named for its version.
     wchar_t controls[MAX_PATH] = L"";
     GetModuleFileNameW(GetModuleHandleW(L"comctl32.dll"), controls, MAX_PATH);
@@ -137,6 +142,13 @@ int wmain(int argc, wchar_t** argv) {
     });
     editor.Command(ID_EDIT_RENUMBER);
     std::printf("dialog_width=%ld\ndialog_height=%ld\n", dialog.right, dialog.bottom);
+    // Moved to a monitor of twice the DPI, as the system tells it, at the size it suggests.
+    RECT suggested{};
+    GetWindowRect(frame, &suggested);
+    const UINT doubled = 2 * GetDpiForWindow(frame);
+    SendMessageW(frame, WM_DPICHANGED, MAKEWPARAM(doubled, doubled), reinterpret_cast<LPARAM>(&suggested));
+    editor.Pump();
+    measure("moved_");
     editor.Stop();
     std::filesystem::remove(file);
     return editor.Answered() ? 0 : 1;
