@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "qt/app/FloatingToolBar.h"
 
 namespace tavrin {
 
@@ -42,8 +41,6 @@ ToolBarDocking::ToolBarDocking(QMainWindow* frame, QToolBar* bar, QWidget* lines
     bar_->installEventFilter(this);
     frame_->addToolBar(Qt::TopToolBarArea, bar_);
 }
-
-ToolBarDocking::~ToolBarDocking() { delete floating_; }
 
 void ToolBarDocking::SetShown(bool shown) {
     shown_ = shown;

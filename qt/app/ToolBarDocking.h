@@ -7,16 +7,17 @@
 // lines get the keyboard focus back after each move. Shown or hidden (the View menu),
 // the toolbar stays so wherever it is.
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 
 #include "editor/DockEdge.h"
+#include "qt/app/FloatingToolBar.h"
 
 class QMainWindow;
 class QToolBar;
 
 namespace tavrin {
 
-class FloatingToolBar;
 
 // Where the toolbar is: the edge it docks at (last, while it floats), and the floating
 // window's geometry on the screen.
@@ -31,7 +32,6 @@ class ToolBarDocking : public QObject {
 public:
     // bar docks along the top of frame; lines get the focus back.
     ToolBarDocking(QMainWindow* frame, QToolBar* bar, QWidget* lines, const QString& caption);
-    ~ToolBarDocking() override;
 
     bool IsShown() const { return shown_; }
     void SetShown(bool shown);
@@ -60,7 +60,7 @@ private:
     QToolBar* bar_;
     QWidget* lines_;
     QString caption_;
-    FloatingToolBar* floating_ = nullptr;
+    QPointer<FloatingToolBar> floating_;  // the frame's child, gone with it
     DockEdge edge_ = DockEdge::Top;
     QRect floatGeometry_;  // where it floated last
     bool shown_ = true;
