@@ -225,7 +225,10 @@ void CToolBar::DropAt(POINT point) {
 }
 
 void CToolBar::ReturnFocus() {
-    // The frame hands its focus to the lines.
+    // The frame hands its focus to the lines. Where they have it still, it stays: under
+    // Wine a change of focus raises the frame over the floating window.
+    HWND focus = GetFocus();
+    if (focus != nullptr && GetAncestor(focus, GA_ROOT) == frame_) return;
     if (GetActiveWindow() == frame_ || GetForegroundWindow() == nullptr) SetFocus(frame_);
 }
 

@@ -209,5 +209,40 @@ TEST_F(ToolBarTest, IsFoundWhereItWasLeft) {
     EXPECT_EQ(GetFocus(), View().GetSafeHwnd());
 }
 
+// Real clicks, through the system's input queue, at point.
+void ClickAt(POINT point, int times) {
+    SetCursorPos(point.x, point.y);
+    for (int i = 0; i < times; ++i) {
+        INPUT input[2] = {};
+        input[0].type = input[1].type = INPUT_MOUSE;
+        input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(2, input, sizeof(INPUT));
+    }
+}
+
+TEST_F(ToolBarTest, ClicksOnTheFloatingCaptionLeaveTheFrameActiveAndTwoDockIt) {
+    const RECT client = FrameClient();
+    DragButtonsTo({(client.left + client.right) / 2, (client.top + client.bottom) / 2});
+    HWND window = Bar().FloatWindow();
+    ASSERT_NE(window, nullptr);
+    const RECT rect = ScreenRect(window);
+    const POINT caption{rect.left + 30, rect.top + GetSystemMetrics(SM_CYSMCAPTION) / 2 + 2};
+    ClickAt(caption, 1);
+    Pump();
+    EXPECT_EQ(GetActiveWindow(), Frame().GetSafeHwnd());
+    EXPECT_EQ(GetFocus(), View().GetSafeHwnd());
+    ASSERT_EQ(Bar().FloatWindow(), window);
+    const POINT away{caption.x + 5, caption.y};
+    EXPECT_EQ(GetAncestor(WindowFromPoint(away), GA_ROOT), window) << "gone under the frame";
+
+    Sleep(GetDoubleClickTime() + 50);
+    ClickAt(caption, 2);
+    Pump();
+    EXPECT_EQ(Bar().FloatWindow(), nullptr);
+    EXPECT_EQ(GetParent(Buttons()), Frame().GetSafeHwnd());
+    EXPECT_EQ(GetFocus(), View().GetSafeHwnd());
+}
+
 }  // namespace
 }  // namespace tavrin::test
