@@ -275,6 +275,7 @@ LRESULT CALLBACK CToolBar::FloatProc(HWND window, UINT message, WPARAM wParam, L
                           reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
     auto* self = reinterpret_cast<CToolBar*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self != nullptr) {
+        if (self->OnDragMessage(window, message, lParam)) return 0;
         switch (message) {
         // The buttons' commands, tooltips and hot items are the frame's business.
         case WM_COMMAND:
@@ -295,11 +296,6 @@ LRESULT CALLBACK CToolBar::FloatProc(HWND window, UINT message, WPARAM wParam, L
                 self->BeginDrag(window, {point.x - rect.left, point.y - rect.top});
             }
             return 0;
-        case WM_MOUSEMOVE:
-        case WM_LBUTTONUP:
-        case WM_CAPTURECHANGED:
-            if (self->OnDragMessage(window, message, lParam)) return 0;
-            break;
         case WM_NCLBUTTONDBLCLK:
             if (wParam == HTCAPTION) {
                 self->Dock(self->side_);
@@ -322,6 +318,7 @@ LRESULT CALLBACK CToolBar::FloatProc(HWND window, UINT message, WPARAM wParam, L
 LRESULT CALLBACK CToolBar::ButtonsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                        DWORD_PTR data) {
     auto* self = reinterpret_cast<CToolBar*>(data);
+    if (self->OnDragMessage(window, message, lParam)) return 0;
     switch (message) {
     case WM_LBUTTONDOWN: {
         // Between the buttons the toolbar is taken up to be dragged.
@@ -330,11 +327,6 @@ LRESULT CALLBACK CToolBar::ButtonsProc(HWND window, UINT message, WPARAM wParam,
         self->BeginDrag(window, point);
         return 0;
     }
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONUP:
-    case WM_CAPTURECHANGED:
-        if (self->OnDragMessage(window, message, lParam)) return 0;
-        break;
     case WM_LBUTTONDBLCLK: {
         POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         if (self->IsFloating() && SendMessageW(window, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)) < 0) {
