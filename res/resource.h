@@ -149,3 +149,6 @@
 
 // What the Linux file dialog writes of its own.
 #define IDS_FILE_TYPE_FOLDER        40250
+
+// The caption of the floating toolbar.
+#define IDS_TOOLBAR_CAPTION         40380

@@ -7,6 +7,7 @@
 #include "editor/RecentFileMenu.h"
 #include "res/resource.h"
 #include "win32/LongWork.h"
+#include "win32/ToolBarRegistry.h"
 #include "win32/WinText.h"
 #include "win32/WindowClass.h"
 
@@ -69,21 +70,15 @@ bool CMainFrame::Create() {
 
 bool CMainFrame::OnCreate() {
     if (!view_.Create(window_, kViewId)) return false;
-    if (!toolBar_.Create(window_, kToolBarId) || !toolBar_.LoadToolBar(IDR_MAINFRAME)) return false;
+    if (!toolBar_.Create(window_, kToolBarId, ResourceString(IDS_TOOLBAR_CAPTION)) ||
+        !toolBar_.LoadToolBar(IDR_MAINFRAME))
+        return false;
     statusBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
                                      0, window_, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kStatusBarId)),
                                      GetModuleHandleW(nullptr), nullptr);
     if (statusBar_ == nullptr) return false;
-    // The line count pane is as wide as counts of a billion lines need.
     linesPattern_ = ResourceStrings().String(ID_INDICATOR_LINES);
-    const std::wstring widest = WidePath(LineCountsText(linesPattern_, 999999999, 999999999));
-    HDC dc = GetDC(statusBar_);
-    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(statusBar_, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, widest.c_str(), static_cast<int>(widest.size()), &size);
-    SelectObject(dc, font);
-    ReleaseDC(statusBar_, dc);
-    linesWidth_ = size.cx + 2 * GetSystemMetrics(SM_CXVSCROLL);  // room for the borders and the grip
+    MeasureLinesPane(GetDpiForWindow(window_));
     const int panes[] = {0, -1};  // placed by RecalcLayout
     SendMessageW(statusBar_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(panes));
     view_.onListChanged = [this] { ShowLineCounts(); };
@@ -96,6 +91,8 @@ bool CMainFrame::OnCreate() {
         recentPlaceholder_ = text;
     }
     ShowIdle();
+    if (const std::optional<ToolBarPlace> place = LoadToolBarPlace()) toolBar_.Restore(*place);
+    toolBar_.onPlaceChanged = [this] { SaveToolBarPlace(toolBar_.Place()); };
     SetFocus(view_.GetSafeHwnd());
     return true;
 }
@@ -140,6 +137,27 @@ void CMainFrame::ShowLineCounts() {
     SendMessageW(statusBar_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+void CMainFrame::MeasureLinesPane(UINT dpi) {
+    // As wide as counts of a billion lines need.
+    const std::wstring widest = WidePath(LineCountsText(linesPattern_, 999999999, 999999999));
+    HDC dc = GetDC(statusBar_);
+    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(statusBar_, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, widest.c_str(), static_cast<int>(widest.size()), &size);
+    SelectObject(dc, font);
+    ReleaseDC(statusBar_, dc);
+    linesWidth_ = size.cx + 2 * GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);  // room for the borders and the grip
+}
+
+void CMainFrame::OnDpiChanged(UINT dpi, const RECT& suggested) {
+    view_.SetDpi(dpi);
+    toolBar_.SetDpi(dpi);
+    MeasureLinesPane(dpi);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RecalcLayout();
+}
+
 void CMainFrame::ShowIdle() { SetStatus(ResourceString(AFX_IDS_IDLEMESSAGE)); }
 
 void CMainFrame::OnViewToolBar() { toolBar_.Show(!toolBar_.IsVisible()); }
@@ -152,18 +170,18 @@ void CMainFrame::OnViewStatusBar() {
 void CMainFrame::RecalcLayout() {
     RECT client{};
     GetClientRect(window_, &client);
-    toolBar_.Layout(client.right);
-    int bottom = client.bottom;
     if (IsWindowVisible(statusBar_)) {
         const int panes[] = {std::max(static_cast<int>(client.right) - linesWidth_, 0), -1};
         SendMessageW(statusBar_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(panes));
         SendMessageW(statusBar_, WM_SIZE, 0, 0);
         RECT status{};
         GetWindowRect(statusBar_, &status);
-        bottom -= status.bottom - status.top;
+        client.bottom = std::max(client.top, client.bottom - (status.bottom - status.top));
     }
-    const int top = toolBar_.DockedHeight();
-    MoveWindow(view_.GetSafeHwnd(), 0, top, client.right, std::max(bottom - top, 0), TRUE);
+    // The status bar keeps the bottom edge; the toolbar docks inside what is left.
+    toolBar_.Layout(client);
+    MoveWindow(view_.GetSafeHwnd(), client.left, client.top, client.right - client.left, client.bottom - client.top,
+               TRUE);
 }
 
 void CMainFrame::OnCommand(UINT id) {
@@ -221,6 +239,7 @@ LRESULT CMainFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: return OnCreate() ? 0 : -1;
     case WM_SIZE: RecalcLayout(); return 0;
+    case WM_DPICHANGED: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_SETFOCUS: SetFocus(view_.GetSafeHwnd()); return 0;
     case WM_SETCURSOR:
         if (!LongWorkRunning()) break;

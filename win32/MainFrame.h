@@ -42,6 +42,7 @@ public:
     bool Create();
     HWND GetSafeHwnd() const { return window_; }
     CRenumView& View() { return view_; }
+    CToolBar& ToolBar() { return toolBar_; }
     HMENU Menu() const { return GetMenu(window_); }
 
     // Runs the frame's accelerators on a message of the queue; true when it was one.
@@ -68,6 +69,9 @@ private:
     LRESULT OnNotify(NMHDR& header);
     void OnInitMenuPopup(HMENU popup);
     void RecalcLayout();
+    // Moved to a monitor of another DPI: the view, the bars and the window follow it.
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
+    void MeasureLinesPane(UINT dpi);
     void ShowLineCounts();
 
     CommandTarget& target_;

@@ -9,10 +9,11 @@
 
 namespace tavrin {
 
-std::wstring RecentFileKey() {
-    return L"Software\\" + ResourceString(IDS_REGISTRY_KEY) + L"\\" + ResourceString(AFX_IDS_APP_TITLE) + L"\\" +
-           WidePath(RecentFiles::kSection);
+std::wstring ApplicationKey() {
+    return L"Software\\" + ResourceString(IDS_REGISTRY_KEY) + L"\\" + ResourceString(AFX_IDS_APP_TITLE);
 }
+
+std::wstring RecentFileKey() { return ApplicationKey() + L"\\" + WidePath(RecentFiles::kSection); }
 
 void LoadRecentFiles(RecentFiles& list) {
     std::vector<std::string> stored;

@@ -8,7 +8,9 @@
 
 namespace tavrin {
 
-// The key below HKEY_CURRENT_USER, from the string table.
+// The program's key below HKEY_CURRENT_USER, Software\<string 1>\<string 57344>, and
+// the recent files' key in it.
+std::wstring ApplicationKey();
 std::wstring RecentFileKey();
 
 void LoadRecentFiles(RecentFiles& list);

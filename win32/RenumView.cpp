@@ -42,6 +42,17 @@ ListInput::LineTest LineTestFor(std::u32string_view typed, CodePage cp) {
     return [prefix = TypedPrefix(std::move(*bytes), cp)](std::string_view line) { return prefix.StartsLine(line); };
 }
 
+// The system's fixed font is made for the system's DPI: a window on a monitor of
+// another DPI gets it scaled.
+HFONT FixedFontFor(UINT dpi) {
+    LOGFONTW font{};
+    GetObjectW(GetStockObject(SYSTEM_FIXED_FONT), sizeof font, &font);
+    const int systemDpi = static_cast<int>(GetDpiForSystem());
+    font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), systemDpi);
+    font.lfWidth = MulDiv(font.lfWidth, static_cast<int>(dpi), systemDpi);
+    return CreateFontIndirectW(&font);
+}
+
 }  // namespace
 
 CRenumView::CRenumView(CRenumDoc& doc) : doc_(doc), input_(doc.GetListCtrl()) {
@@ -55,6 +66,7 @@ CRenumView::~CRenumView() {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
+    if (font_ != nullptr) DeleteObject(font_);
 }
 
 bool CRenumView::Create(HWND parent, UINT id) {
@@ -63,20 +75,28 @@ bool CRenumView::Create(HWND parent, UINT id) {
     windowClass.lpfnWndProc = WindowProcOf<CRenumView>;
     windowClass.lpszClassName = kClassName;
     if (!RegisterWindowClass(windowClass)) return false;
-    font_ = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
     window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, ResourceString(IDS_LINE_VIEW_NAME).c_str(),
                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, 0, 0, 0, 0, parent,
                              reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr), this);
     if (window_ == nullptr) return false;
     accessible_.emplace(window_, static_cast<const LineRows&>(*this));
+    SetDpi(GetDpiForWindow(window_));
+    return font_ != nullptr;
+}
+
+void CRenumView::SetDpi(UINT dpi) {
+    HFONT font = FixedFontFor(dpi);
+    if (font == nullptr) return;
+    if (font_ != nullptr) DeleteObject(font_);
+    font_ = font;
     HDC dc = GetDC(window_);
     HGDIOBJ old = SelectObject(dc, font_);
     TEXTMETRICW metrics{};
     if (GetTextMetricsW(dc, &metrics)) rowHeight_ = std::max<int>(metrics.tmHeight + metrics.tmExternalLeading, 1);
     SelectObject(dc, old);
     ReleaseDC(window_, dc);
-    UpdateScrollBars();
-    return true;
+    columnWidth_ = MulDiv(kColumnWidth, static_cast<int>(dpi), 96);
+    ScrollTo(top_, left_);
 }
 
 void CRenumView::KeepingRowsShown(const std::function<void()>& command) {
@@ -104,7 +124,7 @@ void CRenumView::ScrollTo(int top, int left) {
     if (window_ != nullptr) GetClientRect(window_, &client);
     top_ = std::clamp(top, 0, std::max(List().GetItemCount() - RowsInSight(), 0));
     input_.SetPageRows(RowsInSight());
-    left_ = std::clamp(left, 0, std::max<int>(kColumnWidth - (client.right - client.left), 0));
+    left_ = std::clamp(left, 0, std::max<int>(columnWidth_ - (client.right - client.left), 0));
     UpdateScrollBars();
     if (window_ != nullptr) InvalidateRect(window_, nullptr, FALSE);
 }
@@ -128,7 +148,7 @@ void CRenumView::UpdateScrollBars() {
     SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0,
                     std::max(List().GetItemCount() - 1, 0), static_cast<UINT>(RowsInSight()), top_, 0};
     SetScrollInfo(window_, SB_VERT, &info, TRUE);
-    info = SCROLLINFO{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, kColumnWidth - 1,
+    info = SCROLLINFO{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, columnWidth_ - 1,
                       static_cast<UINT>(client.right - client.left), left_, 0};
     SetScrollInfo(window_, SB_HORZ, &info, TRUE);
 }
@@ -164,7 +184,7 @@ void CRenumView::OnPaint() {
     const int count = List().GetItemCount();
     const int first = top_ + paint.rcPaint.top / rowHeight_;
     const int last = std::min<int>(count - 1, top_ + (paint.rcPaint.bottom - 1) / rowHeight_);
-    const int right = std::min<int>(static_cast<int>(client.right), kColumnWidth - left_);
+    const int right = std::min<int>(static_cast<int>(client.right), columnWidth_ - left_);
     for (int row = first; row <= last; ++row) {
         const RECT cell{client.left, (row - top_) * rowHeight_, right, (row - top_ + 1) * rowHeight_};
         // The selection shows while the view has the keyboard focus, as a list view's does.

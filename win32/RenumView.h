@@ -1,6 +1,7 @@
 #pragma once
 // The line view: a window of its own class that shows the document's lines, one per
-// row, in one column 2048 pixels wide without a header, in the system fixed font. It
+// row, in one column 2048 pixels wide at 96 DPI without a header, in the system fixed
+// font at the window's DPI. It
 // paints only the rows in sight and keeps nothing per row: the lines are the document's,
 // and the selection and the focus are their list's state words, which the gestures
 // (core/ListInput, as in the Qt shell) and the commands change and the list reports
@@ -22,7 +23,7 @@ namespace tavrin {
 
 class CRenumView : private ListObserver, private LineRows {
 public:
-    static constexpr int kColumnWidth = 2048;
+    static constexpr int kColumnWidth = 2048;  // at 96 DPI
 
     // Shows doc's lines for the view's whole life.
     explicit CRenumView(CRenumDoc& doc);
@@ -32,6 +33,8 @@ public:
 
     bool Create(HWND parent, UINT id);
     HWND GetSafeHwnd() const { return window_; }
+    // Draws for dpi from now on: the font, the rows' height and the column's width.
+    void SetDpi(UINT dpi);
 
     // Runs command (Delete) so that the rows in sight stay where they were, as far as
     // lines remain below them.
@@ -81,8 +84,9 @@ private:
     ListInput input_;
     wchar_t highSurrogate_ = 0;  // the first half of a character typed in two
     int dragY_ = 0;               // where the pointer was last seen in a drag, in client pixels
-    HFONT font_ = nullptr;
+    HFONT font_ = nullptr;  // the view's own
     int rowHeight_ = 16;
+    int columnWidth_ = kColumnWidth;
     int top_ = 0;   // first row in sight
     int left_ = 0;  // pixels of the column scrolled off to the left
     std::wstring rowText_;  // a row's text as painted

@@ -17,7 +17,7 @@
 #include "res/resource.h"
 #include "qt/app/CommandAccessible.h"
 #include "qt/app/MenuStyle.h"
-#include "qt/app/ToolBarReshaper.h"
+#include "qt/app/ToolBarDocking.h"
 #include "qt/resources/ResourceImages.h"
 #include "qt/resources/ResourceScript.h"
 #include "qt/view/RenumView.h"
@@ -129,7 +129,6 @@ void CMainFrame::BuildToolBar(const ResourceScript& resources) {
     toolBar_->setMovable(true);
     toolBar_->setFloatable(true);
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
-    new ToolBarReshaper(toolBar_);
     // The button that shows the buttons a short toolbar has no room for.
     if (auto* more = toolBar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(resources.String(IDS_TOOLBAR_MORE_BUTTONS));
@@ -143,7 +142,7 @@ void CMainFrame::BuildToolBar(const ResourceScript& resources) {
         action->setIcon(QIcon(QPixmap::fromImage(images.value(button++))));
         toolBar_->addAction(action);
     }
-    addToolBar(Qt::TopToolBarArea, toolBar_);
+    docking_ = new ToolBarDocking(this, toolBar_, view_, resources.String(IDS_TOOLBAR_CAPTION));
 }
 
 void CMainFrame::BuildAccelerators(const ResourceScript& resources) {
@@ -180,24 +179,24 @@ void CMainFrame::ShowLineCounts() {
 }
 
 void CMainFrame::BuildViewToggles() {
-    barToggles_ = {{toolBar_, actions_.value(ID_VIEW_TOOLBAR)},
-                    {statusBar_, actions_.value(ID_VIEW_STATUS_BAR)}};
-    for (auto it = barToggles_.cbegin(); it != barToggles_.cend(); ++it) {
-        QWidget* bar = it.key();
-        QAction* toggle = it.value();
+    for (QAction* toggle : {actions_.value(ID_VIEW_TOOLBAR), actions_.value(ID_VIEW_STATUS_BAR)}) {
         if (toggle == nullptr) continue;
         toggle->setCheckable(true);
         toggle->setChecked(true);
-        connect(toggle, &QAction::triggered, bar, &QWidget::setVisible);
+    }
+    // The toolbar is shown or hidden wherever it is, docked or afloat.
+    if (QAction* toggle = actions_.value(ID_VIEW_TOOLBAR))
+        connect(toggle, &QAction::triggered, docking_, &ToolBarDocking::SetShown);
+    if (QAction* toggle = actions_.value(ID_VIEW_STATUS_BAR)) {
+        connect(toggle, &QAction::triggered, statusBar_, &QWidget::setVisible);
         // The check mark follows the bar however it is shown or hidden.
-        bar->installEventFilter(this);
+        statusBar_->installEventFilter(this);
     }
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
-        auto* bar = qobject_cast<QWidget*>(watched);
-        if (QAction* toggle = barToggles_.value(bar)) toggle->setChecked(!bar->isHidden());
+    if (watched == statusBar_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        if (QAction* toggle = actions_.value(ID_VIEW_STATUS_BAR)) toggle->setChecked(!statusBar_->isHidden());
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -22,6 +22,7 @@ namespace tavrin {
 class CRenumDoc;
 class CRenumView;
 class ResourceScript;
+class ToolBarDocking;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -32,6 +33,7 @@ public:
 
     CRenumView* View() const { return view_; }
     QStatusBar* StatusBar() const { return statusBar_; }
+    ToolBarDocking* Docking() const { return docking_; }
 
     // The action of a command id from the menu, the toolbar or the accelerators;
     // nullptr for an id none of them uses.
@@ -72,11 +74,11 @@ private:
     QLabel* linesPane_ = nullptr;
     std::string linesPattern_;
     QToolBar* toolBar_ = nullptr;
+    ToolBarDocking* docking_ = nullptr;
     CRenumView* view_ = nullptr;
     QMap<int, QAction*> actions_;
     QAction* recentPlaceholder_ = nullptr;
     QList<QAction*> recentItems_;
-    QMap<QWidget*, QAction*> barToggles_;
     std::string frameTitle_;
     std::function<bool()> canClose_;
 };

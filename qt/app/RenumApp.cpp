@@ -21,6 +21,7 @@
 #include "qt/app/MainFrame.h"
 #include "qt/app/RecentFileSettings.h"
 #include "qt/app/SettingsFile.h"
+#include "qt/app/ToolBarSettings.h"
 #include "qt/app/UserPrompts.h"
 #include "qt/dialogs/AboutDlg.h"
 #include "qt/resources/ResourceScript.h"
@@ -82,6 +83,12 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
     }
     ShowDocumentState();
     mainFrame_->show();
+    // The toolbar where it was left, once the frame it docks in or floats over is there.
+    if (settingsUsable_) {
+        QSettings settings;
+        if (const std::optional<ToolBarPlace> place = LoadToolBarPlace(settings)) mainFrame_->Docking()->Restore(*place);
+    }
+    connect(mainFrame_->Docking(), &ToolBarDocking::placeChanged, this, &CRenumApp::StoreToolBarPlace);
     if (!settingsUsable_) {
         // Once the window is there, so that the message stands over it.
         QTimer::singleShot(0, this, [this, unreadableSettings] {
@@ -154,10 +161,20 @@ void CRenumApp::ShowDocumentState() {
     if (!state.note.empty()) mainFrame_->StatusBar()->showMessage(QString::fromStdString(state.note));
 }
 
+bool CRenumApp::SettingsWritable() const {
+    // Checked again: what stands at the settings' path may have changed since start-up.
+    return settingsUsable_ && UnreadableSettingsFile().isEmpty();
+}
+
+void CRenumApp::StoreToolBarPlace() {
+    if (!SettingsWritable()) return;
+    QSettings settings;
+    SaveToolBarPlace(settings, mainFrame_->Docking()->Place());
+}
+
 void CRenumApp::StoreRecentFiles() {
     mainFrame_->SetRecentFiles(RecentFilePaths(recentFiles_));
-    // Checked again: what stands at the settings' path may have changed since start-up.
-    if (!settingsUsable_ || !UnreadableSettingsFile().isEmpty()) return;
+    if (!SettingsWritable()) return;
     QSettings settings;
     SaveRecentFiles(settings, recentFiles_);
 }

@@ -55,6 +55,9 @@ private:
     // status bar when old steps of the history had to go.
     void ShowDocumentState();
     void StoreRecentFiles();
+    // The toolbar's place into the settings, as the user leaves it.
+    void StoreToolBarPlace();
+    bool SettingsWritable() const;
 
     QTranslator qtTranslator_;
     CRenumDoc doc_;

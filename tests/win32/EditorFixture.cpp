@@ -9,7 +9,7 @@
 namespace tavrin::test {
 
 void EditorTest::SetUp() {
-    RegDeleteTreeW(HKEY_CURRENT_USER, RecentFileKey().c_str());
+    RegDeleteTreeW(HKEY_CURRENT_USER, ApplicationKey().c_str());
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     dir_ = std::filesystem::path(temp) /
@@ -23,7 +23,7 @@ void EditorTest::TearDown() {
     Stop();
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
-    RegDeleteTreeW(HKEY_CURRENT_USER, RecentFileKey().c_str());
+    RegDeleteTreeW(HKEY_CURRENT_USER, ApplicationKey().c_str());
 }
 
 std::filesystem::path EditorTest::WriteFile(const std::wstring& name, const std::string& bytes) const {

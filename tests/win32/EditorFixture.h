@@ -1,6 +1,7 @@
 #pragma once
 // The Windows editor for a test: a driver (EditorDriver) with a folder of the test's own
-// and an empty recent-file list in the registry, before and after.
+// and none of the program's settings in the registry (recent files, the toolbar's
+// place), before and after.
 #include <gtest/gtest.h>
 
 #include <filesystem>

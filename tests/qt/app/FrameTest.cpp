@@ -16,6 +16,9 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include "qt/app/FloatingToolBar.h"
+#include "qt/app/ToolBarDocking.h"
+
 namespace tavrin::test {
 namespace {
 
@@ -139,32 +142,6 @@ TEST_F(FrameTest, ToolbarHasSevenButtonsWithImagesAndTooltips) {
     EXPECT_FALSE(Frame()->windowIcon().isNull());
 }
 
-TEST_F(FrameTest, ToolbarFloatsAndAFloatingToolbarCanBeReshaped) {
-    QToolBar* toolBar = ToolBar();
-    // Dragged by its handle, at the left end, away from the top edge: it floats.
-    Drag(toolBar, QPoint(5, toolBar->height() / 2), QPoint(5, 250));
-    ASSERT_TRUE(Eventually([toolBar] { return toolBar->isFloating(); }));
-    EXPECT_EQ(toolBar->orientation(), Qt::Horizontal);
-
-    // Its bottom-right corner drawn down and in: a column of buttons.
-    const QPoint corner(toolBar->width() - 1, toolBar->height() - 1);
-    Drag(toolBar, corner, QPoint(30, 300));
-    EXPECT_EQ(toolBar->orientation(), Qt::Vertical);
-    EXPECT_GT(toolBar->height(), toolBar->width());
-    for (QAction* action : toolBar->actions()) EXPECT_TRUE(action->isSeparator() || toolBar->widgetForAction(action)->isVisible());
-
-    // And out to the right again: a row.
-    Drag(toolBar, QPoint(toolBar->width() - 1, toolBar->height() - 1), QPoint(300, 30));
-    EXPECT_EQ(toolBar->orientation(), Qt::Horizontal);
-    EXPECT_GT(toolBar->width(), toolBar->height());
-
-    // A press on a button is a click, not a reshape.
-    QToolButton* open = ToolbarButton(ID_FILE_OPEN);
-    CancelFileDialog();
-    QTest::mouseClick(open, Qt::LeftButton);
-    EXPECT_EQ(toolBar->orientation(), Qt::Horizontal);
-}
-
 TEST_F(FrameTest, StatusBarShowsThePromptOfWhatIsPointedAtAndReadyOtherwise) {
     EXPECT_EQ(StatusText(), QStringLiteral("ﾚﾃﾞｨ"));
     QToolButton* renumber = ToolbarButton(ID_EDIT_RENUMBER);
@@ -272,15 +249,16 @@ TEST_F(FrameTest, ViewMenuTogglesTheBarsAndTheirCheckMarks) {
     EXPECT_EQ(Frame()->toolBarArea(ToolBar()), Qt::TopToolBarArea);
 }
 
-TEST_F(FrameTest, NextStartShowsBothBarsWithTheToolbarAlongTheTop) {
+TEST_F(FrameTest, NextStartShowsBothBarsAndTheToolbarWhereItWasLeft) {
     Drag(ToolBar(), QPoint(5, ToolBar()->height() / 2), QPoint(5, 250));
-    ASSERT_TRUE(Eventually([this] { return ToolBar()->isFloating(); }));
+    ASSERT_TRUE(Eventually([this] { return Frame()->Docking()->Floating() != nullptr; }));
+    Frame()->Command(ID_VIEW_TOOLBAR)->trigger();
     Frame()->Command(ID_VIEW_STATUS_BAR)->trigger();
     ASSERT_FALSE(Frame()->StatusBar()->isVisible());
     Restart();
-    EXPECT_FALSE(ToolBar()->isFloating());
-    EXPECT_EQ(Frame()->toolBarArea(ToolBar()), Qt::TopToolBarArea);
-    EXPECT_TRUE(ToolBar()->isVisible());
+    ASSERT_NE(Frame()->Docking()->Floating(), nullptr);
+    EXPECT_TRUE(Frame()->Docking()->Floating()->isVisible());
+    EXPECT_TRUE(Frame()->Command(ID_VIEW_TOOLBAR)->isChecked());
     EXPECT_TRUE(Frame()->StatusBar()->isVisible());
     EXPECT_TRUE(Frame()->Command(ID_VIEW_STATUS_BAR)->isChecked());
 }
