@@ -67,10 +67,30 @@ struct Target {
     DWORD attributes = 0;
     bool regular = true;  // a file on a disk, not a device, a pipe or a console
     DWORD links = 1;
+    // The file itself: where the name is a symbolic link, or a folder on its way is one,
+    // the file it leads to, so that the file is replaced and the link stays.
+    std::string file;
 };
+
+// The path of the file open at handle, every link on its way resolved; path where it
+// leads nowhere else, or where the system cannot tell.
+std::string FinalPath(HANDLE handle, const std::string& path, const std::wstring& wide) {
+    constexpr DWORD kFlags = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+    const DWORD needed = GetFinalPathNameByHandleW(handle, nullptr, 0, kFlags);  // with its null
+    if (needed == 0) return path;
+    std::wstring final(needed, L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(handle, final.data(), needed, kFlags);
+    if (length == 0 || length >= needed) return path;
+    final.resize(length);
+    const std::string resolved = Utf8FromWide(PathFromFinalName(final));
+    std::wstring full(32768, L'\0');
+    full.resize(GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+    return full.empty() || SamePathName(resolved, Utf8FromWide(full)) ? path : resolved;
+}
 
 Target Examine(const std::string& path, const std::wstring& wide) {
     Target target;
+    target.file = path;
     // No access asked: this opens whatever others do with the file.
     Handle handle(CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
@@ -89,6 +109,7 @@ Target Examine(const std::string& path, const std::wstring& wide) {
     if (!GetFileInformationByHandle(handle.get(), &info)) Fail(FileOperation::Write, path, GetLastError());
     target.attributes = info.dwFileAttributes;
     target.links = info.nNumberOfLinks;
+    target.file = FinalPath(handle.get(), path, wide);
     return target;
 }
 
@@ -206,9 +227,10 @@ bool CopyContent(HANDLE from, HANDLE to) {
 // nothing. The copy goes unless kept.
 class OldCopy {
 public:
-    OldCopy(const std::string& path, HANDLE target) {
-        const std::string beside = path.substr(0, NameStart(path));
-        const std::string stem = "." + path.substr(NameStart(path)).substr(0, 200) + ".tavrin-old-";
+    // path: the name saved to, for messages; file: the file it names.
+    OldCopy(const std::string& path, const std::string& file, HANDLE target) {
+        const std::string beside = file.substr(0, NameStart(file));
+        const std::string stem = "." + file.substr(NameStart(file)).substr(0, 200) + ".tavrin-old-";
         DWORD besideError = ERROR_SUCCESS;
         for (const std::string& folder : {beside, TemporaryFolder() + "\\"}) {
             DWORD error = ERROR_SUCCESS;
@@ -223,7 +245,7 @@ public:
         }
         path_.clear();
         FileError failure{FileOperation::Backup, path, FileErrorReason::System, static_cast<int>(besideError)};
-        failure.folder = FolderNamed(path);
+        failure.folder = FolderNamed(file);
         throw FileException(failure);
     }
     ~OldCopy() {
@@ -251,12 +273,12 @@ private:
 // Keeps the file and with it every hard link. The old content is copied aside and the
 // room reserved first, so that a full disk is found before a byte of the file has
 // changed, and a write that fails midway puts the old content back.
-void WriteInPlace(const std::string& path, const std::wstring& wide, std::uint64_t size,
+void WriteInPlace(const std::string& path, const std::string& file, std::uint64_t size,
                   const std::function<void(ByteStream&)>& write) {
-    Handle handle(CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle handle(CreateFileW(WidePath(file).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.valid()) Fail(FileOperation::Write, path, GetLastError());
-    OldCopy old(path, handle.get());
+    OldCopy old(path, file, handle.get());
     LARGE_INTEGER original{};
     if (!GetFileSizeEx(handle.get(), &original)) Fail(FileOperation::Write, path, GetLastError());
     if (size > static_cast<std::uint64_t>(original.QuadPart) && !SetLength(handle.get(), size)) {
@@ -346,16 +368,17 @@ void SaveOnThisSystem(const std::string& path, std::optional<std::uint64_t> size
     if (target.attributes & FILE_ATTRIBUTE_READONLY) Fail(FileOperation::Write, path, ERROR_FILE_READ_ONLY);
     if (target.links > 1) {
         if (!size) Fail(FileOperation::Write, path, ERROR_TOO_MANY_LINKS);
-        return WriteInPlace(path, wide, *size, write);
+        return WriteInPlace(path, target.file, *size, write);
     }
-    TemporaryFile temp(path);
+    TemporaryFile temp(target.file);
     if (!temp.created()) {
-        if (target.exists && size && temp.error() == ERROR_ACCESS_DENIED) return WriteInPlace(path, wide, *size, write);
+        if (target.exists && size && temp.error() == ERROR_ACCESS_DENIED)
+            return WriteInPlace(path, target.file, *size, write);
         FileError failure{FileOperation::CreateTemporary, path, FileErrorReason::System, static_cast<int>(temp.error())};
-        failure.folder = FolderNamed(path);
+        failure.folder = FolderNamed(target.file);
         throw FileException(failure);
     }
-    WriteAndReplace(path, wide, target, temp, write);
+    WriteAndReplace(path, WidePath(target.file), target, temp, write);
 }
 
 bool ReplacedThroughTemporaryFile(const std::string& path) {

@@ -192,6 +192,23 @@ TEST(SaveWin32, FailuresAreWordedAsOnLinux) {
     }
 }
 
+// A save through a symbolic link writes the file the system resolves it to (Wine makes
+// no links from Windows; same-as-linux saves through one made on Linux).
+TEST(SaveWin32, AFinalPathNameReadsAsThePathAUserWrites) {
+    const struct {
+        std::wstring final, path;
+    } cases[] = {
+        {L"\\\\?\\C:\\data\\a.txt", L"C:\\data\\a.txt"},
+        {L"\\\\?\\UNC\\server\\share\\a.txt", L"\\\\server\\share\\a.txt"},
+        {L"C:\\a.txt", L"C:\\a.txt"},
+        {L"\\\\?\\", L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf8FromWide(c.final));
+        EXPECT_EQ(PathFromFinalName(c.final), c.path);
+    }
+}
+
 TEST(SaveWin32, RunsWhereTheAnsiCodePageIs932) {
     // The Japanese locale the tests are run in (cmake/wine-run), as on the systems the
     // texts are written for: where it is missing, Wine quietly runs in code page 1252.
