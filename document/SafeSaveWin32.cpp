@@ -2,6 +2,7 @@
 // (created new, shared with nobody while written), is flushed to the disk, and takes
 // the target's place with ReplaceFileW, which keeps the target's attributes, ACL and
 // alternate streams; a new file is moved into place with MOVEFILE_WRITE_THROUGH. A
+// symbolic link is resolved first, so that the file it leads to is replaced. A
 // read-only file is refused. A file with more than one hard link is written in place,
 // its old content copied aside and the room reserved first; a write that fails midway
 // puts the old content back. On any failure the temporary file is removed and the
