@@ -58,6 +58,29 @@ void AppendEscape(std::string& out, unsigned char c) {
 
 }  // namespace
 
+const char* SystemFaultText(SystemFault fault) {
+    switch (fault) {
+    case SystemFault::NotFound: return "No such file or directory";
+    case SystemFault::AccessDenied: return "Permission denied";
+    case SystemFault::ReadOnlyFile: return "Read-only file";
+    case SystemFault::SharingViolation: return "File in use by another program";
+    case SystemFault::IsFolder: return "Is a directory";
+    case SystemFault::NotFolder: return "Not a directory";
+    case SystemFault::DiskFull: return "No space left on device";
+    case SystemFault::QuotaFull: return "Disk quota exceeded";
+    case SystemFault::ReadOnlyFileSystem: return "Read-only file system";
+    case SystemFault::FileTooBig: return "File too large";
+    case SystemFault::NameTooLong: return "File name too long";
+    case SystemFault::LinkLoop: return "Too many levels of symbolic links";
+    case SystemFault::TooManyOpen: return "Too many open files";
+    case SystemFault::InputOutput: return "Input/output error";
+    case SystemFault::Busy: return "Device or resource busy";
+    case SystemFault::OutOfMemory: return "Cannot allocate memory";
+    case SystemFault::Other: break;
+    }
+    return nullptr;
+}
+
 std::string QuoteName(const std::string& name) {
     std::string out;
     std::string literal;  // the run shown between single quotes

@@ -64,7 +64,13 @@ enum class SystemFault {
 };
 SystemFault ClassifySystemError(int error);
 
-// The system's own words for error, in English where the system has them.
+// The words for fault that both systems give: the sentence of glibc's strerror for the
+// POSIX code it stands for, so that a Win32 code reads as its POSIX twin; for the two
+// faults that only Windows has, words in the same style. nullptr for Other.
+const char* SystemFaultText(SystemFault fault);
+
+// The words for error: on Linux strerror's; on Windows SystemFaultText's, else the
+// system's own English sentence, else "Unknown error N" as glibc says it.
 std::string SystemErrorText(int error);
 
 // One English sentence, without a final full stop, e.g.

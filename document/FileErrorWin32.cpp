@@ -39,13 +39,14 @@ SystemFault ClassifySystemError(int error) {
 }
 
 std::string SystemErrorText(int error) {
+    if (const char* words = SystemFaultText(ClassifySystemError(error))) return words;
     char text[512];
     const DWORD flags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
     const DWORD code = static_cast<DWORD>(error);
     DWORD length = FormatMessageA(flags, nullptr, code, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), text,
                                   sizeof text, nullptr);
     if (length == 0) length = FormatMessageA(flags, nullptr, code, 0, text, sizeof text, nullptr);
-    if (length == 0) return "Windows error " + std::to_string(code);
+    if (length == 0) return "Unknown error " + std::to_string(code);
     // The system's sentence ends in a full stop and a line break; ours goes on after it.
     std::string message(text, length);
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.' ||

@@ -2,6 +2,7 @@
 // (created new, shared with nobody while written), is flushed to the disk, and takes
 // the target's place with ReplaceFileW, which keeps the target's attributes, ACL and
 // alternate streams; a new file is moved into place with MOVEFILE_WRITE_THROUGH. A
+// symbolic link is resolved first, so that the file it leads to is replaced. A
 // read-only file is refused. A file with more than one hard link is written in place,
 // its old content copied aside and the room reserved first; a write that fails midway
 // puts the old content back. On any failure the temporary file is removed and the
@@ -12,6 +13,8 @@
 
 #include <fcntl.h>
 #include <new>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "document/SafeSave.h"
@@ -36,8 +39,11 @@ class Handle {
 public:
     explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
     ~Handle() { Close(); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
+    Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
+    Handle& operator=(Handle&& other) noexcept {
+        std::swap(handle_, other.handle_);
+        return *this;
+    }
     HANDLE get() const { return handle_; }
     bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
     bool Close() {
@@ -62,16 +68,37 @@ struct Target {
     DWORD attributes = 0;
     bool regular = true;  // a file on a disk, not a device, a pipe or a console
     DWORD links = 1;
+    // The file itself: where the name is a symbolic link, or a folder on its way is one,
+    // the file it leads to, so that the file is replaced and the link stays.
+    std::string file;
 };
+
+// The path of the file open at handle, every link on its way resolved; path where it
+// leads nowhere else, or where the system cannot tell.
+std::string FinalPath(HANDLE handle, const std::string& path, const std::wstring& wide) {
+    constexpr DWORD kFlags = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+    const DWORD needed = GetFinalPathNameByHandleW(handle, nullptr, 0, kFlags);  // with its null
+    if (needed == 0) return path;
+    std::wstring final(needed, L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(handle, final.data(), needed, kFlags);
+    if (length == 0 || length >= needed) return path;
+    final.resize(length);
+    const std::string resolved = Utf8FromWide(PathFromFinalName(final));
+    std::wstring full(32768, L'\0');
+    full.resize(GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+    return full.empty() || SamePathName(resolved, Utf8FromWide(full)) ? path : resolved;
+}
 
 Target Examine(const std::string& path, const std::wstring& wide) {
     Target target;
+    target.file = path;
     // No access asked: this opens whatever others do with the file.
     Handle handle(CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!handle.valid()) {
         const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND) return target;
+        // A missing folder is found when the temporary file is made in it, as on POSIX.
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return target;
         Fail(FileOperation::Write, path, error);
     }
     target.exists = true;
@@ -83,37 +110,56 @@ Target Examine(const std::string& path, const std::wstring& wide) {
     if (!GetFileInformationByHandle(handle.get(), &info)) Fail(FileOperation::Write, path, GetLastError());
     target.attributes = info.dwFileAttributes;
     target.links = info.nNumberOfLinks;
+    target.file = FinalPath(handle.get(), path, wide);
     return target;
 }
 
 // The handle under a stream's descriptor, which stays the stream's to close.
 HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
+// The folder part of path, as the user wrote it, for a message: "." for a bare name.
+std::string FolderNamed(const std::string& path) {
+    std::string folder = path.substr(0, NameStart(path));
+    if (folder.empty()) return ".";
+    if (folder.size() > 1 && folder[folder.size() - 2] != ':') folder.pop_back();  // "C:\" stays
+    return folder;
+}
+
+// Makes a new file named stem and six letters and digits that no file there has,
+// shared with nobody while open, as mkstemp does: the name is not the process's, so
+// that no file left by an earlier save, ours or another's, stands in the way. Sets
+// error where none could be made.
+Handle CreateUniqueFile(const std::string& stem, DWORD access, std::string& path, std::wstring& wide, DWORD& error) {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        path = stem;
+        for (int i = 0; i < 6; ++i) path += kLetters[random() % (sizeof kLetters - 1)];
+        wide = WidePath(path);
+        Handle handle(CreateFileW(wide.c_str(), access, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (handle.valid()) return handle;
+        error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+    }
+    path.clear();
+    wide.clear();
+    return Handle();
+}
+
 // A new file beside the target, removed unless it was moved into place.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& target) {
-        const std::string folder = target.substr(0, NameStart(target));
-        const std::string name = target.substr(NameStart(target)).substr(0, 200);
-        for (unsigned attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            const std::string path = folder + "." + name + ".tavrin-" + std::to_string(GetCurrentProcessId()) + "-" +
-                                     std::to_string(GetTickCount64() % 1000000 + attempt);
-            wide_ = WidePath(path);
-            Handle handle(CreateFileW(wide_.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-            if (!handle.valid()) {
-                error_ = GetLastError();
-                if (error_ == ERROR_FILE_EXISTS || error_ == ERROR_ALREADY_EXISTS) continue;
-                break;
-            }
-            fd_ = handle.Descriptor();
-            if (fd_ < 0) {
-                error_ = ERROR_TOO_MANY_OPEN_FILES;
-                handle.Close();
-                DeleteFileW(wide_.c_str());
-                break;
-            }
-            path_ = path;
+        const std::string stem = target.substr(0, NameStart(target)) + "." +
+                                 target.substr(NameStart(target)).substr(0, 200) + ".tavrin-";
+        Handle handle = CreateUniqueFile(stem, GENERIC_READ | GENERIC_WRITE | DELETE, path_, wide_, error_);
+        if (!handle.valid()) return;
+        fd_ = handle.Descriptor();
+        if (fd_ < 0) {
+            error_ = ERROR_TOO_MANY_OPEN_FILES;
+            handle.Close();
+            DeleteFileW(wide_.c_str());
+            path_.clear();
         }
     }
     ~TemporaryFile() {
@@ -162,46 +208,56 @@ bool MoveTo(HANDLE handle, std::uint64_t offset) {
 
 bool SetLength(HANDLE handle, std::uint64_t length) { return MoveTo(handle, length) && SetEndOfFile(handle); }
 
+// Copies from's content over to's, from the start of both, ends to there and flushes it.
+bool CopyContent(HANDLE from, HANDLE to) {
+    if (!MoveTo(from, 0) || !MoveTo(to, 0)) return false;
+    std::vector<char> piece(std::size_t{1} << 20);
+    for (DWORD got = 0;;) {
+        if (!ReadFile(from, piece.data(), static_cast<DWORD>(piece.size()), &got, nullptr)) return false;
+        if (got == 0) break;
+        // A write cut short is followed by one that tells why.
+        for (DWORD done = 0, wrote = 0; done < got; done += wrote)
+            if (!WriteFile(to, piece.data() + done, got - done, &wrote, nullptr) || wrote == 0) return false;
+    }
+    return SetEndOfFile(to) && FlushFileBuffers(to);
+}
+
 // The old content of a file written in place, copied aside first (beside it, else in the
-// folder for temporary files), so that a write that fails midway can put it back. The
-// copy goes unless kept.
+// folder for temporary files), so that a write that fails midway can put it back. A copy
+// that could not be completed is removed at once: half of the old content is worth
+// nothing. The copy goes unless kept.
 class OldCopy {
 public:
-    OldCopy(const std::string& path, const std::wstring& wide) {
-        const std::string name =
-            "." + path.substr(NameStart(path)).substr(0, 200) + ".tavrin-old-" + std::to_string(GetCurrentProcessId());
-        const std::string beside = path.substr(0, NameStart(path));
-        DWORD error = ERROR_SUCCESS;
+    // path: the name saved to, for messages; file: the file it names.
+    OldCopy(const std::string& path, const std::string& file, HANDLE target) {
+        const std::string beside = file.substr(0, NameStart(file));
+        const std::string stem = "." + file.substr(NameStart(file)).substr(0, 200) + ".tavrin-old-";
+        DWORD besideError = ERROR_SUCCESS;
         for (const std::string& folder : {beside, TemporaryFolder() + "\\"}) {
-            path_ = folder + name;
-            wide_ = WidePath(path_);
-            if (CopyFileW(wide.c_str(), wide_.c_str(), TRUE)) return;
-            error = GetLastError();
+            DWORD error = ERROR_SUCCESS;
+            copy_ = CreateUniqueFile(folder + stem, GENERIC_READ | GENERIC_WRITE, path_, wide_, error);
+            if (copy_.valid()) {
+                if (CopyContent(target, copy_.get())) return;
+                error = GetLastError();
+                copy_.Close();
+                DeleteFileW(wide_.c_str());
+            }
+            if (besideError == ERROR_SUCCESS) besideError = error;
         }
         path_.clear();
-        FileError failure{FileOperation::Backup, path, FileErrorReason::System, static_cast<int>(error)};
-        failure.folder = beside.empty() ? "." : beside.substr(0, beside.size() - 1);
+        FileError failure{FileOperation::Backup, path, FileErrorReason::System, static_cast<int>(besideError)};
+        failure.folder = FolderNamed(file);
         throw FileException(failure);
     }
     ~OldCopy() {
+        copy_.Close();
         if (!kept_) DeleteFileW(wide_.c_str());
     }
     OldCopy(const OldCopy&) = delete;
     OldCopy& operator=(const OldCopy&) = delete;
 
     // Writes the old content back over the file open at target; false where it could not.
-    bool PutBack(HANDLE target) const {
-        Handle copy(CreateFileW(wide_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-        if (!copy.valid() || !MoveTo(target, 0)) return false;
-        std::vector<char> piece(std::size_t{1} << 20);
-        for (DWORD got = 0;;) {
-            if (!ReadFile(copy.get(), piece.data(), static_cast<DWORD>(piece.size()), &got, nullptr)) return false;
-            if (got == 0) break;
-            DWORD wrote = 0;
-            if (!WriteFile(target, piece.data(), got, &wrote, nullptr) || wrote != got) return false;
-        }
-        return SetEndOfFile(target) && FlushFileBuffers(target);
-    }
+    bool PutBack(HANDLE target) const { return CopyContent(copy_.get(), target); }
     // The copy stays, where it is the only old content left.
     const std::string& Keep() {
         kept_ = true;
@@ -209,6 +265,7 @@ public:
     }
 
 private:
+    Handle copy_;
     std::string path_;
     std::wstring wide_;
     bool kept_ = false;
@@ -217,12 +274,12 @@ private:
 // Keeps the file and with it every hard link. The old content is copied aside and the
 // room reserved first, so that a full disk is found before a byte of the file has
 // changed, and a write that fails midway puts the old content back.
-void WriteInPlace(const std::string& path, const std::wstring& wide, std::uint64_t size,
+void WriteInPlace(const std::string& path, const std::string& file, std::uint64_t size,
                   const std::function<void(ByteStream&)>& write) {
-    Handle handle(CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle handle(CreateFileW(WidePath(file).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.valid()) Fail(FileOperation::Write, path, GetLastError());
-    OldCopy old(path, wide);
+    OldCopy old(path, file, handle.get());
     LARGE_INTEGER original{};
     if (!GetFileSizeEx(handle.get(), &original)) Fail(FileOperation::Write, path, GetLastError());
     if (size > static_cast<std::uint64_t>(original.QuadPart) && !SetLength(handle.get(), size)) {
@@ -312,14 +369,17 @@ void SaveOnThisSystem(const std::string& path, std::optional<std::uint64_t> size
     if (target.attributes & FILE_ATTRIBUTE_READONLY) Fail(FileOperation::Write, path, ERROR_FILE_READ_ONLY);
     if (target.links > 1) {
         if (!size) Fail(FileOperation::Write, path, ERROR_TOO_MANY_LINKS);
-        return WriteInPlace(path, wide, *size, write);
+        return WriteInPlace(path, target.file, *size, write);
     }
-    TemporaryFile temp(path);
+    TemporaryFile temp(target.file);
     if (!temp.created()) {
-        if (target.exists && size && temp.error() == ERROR_ACCESS_DENIED) return WriteInPlace(path, wide, *size, write);
-        Fail(FileOperation::Write, path, temp.error());
+        if (target.exists && size && temp.error() == ERROR_ACCESS_DENIED)
+            return WriteInPlace(path, target.file, *size, write);
+        FileError failure{FileOperation::CreateTemporary, path, FileErrorReason::System, static_cast<int>(temp.error())};
+        failure.folder = FolderNamed(target.file);
+        throw FileException(failure);
     }
-    WriteAndReplace(path, wide, target, temp, write);
+    WriteAndReplace(path, WidePath(target.file), target, temp, write);
 }
 
 bool ReplacedThroughTemporaryFile(const std::string& path) {

@@ -11,5 +11,8 @@ std::string Utf8FromWide(std::wstring_view wide);
 // Whether two paths are spelt alike as the file system compares names: without regard
 // to case.
 bool SamePathName(std::string_view a, std::string_view b);
+// A name as GetFinalPathNameByHandleW gives it ("\\?\C:\...", "\\?\UNC\server\...")
+// as the path that a user writes for it ("C:\...", "\\server\...").
+std::wstring PathFromFinalName(std::wstring_view name);
 
 }  // namespace tavrin

@@ -28,4 +28,11 @@ bool SamePathName(std::string_view a, std::string_view b) {
                                 TRUE) == CSTR_EQUAL;
 }
 
+std::wstring PathFromFinalName(std::wstring_view name) {
+    constexpr std::wstring_view kUnc = L"\\\\?\\UNC\\", kLong = L"\\\\?\\";
+    if (name.substr(0, kUnc.size()) == kUnc) return L"\\\\" + std::wstring(name.substr(kUnc.size()));
+    if (name.substr(0, kLong.size()) == kLong) return std::wstring(name.substr(kLong.size()));
+    return std::wstring(name);
+}
+
 }  // namespace tavrin

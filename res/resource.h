@@ -121,6 +121,9 @@
 #define IDS_SAVING              40009
 #define IDS_PROGRESS_BYTES      40010
 
+// The Windows file dialogs' filter.
+#define IDS_ALL_FILES_FILTER_WINDOWS 40400
+
 // The editor's messages about files changed by other programs and about its settings.
 #define IDS_CHANGED_ASK_OVERWRITE   40101
 #define IDS_CHANGED_ASK_RELOAD      40102

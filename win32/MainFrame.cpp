@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "editor/Caption.h"
 #include "editor/LineCounts.h"
 #include "editor/RecentFileMenu.h"
@@ -98,7 +100,10 @@ bool CMainFrame::OnCreate() {
 }
 
 bool CMainFrame::TranslateKeys(MSG& message) {
-    return window_ != nullptr && TranslateAcceleratorW(window_, accelerators_, &message) != 0;
+    const bool translated = window_ != nullptr && TranslateAcceleratorW(window_, accelerators_, &message) != 0;
+    if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)
+        altTookShortcut_ = translated && message.message == WM_SYSKEYDOWN;
+    return translated;
 }
 
 void CMainFrame::SetDocumentTitle(const std::string& title, bool modified) {
@@ -262,6 +267,11 @@ LRESULT CMainFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!LongWorkRunning() && target_.CanClose()) DestroyWindow(window_);
         return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_SYSCOMMAND:
+        // Alt released opens the menu bar only where it was pressed alone, as Windows
+        // has it; Wine's window procedure does not see the key an accelerator took.
+        if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0 && std::exchange(altTookShortcut_, false)) return 0;
+        break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }

@@ -86,6 +86,7 @@ private:
     std::string frameTitle_;  // UTF-8
     std::wstring recentPlaceholder_;  // the File menu's text while no file is recent
     std::wstring tooltip_;            // the text a tooltip shows, kept while it shows
+    bool altTookShortcut_ = false;    // the last key pressed was Alt with a shortcut key
 };
 
 }  // namespace tavrin

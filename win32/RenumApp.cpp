@@ -146,10 +146,11 @@ HWND CRenumApp::Owner() const { return mainFrame_ != nullptr ? mainFrame_->GetSa
 std::string CRenumApp::String(unsigned id) const { return ResourceStrings().String(id); }
 
 std::optional<std::string> CRenumApp::RunFileDialog(bool save, const std::string& suggestion, const std::wstring& folder) {
-    // Only the one filter, every file; no extension is added to a name typed.
-    std::wstring filter = ResourceString(IDS_ALL_FILES_FILTER);
+    // Only the one filter, every file ("*.*" takes names without a dot too); no
+    // extension is added to a name typed.
+    std::wstring filter = ResourceString(IDS_ALL_FILES_FILTER_WINDOWS);
     filter += L'\0';
-    filter += L"*";
+    filter += L"*.*";
     filter += L'\0';
     const std::wstring title = ResourceString(save ? IDS_SAVE_AS_TITLE : IDS_OPEN_TITLE);
     std::wstring path(32768, L'\0');

@@ -15,6 +15,8 @@ namespace {
 
 const wchar_t kClassName[] = L"TavrinLineView";
 constexpr UINT_PTR kDragTimer = 1;  // while a drag is held beyond the rows in sight
+constexpr int kWheelRows = 3;       // rows a notch of the wheel scrolls, as the system's list view
+constexpr int kWheelUnitsPerRow = WHEEL_DELTA / kWheelRows;
 
 bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
@@ -316,8 +318,14 @@ LRESULT CRenumView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_LBUTTONUP && GetCapture() == window_) ReleaseCapture();
         return 0;
     case WM_MOUSEWHEEL: {
-        const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
-        ScrollTo(top_ - 3 * notches, left_);
+        // A notch (WHEEL_DELTA) scrolls kWheelRows rows; a fine wheel or a touchpad
+        // sends parts of one, which add up until they make a row, in one direction.
+        const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+        if ((delta < 0) != (wheelRest_ < 0)) wheelRest_ = 0;
+        wheelRest_ += delta;
+        const int rows = wheelRest_ / kWheelUnitsPerRow;
+        wheelRest_ -= rows * kWheelUnitsPerRow;
+        if (rows != 0) ScrollTo(top_ - rows, left_);
         return 0;
     }
     case WM_VSCROLL: OnScroll(SB_VERT, LOWORD(wParam)); return 0;

@@ -89,6 +89,7 @@ private:
     int columnWidth_ = kColumnWidth;
     int top_ = 0;   // first row in sight
     int left_ = 0;  // pixels of the column scrolled off to the left
+    int wheelRest_ = 0;  // wheel units turned that make no whole row yet
     std::wstring rowText_;  // a row's text as painted
     std::optional<LineViewAccessible> accessible_;  // from Create on
 };

@@ -2,6 +2,9 @@
 // line or reach the terminal as a control sequence.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "document/FileError.h"
 
 namespace tavrin {
@@ -30,6 +33,19 @@ TEST(QuoteNameTest, ControlCharactersAndStrayBytesAreEscaped) {
         SCOPED_TRACE(c.quoted);
         EXPECT_EQ(QuoteName(c.name), c.quoted);
     }
+}
+
+// The Windows tool words a Win32 code by its fault: each fault's words are to be
+// strerror's for the POSIX code that stands for it, so that both tools say the same.
+TEST(SystemFaultTextTest, EachFaultReadsAsStrerrorOfItsPosixCode) {
+    for (const int error : {ENOENT, EACCES, EISDIR, ENOTDIR, ENOSPC, EDQUOT, EROFS, EFBIG, ENAMETOOLONG, ELOOP,
+                            EMFILE, EIO, EBUSY, ENOMEM}) {
+        SCOPED_TRACE(error);
+        const char* words = SystemFaultText(ClassifySystemError(error));
+        ASSERT_NE(words, nullptr);
+        EXPECT_STREQ(words, std::strerror(error));
+    }
+    EXPECT_EQ(SystemFaultText(SystemFault::Other), nullptr);
 }
 
 }  // namespace

@@ -144,6 +144,71 @@ TEST(SaveWin32, AWriteInPlaceThatFailsMidwayPutsTheOldContentBack) {
     EXPECT_EQ(Names(folder), (std::vector<std::string>{"linked.txt", "linked.txt.other"}));
 }
 
+// The batch tool's messages, as the Linux tool words the same failures.
+TEST(SaveWin32, FailuresAreWordedAsOnLinux) {
+    test::TempFolder temp;
+    const std::string folder = temp.Path().string();
+    const std::string readOnly = folder + "\\ro.txt", locked = folder + "\\locked.txt";
+    Put(readOnly, kOld);
+    SetFileAttributesW(WidePath(readOnly).c_str(), FILE_ATTRIBUTE_READONLY);
+    Put(locked, kOld);
+    const HANDLE other = CreateFileW(WidePath(locked).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    const struct {
+        std::string path;
+        std::string message;
+    } saves[] = {
+        {readOnly, "cannot write '" + readOnly + "': Read-only file"},
+        {folder + "\\none\\a.txt",
+         "cannot create a temporary file in '" + folder + "\\none' to save '" + folder + "\\none\\a.txt': " +
+             "No such file or directory"},
+        {folder, "cannot write '" + folder + "': Is a directory"},
+        {locked, "cannot replace '" + locked + "': File in use by another program"},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.path);
+        const std::optional<FileError> error = SaveNew(save.path);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(DescribeFileError(*error), save.message);
+    }
+    CloseHandle(other);
+    SetFileAttributesW(WidePath(readOnly).c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    const struct {
+        DWORD code;
+        const char* text;
+    } codes[] = {
+        {ERROR_FILE_NOT_FOUND, "No such file or directory"},   {ERROR_PATH_NOT_FOUND, "No such file or directory"},
+        {ERROR_ACCESS_DENIED, "Permission denied"},            {ERROR_DIRECTORY_NOT_SUPPORTED, "Is a directory"},
+        {ERROR_DISK_FULL, "No space left on device"},          {ERROR_HANDLE_DISK_FULL, "No space left on device"},
+        {ERROR_FILE_READ_ONLY, "Read-only file"},              {ERROR_WRITE_PROTECT, "Read-only file system"},
+        {ERROR_SHARING_VIOLATION, "File in use by another program"},
+        {ERROR_FILENAME_EXCED_RANGE, "File name too long"},    {0x20001234, "Unknown error 536875572"},
+    };
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(SystemErrorText(static_cast<int>(c.code)), c.text);
+    }
+}
+
+// A save through a symbolic link writes the file the system resolves it to (Wine makes
+// no links from Windows; same-as-linux saves through one made on Linux).
+TEST(SaveWin32, AFinalPathNameReadsAsThePathAUserWrites) {
+    const struct {
+        std::wstring final, path;
+    } cases[] = {
+        {L"\\\\?\\C:\\data\\a.txt", L"C:\\data\\a.txt"},
+        {L"\\\\?\\UNC\\server\\share\\a.txt", L"\\\\server\\share\\a.txt"},
+        {L"C:\\a.txt", L"C:\\a.txt"},
+        {L"\\\\?\\", L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf8FromWide(c.final));
+        EXPECT_EQ(PathFromFinalName(c.final), c.path);
+    }
+}
+
 TEST(SaveWin32, RunsWhereTheAnsiCodePageIs932) {
     // The Japanese locale the tests are run in (cmake/wine-run), as on the systems the
     // texts are written for: where it is missing, Wine quietly runs in code page 1252.
