@@ -80,13 +80,21 @@ bool EditHistory::Renumber(CListCtrl& list, CodePage cp, const RenumberOptions& 
 }
 
 void EditHistory::NoteSelection(const CListCtrl& list, Step& step) {
+    for (int line = -1; step.focused.size() < static_cast<std::size_t>(list.GetFocusedCount());) {
+        line = list.GetNextItem(line, LVNI_FOCUSED);
+        step.focused.push_back(line);
+    }
     // The lines Delete removes carry their state words, and no line it leaves is selected.
-    const bool runs = step.kind != Kind::Delete;
+    if (step.kind == Kind::Delete) return;
     const int count = list.GetItemCount();
+    // All selected, as after Ctrl+A: one run, without a pass over tens of millions of lines.
+    if (count > 0 && list.GetSelectedCount() == count) {
+        step.selection.push_back({0, count - 1});
+        return;
+    }
     int first = -1;  // of the run the pass is in; a run is noted where it ends
     list.ForEachState([&](int i, std::uint32_t state) {
-        if (state & LVIS_FOCUSED) step.focused.push_back(i);
-        const bool selected = runs && (state & LVIS_SELECTED) != 0;
+        const bool selected = (state & LVIS_SELECTED) != 0;
         if (selected == (first >= 0)) return;
         if (selected) first = i;
         else {

@@ -35,6 +35,9 @@ int CListCtrl::GetNextItem(int item, unsigned flags) const {
     const std::uint32_t want = ((flags & LVNI_SELECTED) ? LVIS_SELECTED : 0) |
                                ((flags & LVNI_FOCUSED) ? LVIS_FOCUSED : 0);
     if ((want & LVIS_FOCUSED) != 0 && focused_ == 0) return -1;
+    if (flags == LVNI_FOCUSED && item < 0 && focused_ == 1 && Valid(focusHint_) &&
+        (items_[focusHint_].state & LVIS_FOCUSED) != 0)
+        return focusHint_;
     const auto matches = [&](const Item& candidate) { return (candidate.state & want) == want; };
     const int count = GetItemCount();
     // Any start is accepted, the extremes of int included, without overflow.
@@ -88,6 +91,7 @@ bool CListCtrl::SetItemState(int item, std::uint32_t state, std::uint32_t mask) 
     Count(word, -1);
     word = (word & ~mask) | (state & mask);
     Count(word, 1);
+    if ((word & LVIS_FOCUSED) != 0) focusHint_ = item;
     NoteChanged(item, item);
     return true;
 }
@@ -231,6 +235,7 @@ void CListCtrl::ReplaceAll(CListCtrl&& other) {
     arena_ = std::move(other.arena_);
     selected_ = std::exchange(other.selected_, 0);
     focused_ = std::exchange(other.focused_, 0);
+    focusHint_ = std::exchange(other.focusHint_, -1);
     other.items_.clear();
     other.arena_.Clear();
     NoteStructure();

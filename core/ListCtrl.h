@@ -31,6 +31,7 @@ public:
     int GetItemCount() const { return static_cast<int>(items_.size()); }
     // LVM_GETSELECTEDCOUNT: kept up to date by every change, so asking costs nothing.
     int GetSelectedCount() const { return selected_; }
+    int GetFocusedCount() const { return focused_; }
 
     // LVM_GETNEXTITEM. With LVNI_ABOVE the search goes towards index 0, otherwise
     // (LVNI_BELOW or neither) towards the end. With LVNI_SELECTED only selected items
@@ -248,6 +249,9 @@ private:
     int batchDepth_ = 0;
     int selected_ = 0;  // items with LVIS_SELECTED
     int focused_ = 0;   // items with LVIS_FOCUSED, mostly one at most
+    // The item SetItemState last focused, which the search for the one focused item
+    // tries first: it is trusted only while that item is focused and no other is.
+    int focusHint_ = -1;
 };
 
 }  // namespace tavrin
