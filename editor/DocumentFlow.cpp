@@ -122,11 +122,8 @@ bool DocumentFlow::DoSave(const std::string& path) {
 
 void DocumentFlow::NoteFile(const std::string& path) {
     toldOf_.reset();
-    // A name that does not survive the settings' text would open another file later.
-    if (shell_.CanRemember(path)) {
-        recentFiles_.Add(path);
-        Tell(onRecentFilesChanged);
-    }
+    recentFiles_.Add(path);
+    Tell(onRecentFilesChanged);
     Tell(onDocumentChanged);
 }
 

@@ -120,3 +120,7 @@
 #define IDS_OLD_COPY_NOT_MADE       40106
 #define IDS_NOT_KEPT                40107
 #define IDS_OLD_CONTENT_KEPT        40108
+
+// The editor's messages about a settings link it does not follow or write through.
+#define IDS_SETTINGS_OTHERS_LINK    40330
+#define IDS_SETTINGS_LEADS_TO_OTHERS 40331

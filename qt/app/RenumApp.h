@@ -13,6 +13,7 @@
 #include "editor/DocumentFlow.h"
 #include "editor/EditCommands.h"
 #include "editor/RecentFiles.h"
+#include "qt/app/SettingsFile.h"
 #include "qt/dialogs/NumberDlg.h"
 
 namespace tavrin {
@@ -50,13 +51,17 @@ private:
     // status bar when old steps of the history had to go.
     void ShowDocumentState();
     void StoreRecentFiles();
+    // Where the settings file was refused: says so once (a message box for what is no
+    // file, the status bar for a link not followed) and keeps the list in memory.
+    void TellOfSettings(const SettingsCheck& check);
 
     QTranslator qtTranslator_;
     CRenumDoc doc_;
     // Kept for the program's whole run: it offers the number accepted last.
     CNumberDlg numberDialog_;
     RecentFiles recentFiles_;
-    bool settingsUsable_ = true;  // false: the settings file is no regular file, left alone
+    std::unique_ptr<SettingsFile> settings_;
+    bool settingsRefused_ = false;  // the settings file is left alone for the rest of the run
     std::unique_ptr<CMainFrame> mainFrame_;
     std::unique_ptr<UserPrompts> prompts_;
     std::unique_ptr<DocumentFlow> flow_;

@@ -1,0 +1,24 @@
+#pragma once
+// The settings file's text on Linux, in the INI form that QSettings reads and writes
+// ("[Recent%20File%20List]", "File1=/path"), of which the editor reads and writes only
+// the recent-file group. Values are bytes: a file name that is not UTF-8 is kept as it
+// is. Only a file's first kSettingsReadLimit bytes are ever read, so a huge or hostile
+// settings file costs no more at start-up than a small one.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrin {
+
+inline constexpr std::size_t kSettingsReadLimit = std::size_t{1} << 20;
+
+// The values of File1, File2 ... in the recent-file group, in key order; empty where a
+// key is missing or its value is no single text (a list, a value of another type).
+std::vector<std::string> RecentFileValues(std::string_view text);
+
+// text with its recent-file group replaced by one holding entries, first in the file;
+// every other line is kept as it was.
+std::string WithRecentFiles(std::string_view text, const std::vector<std::string>& entries);
+
+}  // namespace tavrin
