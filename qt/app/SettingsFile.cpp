@@ -51,6 +51,9 @@ Place Refused(SettingsAccess access, const std::string& where) {
     return place;
 }
 
+// Nothing there, and no folder to make it in: nothing to read, nowhere to write.
+Place Nowhere(const std::string& where) { return Refused(SettingsAccess::Usable, where); }
+
 std::string LinkText(int folder, const std::string& name) {
     std::string text(4096, '\0');
     const ssize_t length = ::readlinkat(folder, name.c_str(), text.data(), text.size());
@@ -131,15 +134,6 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-}  // namespace
-
-SettingsFile::SettingsFile(std::string configHome, std::string folder, std::string name)
-    : configHome_(std::move(configHome)), folder_(std::move(folder)), name_(std::move(name)) {}
-
-std::string SettingsFile::Path() const { return configHome_ + '/' + folder_ + '/' + name_; }
-
-namespace {
-
 // The file's place; with create, the folders are made where they are not there.
 Place FilePlace(const std::string& configHome, const std::string& folderName, const std::string& name, bool create) {
     const std::string folderPath = configHome + '/' + folderName;
@@ -152,20 +146,23 @@ Place FilePlace(const std::string& configHome, const std::string& folderName, co
         }
         home = Descriptor(::open(configHome.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     }
-    if (!home.valid()) return Refused(SettingsAccess::Usable, folderPath);  // nothing there: nothing to read
+    if (!home.valid()) return Nowhere(folderPath);
     Place folder = Resolve(std::move(home), folderName, folderPath, true);
     if (folder.check.access != SettingsAccess::Usable) return folder;
     if (!folder.exists) {
         if (!create || ::mkdirat(folder.folder.get(), folder.name.c_str(), 0700) != 0 ||
             ::fstatat(folder.folder.get(), folder.name.c_str(), &folder.status, AT_SYMLINK_NOFOLLOW) != 0)
-            return Refused(SettingsAccess::Usable, folderPath);
+            return Nowhere(folderPath);
     }
     Descriptor inside = OpenPlace(folder, O_PATH | O_DIRECTORY);
-    if (!inside.valid()) return Refused(SettingsAccess::Usable, folderPath);
+    if (!inside.valid()) return Nowhere(folderPath);
     return Resolve(std::move(inside), name, folderPath + '/' + name, false);
 }
 
 }  // namespace
+
+SettingsFile::SettingsFile(std::string configHome, std::string folder, std::string name)
+    : configHome_(std::move(configHome)), folder_(std::move(folder)), name_(std::move(name)) {}
 
 SettingsFile::Reading SettingsFile::Read() const {
     Place place = FilePlace(configHome_, folder_, name_, false);

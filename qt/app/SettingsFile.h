@@ -16,9 +16,9 @@ namespace tavrin {
 
 enum class SettingsAccess {
     Usable,
-    NotAFile,            // a named pipe, a device, a folder where the file would be; links in a circle
-    OthersLink,          // a link that another user made
-    LeadsToOthers,       // a link of the user's own to what another user owns
+    NotAFile,       // a named pipe, a device, a folder where the file would be; links in a circle
+    OthersLink,     // a link that another user made
+    LeadsToOthers,  // a link of the user's own to what another user owns
 };
 
 struct SettingsCheck {
@@ -31,8 +31,6 @@ public:
     // configHome: the folder of the user's settings (~/.config); folder and name: the
     // settings' folder in it and the file's name there.
     SettingsFile(std::string configHome, std::string folder, std::string name);
-
-    std::string Path() const;
 
     struct Reading {
         SettingsCheck check;

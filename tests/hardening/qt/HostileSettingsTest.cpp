@@ -213,6 +213,19 @@ TEST_F(HostileSettingsTest, SettingsThatAreNoRegularFileAreLeftAlone) {
     }
 }
 
+TEST_F(HostileSettingsTest, ASettingsFileIsReadOnlyInItsFirstMegabyte) {
+    // Keys of no meaning fill 3 MB; a recent-file group after them is never read.
+    const QString early = WriteFile(QStringLiteral("early.txt"), "early\r\n");
+    const QString late = WriteFile(QStringLiteral("late.txt"), "late\r\n");
+    QByteArray filler = "[Filler]\n";
+    for (int n = 0; filler.size() < (3 << 20); ++n) filler += "key" + QByteArray::number(n) + "=value\n";
+    WriteSettings(RecentFileGroup({early}) + filler + "[Recent%20File%20List]\nFile2=" + late.toUtf8() + "\n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(RecentPaths(), QStringList{early});
+    ExpectTheListWorks();
+    EXPECT_FALSE(RecentPaths().contains(late));
+}
+
 TEST_F(HostileSettingsTest, ALinkOfAnotherUserIsLeftAloneAndTheUsersOwnIsWrittenThrough) {
     // As root, a link given to another user stands for one another user made.
     const QString path = AppSettings().fileName();
