@@ -178,7 +178,10 @@ void BM_UndoDeleteOfEveryLine(benchmark::State& state) {
         history.Undo(list);
         state.PauseTiming();
         state.counters["MB undone"] = ResidentMegabytes();
-        if (list.GetItemCount() != state.range(0)) state.SkipWithError("the lines did not come back");
+        if (list.GetItemCount() != state.range(0)) {
+            state.SkipWithError("the lines did not come back");
+            break;
+        }
         list.DeleteAllItems();
         state.ResumeTiming();
     }
