@@ -8,9 +8,9 @@
 // focused line into view; redo puts the selection back and runs the command again,
 // which then does what it did. The steps together keep to a byte limit that follows
 // the document: the larger of byteLimit and the most the list's records have taken
-// since the history was cleared (and an eighth), so that a command on every line of any list can be
-// undone. The oldest steps go first, and a step larger than the whole limit is not
-// kept.
+// since the history was cleared (and an eighth), so that a command on every line of
+// any list can be undone. The oldest steps go first, and a step larger than the whole
+// limit is not kept.
 //
 // The history belongs to the list's contents as they are: whatever replaces them
 // (another file read in, the list emptied) must Clear it.
@@ -64,9 +64,9 @@ private:
     using Run = LineRun;  // lines all selected
     struct Step {
         Kind kind = Kind::MoveUp;
-        std::vector<Run> selection;  // before the command; Delete's is in removed
+        // Before the command; Delete's lines are in removed, and here while it is undone.
+        std::vector<Run> selection;
         std::vector<std::int32_t> focused;  // before the command: one line, or none
-        // Delete's lines; while the step is undone, selection holds their runs.
         CListCtrl::RemovedItems removed;
         RenumberOptions options;
         CodePage codePage = CodePage::Cp932;

@@ -160,15 +160,16 @@ bool CListCtrl::DeleteAllItems() {
 int CListCtrl::DeleteItemsWithState(std::uint32_t mask, RemovedItems* removed) {
     const auto goes = [mask](const Item& item) { return (item.state & mask) != 0; };
     // The selected ones are counted already: a pass over every record saved.
-    const std::size_t going = mask == LVIS_SELECTED ? static_cast<std::size_t>(selected_)
-                                                     : static_cast<std::size_t>(std::count_if(items_.begin(), items_.end(), goes));
+    const auto going = static_cast<std::size_t>(
+        mask == LVIS_SELECTED ? selected_ : std::count_if(items_.begin(), items_.end(), goes));
     if (going == 0) return 0;
     if (removed != nullptr && going > items_.size() - going) {
         // The fewer that stay are copied into the room removed may have from before.
         std::vector<Item>& staying = removed->records_;
         staying.clear();
         staying.reserve(items_.size() - going);
-        std::copy_if(items_.begin(), items_.end(), std::back_inserter(staying), [&](const Item& i) { return !goes(i); });
+        std::copy_if(items_.begin(), items_.end(), std::back_inserter(staying),
+                     [&goes](const Item& item) { return !goes(item); });
         items_.swap(staying);
         removed->lines_.clear();
         removed->mask_ = mask;

@@ -146,7 +146,8 @@ void CRenumApp::TellOfSettings(const SettingsCheck& check) {
         });
         return;
     }
-    const unsigned id = check.access == SettingsAccess::OthersLink ? IDS_SETTINGS_OTHERS_LINK : IDS_SETTINGS_LEADS_TO_OTHERS;
+    const unsigned id =
+        check.access == SettingsAccess::OthersLink ? IDS_SETTINGS_OTHERS_LINK : IDS_SETTINGS_LEADS_TO_OTHERS;
     mainFrame_->StatusBar()->showMessage(AppResources().String(id).arg(where));
 }
 

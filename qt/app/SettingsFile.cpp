@@ -169,7 +169,8 @@ SettingsFile::Reading SettingsFile::Read() const {
     Reading reading{place.check, {}};
     if (place.check.access != SettingsAccess::Usable || !place.exists) return reading;
     // Non-blocking: a pipe put in its place since cannot hold the editor.
-    if (const Descriptor file = OpenPlace(place, O_RDONLY | O_NONBLOCK); file.valid()) reading.text = ReadText(file.get());
+    const Descriptor file = OpenPlace(place, O_RDONLY | O_NONBLOCK);
+    if (file.valid()) reading.text = ReadText(file.get());
     return reading;
 }
 

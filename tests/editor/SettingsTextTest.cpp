@@ -47,7 +47,8 @@ TEST(SettingsText, ARewriteReplacesTheGroupAndKeepsTheRest) {
         "top=1\n[Recent%20File%20List]\nFile1=/old\nFile7=/stale\n\n[Other]\nkey=value\n[Recent File List]\nFile2=/x";
     const std::string written = WithRecentFiles(text, {"/new", "/a,b", "@c"});
     EXPECT_EQ(written,
-              "[Recent%20File%20List]\nFile1=/new\nFile2=\"/a,b\"\nFile3=@@c\n\n[General]\ntop=1\n[Other]\nkey=value\n");
+              "[Recent%20File%20List]\nFile1=/new\nFile2=\"/a,b\"\nFile3=@@c\n"
+              "\n[General]\ntop=1\n[Other]\nkey=value\n");
     EXPECT_EQ(FirstValues(written, 4), (Values{"/new", "/a,b", "@c", ""}));
     // Written again, it stays as it is.
     EXPECT_EQ(WithRecentFiles(written, {"/new", "/a,b", "@c"}), written);
