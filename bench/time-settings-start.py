@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The editor's start with a settings file of 60 MB (3,000,000 keys) beside its start
+"""The editor's start with a settings file of 63 MB (3,000,000 keys) beside its start
 with an empty one: time until its window shows, and peak memory. Run by hand, under a
 virtual X display of its own:  bench/time-settings-start.py [--editor build/qt/app/tavrin]"""
 import argparse
@@ -48,8 +48,9 @@ def main():
         for name in ("empty", "60 MB"):
             with open(settings, "w") as f:
                 if name != "empty":
-                    f.write("".join(f"key{n:07d}=v{n:08d}\n" for n in range(KEYS)))
-                    f.write("[Recent%20File%20List]\nFile1=/never/read.txt\n")
+                    # Keys of no meaning in the recent-file group itself.
+                    f.write("[Recent%20File%20List]\n")
+                    f.write("".join(f"K{n:07d}=/x/{n:08d}\n" for n in range(KEYS)))
             size = os.path.getsize(settings)
             runs = sorted(start(editor, env) for _ in range(ROUNDS))
             results[name] = runs[ROUNDS // 2]
