@@ -3,6 +3,7 @@
 // not with their square.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -146,6 +147,46 @@ void BM_DeleteHalfInRuns(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_DeleteHalfInRuns)->Apply(Configure);
+
+// Resident memory in MB, from /proc (Linux).
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * 4096 / (1 << 20);
+}
+
+// Delete of every one of 50,000,000 lines, then Undo (floor: within 1 s), with the
+// memory the list took before the Delete, after it, and after the Undo.
+void BM_UndoDeleteOfEveryLine(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        CListCtrl list;
+        LineMaker maker;
+        list.Reserve(static_cast<std::size_t>(state.range(0)));
+        for (int i = 0; i < state.range(0); ++i) list.AppendItem(maker.Next());
+        list.SetItemStateRange(0, list.GetItemCount() - 1, LVIS_SELECTED, LVIS_SELECTED);
+        EditHistory history;
+        state.counters["MB before"] = ResidentMegabytes();
+        state.ResumeTiming();
+        history.DeleteLines(list);
+        state.PauseTiming();
+        state.counters["MB deleted"] = ResidentMegabytes();
+        state.ResumeTiming();
+        history.Undo(list);
+        state.PauseTiming();
+        state.counters["MB undone"] = ResidentMegabytes();
+        if (list.GetItemCount() != state.range(0)) {
+            state.SkipWithError("the lines did not come back");
+            break;
+        }
+        list.DeleteAllItems();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UndoDeleteOfEveryLine)->Arg(50'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavrin::bench

@@ -13,13 +13,14 @@ constexpr std::uint32_t kSelectionBits = LVIS_SELECTED | LVIS_FOCUSED;
 
 std::size_t EditHistory::Step::Bytes() const {
     return sizeof(Step) + selection.capacity() * sizeof(Run) + focused.capacity() * sizeof(std::int32_t) +
-           removed.capacity() * sizeof(CListCtrl::RemovedItem) + oldRuns.BytesReserved();
+           removed.Bytes() + oldRuns.BytesReserved();
 }
 
 template <class Command>
 bool EditHistory::Record(CListCtrl& list, Kind kind, Command&& run) {
     Step step;
     step.kind = kind;
+    documentBytes_ = std::max(documentBytes_, list.RecordBytes());
     try {
         NoteSelection(list, step);
     } catch (const std::bad_alloc&) {
@@ -37,7 +38,7 @@ bool EditHistory::Record(CListCtrl& list, Kind kind, Command&& run) {
     if (!changed) return false;
     // A step that cannot take the list back, or that would not fit even alone, leaves
     // no way back past it.
-    if (step.incomplete || step.Bytes() > byteLimit_) {
+    if (step.incomplete || step.Bytes() > Limit()) {
         GiveUp();
         dropped_ = true;
     } else {
@@ -106,15 +107,23 @@ void EditHistory::NoteSelection(const CListCtrl& list, Step& step) {
     step.selection.shrink_to_fit();
 }
 
+std::vector<EditHistory::Run> EditHistory::RunsOf(const CListCtrl::RemovedItems& removed) {
+    std::vector<Run> runs;
+    removed.ForEach([&runs](int i, std::uint32_t) {
+        if (!runs.empty() && runs.back().last + 1 == i) runs.back().last = i;
+        else runs.push_back({i, i});
+    });
+    runs.shrink_to_fit();
+    return runs;
+}
+
 void EditHistory::PutSelectionBack(CListCtrl& list, const Step& step) {
     list.SetItemStateRange(0, list.GetItemCount() - 1, 0, kSelectionBits);
     for (const Run& run : step.selection) list.SetItemStateRange(run.first, run.last, LVIS_SELECTED, LVIS_SELECTED);
-    for (const CListCtrl::RemovedItem& item : step.removed)
-        list.SetItemState(static_cast<int>(item.index), item.state & LVIS_SELECTED, LVIS_SELECTED);
     for (const int line : step.focused) list.SetItemState(line, LVIS_FOCUSED, LVIS_FOCUSED);
 }
 
-void EditHistory::Revert(CListCtrl& list, const Step& step) {
+void EditHistory::Revert(CListCtrl& list, Step& step) {
     switch (step.kind) {
     // Move up took the line above each run of selected lines (the run's own first line
     // at the top) to the run's end; Move down the line below to its start. The runs are
@@ -139,8 +148,9 @@ void EditHistory::RunAgain(CListCtrl& list, Step& step) {
     case Kind::Delete:
         // The lines' records as they are now: undoing the steps before may have given
         // a line's text another place. The room is there from the first time.
-        step.removed.clear();
         list.DeleteItemsWithState(LVIS_SELECTED, &step.removed);
+        step.selection.clear();
+        step.selection.shrink_to_fit();
         break;
     case Kind::Renumber: tavrin::Renumber(list, step.codePage, step.options); break;
     }
@@ -148,9 +158,14 @@ void EditHistory::RunAgain(CListCtrl& list, Step& step) {
 
 void EditHistory::Undo(CListCtrl& list) {
     if (!CanUndo()) return;
-    const Step& step = steps_[done_ - 1];
+    Step& step = steps_[done_ - 1];
+    const std::size_t bytes = step.Bytes();
+    // Delete's lines are selected again as runs: once put back, they are the list's.
+    std::vector<Run> deleted = step.kind == Kind::Delete ? RunsOf(step.removed) : std::vector<Run>();
     CListCtrl::UpdateBatch batch(list);
     Revert(list, step);
+    if (step.kind == Kind::Delete) step.selection = std::move(deleted);
+    bytes_ = bytes_ - bytes + step.Bytes();
     PutSelectionBack(list, step);
     const int shown = step.focused.empty() ? list.GetNextItem(-1, LVNI_SELECTED) : step.focused.front();
     if (shown >= 0) list.EnsureVisible(shown, true);
@@ -160,9 +175,11 @@ void EditHistory::Undo(CListCtrl& list) {
 void EditHistory::Redo(CListCtrl& list) {
     if (!CanRedo()) return;
     Step& step = steps_[done_];
+    const std::size_t bytes = step.Bytes();
     CListCtrl::UpdateBatch batch(list);
     PutSelectionBack(list, step);
     RunAgain(list, step);
+    bytes_ = bytes_ - bytes + step.Bytes();
     ++done_;
 }
 
@@ -176,7 +193,7 @@ void EditHistory::Push(Step&& step) {
     bytes_ += step.Bytes();
     steps_.push_back(std::move(step));
     ++done_;
-    while (bytes_ > byteLimit_ && !steps_.empty()) {
+    while (bytes_ > Limit() && !steps_.empty()) {
         bytes_ -= steps_.front().Bytes();
         steps_.pop_front();
         --done_;
@@ -199,6 +216,7 @@ void EditHistory::Clear() {
     bytes_ = 0;
     savedAt_ = 0;
     dropped_ = false;
+    documentBytes_ = 0;
 }
 
 }  // namespace tavrin

@@ -1,15 +1,20 @@
 #pragma once
 // Undo and redo of the editing commands on one line list. A step keeps only what its
 // command changed: the selection before it (as runs of lines), the lines Delete took
-// out (16 bytes each, their texts staying in the list's arena), the bytes Renumber
-// replaced and where (4 bytes a selected line and the old digits). Undo puts the lines,
-// their order, their texts, the selection and the focus back as they were and scrolls
-// the focused line into view; redo puts the selection back and runs the command again,
-// which then does what it did. The steps together keep to a byte limit: the oldest go
-// first, and a step larger than the whole limit is not kept.
+// out (their records, or the list's whole array of records handed over where most
+// lines went; the texts stay in the list's arena), the bytes Renumber replaced and
+// where (4 bytes a selected line and the old digits). Undo puts the lines, their
+// order, their texts, the selection and the focus back as they were and scrolls the
+// focused line into view; redo puts the selection back and runs the command again,
+// which then does what it did. The steps together keep to a byte limit that follows
+// the document: the larger of byteLimit and the most the list's records have taken
+// since the history was cleared (and an eighth), so that a command on every line of
+// any list can be undone. The oldest steps go first, and a step larger than the whole
+// limit is not kept.
 //
 // The history belongs to the list's contents as they are: whatever replaces them
 // (another file read in, the list emptied) must Clear it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -59,9 +64,10 @@ private:
     using Run = LineRun;  // lines all selected
     struct Step {
         Kind kind = Kind::MoveUp;
-        std::vector<Run> selection;  // before the command; Delete's is in removed
+        // Before the command; Delete's lines are in removed, and here while it is undone.
+        std::vector<Run> selection;
         std::vector<std::int32_t> focused;  // before the command: one line, or none
-        std::vector<CListCtrl::RemovedItem> removed;
+        CListCtrl::RemovedItems removed;
         RenumberOptions options;
         CodePage codePage = CodePage::Cp932;
         RenumberRecords oldRuns;  // what each line Renumber rewrote held
@@ -79,9 +85,13 @@ private:
     static void NoteSelection(const CListCtrl& list, Step& step);
     // Clears the selection and focus and sets those of step.
     static void PutSelectionBack(CListCtrl& list, const Step& step);
-    static void Revert(CListCtrl& list, const Step& step);
+    static void Revert(CListCtrl& list, Step& step);
+    // The runs of lines that removed took out, where they stood.
+    static std::vector<Run> RunsOf(const CListCtrl::RemovedItems& removed);
     static void RunAgain(CListCtrl& list, Step& step);
     void Push(Step&& step);
+    // An eighth over the records, for what a step notes besides them.
+    std::size_t Limit() const { return std::max(byteLimit_, documentBytes_ + documentBytes_ / 8); }
     // Every step goes, and with them the way back to the saved state.
     void GiveUp();
 
@@ -90,6 +100,7 @@ private:
     std::ptrdiff_t savedAt_ = 0;  // done_ when saved; -1 when that state is gone
     std::size_t bytes_ = 0;
     std::size_t byteLimit_;
+    std::size_t documentBytes_ = 0;  // the most the list's records took since Clear
     bool dropped_ = false;
 };
 

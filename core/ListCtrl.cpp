@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <utility>
 
@@ -160,48 +161,73 @@ bool CListCtrl::DeleteAllItems() {
     return true;
 }
 
-int CListCtrl::DeleteItemsWithState(std::uint32_t mask, std::vector<RemovedItem>* removed) {
+int CListCtrl::DeleteItemsWithState(std::uint32_t mask, RemovedItems* removed) {
     const auto goes = [mask](const Item& item) { return (item.state & mask) != 0; };
+    // The selected ones are counted already: a pass over every record saved.
+    const auto going = static_cast<std::size_t>(
+        mask == LVIS_SELECTED ? selected_ : std::count_if(items_.begin(), items_.end(), goes));
+    if (going == 0) return 0;
+    if (removed != nullptr && going > items_.size() - going) {
+        // The fewer that stay are copied into the room removed may have from before.
+        std::vector<Item>& staying = removed->records_;
+        staying.clear();
+        staying.reserve(items_.size() - going);
+        std::copy_if(items_.begin(), items_.end(), std::back_inserter(staying),
+                     [&goes](const Item& item) { return !goes(item); });
+        items_.swap(staying);
+        removed->lines_.clear();
+        removed->mask_ = mask;
+        Recount();
+        NoteStructure();
+        return static_cast<int>(going);
+    }
     if (removed != nullptr) {
-        // The selected ones are counted already: a pass over every record saved.
-        const auto going = mask == LVIS_SELECTED ? static_cast<std::ptrdiff_t>(selected_)
-                                                  : std::count_if(items_.begin(), items_.end(), goes);
-        removed->reserve(removed->size() + static_cast<std::size_t>(going));
+        removed->lines_.clear();
+        removed->lines_.reserve(going);
+        removed->records_.clear();
     }
     std::size_t kept = 0;
-    int selectedGone = 0, focusedGone = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
         if (!goes(item)) {
             items_[kept++] = item;
             continue;
         }
-        selectedGone += (item.state & LVIS_SELECTED) != 0;
-        focusedGone += (item.state & LVIS_FOCUSED) != 0;
+        Count(item.state, -1);
         if (removed != nullptr)
-            removed->push_back({item.text, static_cast<std::uint32_t>(i), item.length,
-                                static_cast<std::uint16_t>(item.state)});
+            removed->lines_.push_back({item.text, static_cast<std::uint32_t>(i), item.length,
+                                       static_cast<std::uint16_t>(item.state)});
     }
-    const int gone = static_cast<int>(items_.size() - kept);
-    if (gone == 0) return 0;
-    selected_ -= selectedGone;
-    focused_ -= focusedGone;
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
     NoteStructure();
-    return gone;
+    return static_cast<int>(going);
 }
 
-void CListCtrl::RestoreItems(const std::vector<RemovedItem>& removed) {
-    if (removed.empty()) return;
-    const std::size_t total = items_.size() + removed.size();
+void CListCtrl::RestoreItems(RemovedItems& removed) {
+    if (!removed.records_.empty()) {
+        // The records that stayed, as they are now, go back into their places in the
+        // array as it was, which the list takes back; its own array is room for the
+        // next sweep.
+        std::size_t from = 0;
+        for (Item& item : removed.records_)
+            if ((item.state & removed.mask_) == 0) item = items_[from++];
+        assert(from == items_.size());
+        items_.swap(removed.records_);
+        Recount();
+        NoteStructure();
+        return;
+    }
+    const std::vector<RemovedItem>& lines = removed.lines_;
+    if (lines.empty()) return;
+    const std::size_t total = items_.size() + lines.size();
     if (total > kMostItems) throw std::bad_alloc();
     items_.resize(total);
     // From the end backwards, so that every record moves once and none is overwritten
     // before it moved.
-    std::size_t from = total - removed.size();
-    auto back = removed.rbegin();
+    std::size_t from = total - lines.size();
+    auto back = lines.rbegin();
     for (std::size_t to = total; to-- > 0;) {
-        if (back != removed.rend() && back->index == to) {
+        if (back != lines.rend() && back->index == to) {
             items_[to] = Item{back->text, back->length, back->length, back->state};
             Count(back->state, 1);
             ++back;
@@ -210,6 +236,11 @@ void CListCtrl::RestoreItems(const std::vector<RemovedItem>& removed) {
         }
     }
     NoteStructure();
+}
+
+void CListCtrl::Recount() {
+    selected_ = focused_ = 0;
+    for (const Item& item : items_) Count(item.state, 1);
 }
 
 void CListCtrl::MoveItem(int from, int to) {

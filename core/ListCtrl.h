@@ -22,6 +22,15 @@
 namespace tavrin {
 
 class CListCtrl {
+    // 16 bytes. capacity is the room at text, which a shorter text leaves behind:
+    // a line that shrinks and grows again reuses it instead of taking new bytes.
+    struct Item {
+        char* text;
+        std::uint16_t length;
+        std::uint16_t capacity;
+        std::uint32_t state;
+    };
+
 public:
     CListCtrl() = default;
     CListCtrl(const CListCtrl&) = delete;
@@ -158,15 +167,43 @@ public:
         std::uint16_t state;
     };
     static_assert(sizeof(RemovedItem) == 16);
+    // The items one sweep of DeleteItemsWithState took out. Where fewer went than
+    // stayed, their records are copied out with where each stood; where more went, the
+    // list hands its whole array of records over as it was and keeps a copy of those
+    // that stay. So no more than the smaller part is copied, and nothing when every
+    // line goes.
+    class RemovedItems {
+    public:
+        // The records' bytes (an array handed over counts its items, not its room).
+        std::size_t Bytes() const {
+            return lines_.capacity() * sizeof(RemovedItem) + records_.size() * sizeof(Item);
+        }
+        // visit(index, state) for each item that went, where it stood, in index order;
+        // until RestoreItems puts them back.
+        template <class Visit>
+        void ForEach(Visit&& visit) const {
+            for (const RemovedItem& line : lines_) visit(static_cast<int>(line.index), std::uint32_t{line.state});
+            for (std::size_t i = 0; i < records_.size(); ++i)
+                if (records_[i].state & mask_) visit(static_cast<int>(i), records_[i].state);
+        }
+
+    private:
+        friend class CListCtrl;
+        std::vector<RemovedItem> lines_;
+        // Every record as it was, those that went with a bit of mask_; after
+        // RestoreItems, the room for those that stay, so that the sweep again needs none.
+        std::vector<Item> records_;
+        std::uint32_t mask_ = 0;
+    };
     // Deletes every item whose state has any bit of mask, in one sweep; the result is
-    // that of deleting them one by one. Returns how many went. With removed, each item
-    // that went is appended to it, in index order; throws std::bad_alloc, deleting
-    // nothing, when there is no room for them.
-    int DeleteItemsWithState(std::uint32_t mask, std::vector<RemovedItem>* removed = nullptr);
-    // Puts items DeleteItemsWithState took out back where they stood, as one change;
-    // the list must be as the sweep left it. Throws std::bad_alloc, changing nothing,
-    // when there is no room for them.
-    void RestoreItems(const std::vector<RemovedItem>& removed);
+    // that of deleting them one by one. Returns how many went. With removed, what
+    // went replaces what it held; throws std::bad_alloc, deleting nothing, when there
+    // is no room for it.
+    int DeleteItemsWithState(std::uint32_t mask, RemovedItems* removed = nullptr);
+    // Puts the items of one sweep back where they stood, as one change; the list must
+    // be as the sweep left it. Throws std::bad_alloc, changing nothing, when there is
+    // no room for them (an array handed over needs none).
+    void RestoreItems(RemovedItems& removed);
 
     // Moves the item at from, whole (text and state word), to index to; the items between
     // move one place towards from.
@@ -178,6 +215,8 @@ public:
     // Takes over every item of another list (which is left empty), as one change.
     void ReplaceAll(CListCtrl&& other);
     void Reserve(std::size_t items) { items_.reserve(items); }
+    // Bytes the item records take.
+    std::size_t RecordBytes() const { return items_.size() * sizeof(Item); }
     // Bytes the texts take, room to grow and replaced texts included.
     std::size_t TextBytesReserved() const { return arena_.BytesReserved(); }
 
@@ -199,14 +238,6 @@ public:
     };
 
 private:
-    // 16 bytes. capacity is the room at text, which a shorter text leaves behind:
-    // a line that shrinks and grows again reuses it instead of taking new bytes.
-    struct Item {
-        char* text;
-        std::uint16_t length;
-        std::uint16_t capacity;
-        std::uint32_t state;
-    };
     static_assert(kMaxLineBytes <= UINT16_MAX);
     // Room a new item gets beyond its text, so that renumbering, which mostly makes a
     // number a few digits longer, rewrites the line where it is instead of storing it
@@ -235,6 +266,8 @@ private:
     }
     // Room in the records for one more item; throws std::bad_alloc when there is none.
     void MakeRoomForOneMore();
+    // The selected and focused counts, counted again over every item.
+    void Recount();
     void NoteChanged(int first, int last);
     void NoteStructure() {
         pending_.structure = true;

@@ -133,11 +133,8 @@ bool DocumentFlow::DoSave(const std::string& path) {
 void DocumentFlow::NoteFile(const std::string& path) {
     toldOf_.reset();
     toldOfDeletion_ = false;
-    // A name that does not survive the settings' text would open another file later.
-    if (shell_.CanRemember(path)) {
-        recentFiles_.Add(path);
-        Tell(onRecentFilesChanged);
-    }
+    recentFiles_.Add(path);
+    Tell(onRecentFilesChanged);
     Tell(onDocumentChanged);
 }
 

@@ -34,8 +34,6 @@ public:
     virtual void ShowNotice(const std::string& message) = 0;
     // path made absolute against the current folder.
     virtual std::string AbsolutePath(const std::string& path) const = 0;
-    // Whether path can go into the recent-file list and come back as the same bytes.
-    virtual bool CanRemember(const std::string& path) const = 0;
     // Runs work (an open or a save) and returns once it has ended; what says what is
     // being done. The shell may show the progress work reports and let the user cancel,
     // and may run it off its window's thread. work does not throw.

@@ -25,10 +25,10 @@ public:
     static constexpr std::size_t kLongestPath = 4096;  // PATH_MAX
 #endif
 
-    // The stored entries (UTF-8 text) in key order; empty and repeated ones are passed
-    // over, and so are those longer than kLongestPath or holding control characters:
-    // they cannot be a file's path, and would cost time and memory in every menu that
-    // shows them.
+    // The stored entries (the file system's bytes on Linux, UTF-8 on Windows) in key
+    // order; empty and repeated ones are passed over, and so are those longer than
+    // kLongestPath or holding control characters: they cannot be a file's path, and
+    // would cost time and memory in every menu that shows them.
     void Load(const std::vector<std::string>& stored);
 
     // Puts path first, dropping an equal entry further down and the oldest when the

@@ -155,3 +155,7 @@
 
 // The caption of the floating toolbar.
 #define IDS_TOOLBAR_CAPTION         40380
+
+// The editor's messages about a settings link it does not follow or write through.
+#define IDS_SETTINGS_OTHERS_LINK    40330
+#define IDS_SETTINGS_LEADS_TO_OTHERS 40331

@@ -1,40 +1,49 @@
 #include "qt/app/RecentFileSettings.h"
 
-#include <QFileInfo>
-#include <QSettings>
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include <filesystem>
+#include <system_error>
+
+#include "editor/SettingsText.h"
+#include "qt/app/NativeNames.h"
 
 namespace tavrin {
 
 namespace {
 
-QString Group() { return QString::fromUtf8(RecentFiles::kSection.data(), RecentFiles::kSection.size()); }
-QString KeyFor(int index) { return QString::fromStdString(RecentFiles::KeyName(index)); }
+// Absolute, as the flow adds them, so that one file never stands twice.
+std::string Absolute(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
 
 }  // namespace
 
-void LoadRecentFiles(QSettings& settings, RecentFiles& list) {
-    std::vector<std::string> stored;
-    settings.beginGroup(Group());
-    for (int i = 0; i < RecentFiles::kMaxEntries; ++i) {
-        const QString path = settings.value(KeyFor(i)).toString();
-        // Absolute, as the flow adds them, so that one file never stands twice.
-        stored.push_back(path.isEmpty() ? std::string() : QFileInfo(path).absoluteFilePath().toStdString());
-    }
-    settings.endGroup();
-    list.Load(stored);
+SettingsFile UserSettingsFile() {
+    return SettingsFile(NameBytes(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+                        NameBytes(QCoreApplication::organizationName()),
+                        NameBytes(QCoreApplication::applicationName() + QStringLiteral(".conf")));
 }
 
-void SaveRecentFiles(QSettings& settings, const RecentFiles& list) {
-    settings.remove(Group());
-    settings.beginGroup(Group());
-    for (std::size_t i = 0; i < list.Entries().size(); ++i)
-        settings.setValue(KeyFor(static_cast<int>(i)), QString::fromStdString(list.Entries()[i]));
-    settings.endGroup();
+SettingsCheck LoadRecentFiles(const SettingsFile& settings, RecentFiles& list) {
+    const SettingsFile::Reading reading = settings.Read();
+    std::vector<std::string> stored = RecentFileValues(reading.text);
+    for (std::string& path : stored) path = Absolute(path);
+    list.Load(stored);
+    return reading.check;
+}
+
+SettingsCheck SaveRecentFiles(const SettingsFile& settings, const RecentFiles& list) {
+    return settings.Write([&list](std::string_view text) { return WithRecentFiles(text, list.Entries()); });
 }
 
 QStringList RecentFilePaths(const RecentFiles& list) {
     QStringList paths;
-    for (const std::string& path : list.Entries()) paths.append(QString::fromStdString(path));
+    for (const std::string& path : list.Entries()) paths.append(ShownName(path));
     return paths;
 }
 

@@ -1,18 +1,23 @@
 #pragma once
-// Where the Qt shell keeps the recent-file list: in its settings, group
-// RecentFiles::kSection, keys File1, File2 and so on.
+// Where the Qt shell keeps the recent-file list: in the user's settings file
+// (SettingsFile.h), group RecentFiles::kSection, keys File1, File2 and so on, each path
+// by its bytes.
 #include <QStringList>
 
 #include "editor/RecentFiles.h"
-
-class QSettings;
+#include "qt/app/SettingsFile.h"
 
 namespace tavrin {
 
-// The entries stored in settings (the list's rules pass over gaps and repeats).
-void LoadRecentFiles(QSettings& settings, RecentFiles& list);
+// The settings file of the application's organisation and name, in the user's
+// configuration folder.
+SettingsFile UserSettingsFile();
+
+// The entries stored in settings (the list's rules pass over gaps and repeats); an
+// empty list where the check refuses the file.
+SettingsCheck LoadRecentFiles(const SettingsFile& settings, RecentFiles& list);
 // Replaces the stored entries with the list.
-void SaveRecentFiles(QSettings& settings, const RecentFiles& list);
+SettingsCheck SaveRecentFiles(const SettingsFile& settings, const RecentFiles& list);
 // The entries as the menu shows them.
 QStringList RecentFilePaths(const RecentFiles& list);
 

@@ -1,12 +1,10 @@
 #include "qt/app/RenumApp.h"
 
 #include <QAction>
-#include <QFile>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -20,6 +18,7 @@
 #include "qt/app/ArgumentBytes.h"
 #include "qt/app/MainFrame.h"
 #include "qt/app/RecentFileSettings.h"
+#include "qt/app/NativeNames.h"
 #include "qt/app/SettingsFile.h"
 #include "qt/app/ToolBarSettings.h"
 #include "qt/app/UserPrompts.h"
@@ -64,13 +63,10 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
                                   .arg(error.Message()));
         return false;
     }
-    // Settings that are not a regular file are left alone: the list lives in memory.
-    const QString unreadableSettings = UnreadableSettingsFile();
-    settingsUsable_ = unreadableSettings.isEmpty();
-    if (settingsUsable_) {
-        QSettings settings;
-        LoadRecentFiles(settings, recentFiles_);
-    }
+    // Settings refused are left alone: the list lives in memory for this run.
+    settings_ = std::make_unique<SettingsFile>(UserSettingsFile());
+    const SettingsCheck settingsCheck = LoadRecentFiles(*settings_, recentFiles_);
+    settingsRefused_ = settingsCheck.access != SettingsAccess::Usable;
     prompts_ = std::make_unique<UserPrompts>(mainFrame_.get());
     flow_ = std::make_unique<DocumentFlow>(doc_, recentFiles_, *prompts_);
     ConnectCommands();
@@ -84,17 +80,11 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
     ShowDocumentState();
     mainFrame_->show();
     // The toolbar where it was left, once the frame it docks in or floats over is there.
-    if (settingsUsable_) {
-        QSettings settings;
-        if (const std::optional<ToolBarPlace> place = LoadToolBarPlace(settings)) mainFrame_->Docking()->Restore(*place);
+    if (!settingsRefused_) {
+        if (const std::optional<ToolBarPlace> place = LoadToolBarPlace(*settings_)) mainFrame_->Docking()->Restore(*place);
     }
     connect(mainFrame_->Docking(), &ToolBarDocking::placeChanged, this, &CRenumApp::StoreToolBarPlace);
-    if (!settingsUsable_) {
-        // Once the window is there, so that the message stands over it.
-        QTimer::singleShot(0, this, [this, unreadableSettings] {
-            prompts_->ShowNotice(AppResources().String(IDS_SETTINGS_NOT_A_FILE).arg(unreadableSettings).toStdString());
-        });
-    }
+    TellOfSettings(settingsCheck);
     return true;
 }
 
@@ -155,28 +145,36 @@ void CRenumApp::OnAppAbout() {
 void CRenumApp::ShowDocumentState() {
     const DocumentState state =
         TakeDocumentState(flow_->Title(), doc_.IsModified(), doc_.History(), ResourceStrings());
-    mainFrame_->SetDocumentTitle(QFile::decodeName(QByteArray::fromStdString(state.title)), state.modified);
+    mainFrame_->SetDocumentTitle(ShownName(state.title), state.modified);
     if (QAction* undo = mainFrame_->Command(ID_EDIT_UNDO)) undo->setEnabled(state.canUndo);
     if (QAction* redo = mainFrame_->Command(ID_EDIT_REDO)) redo->setEnabled(state.canRedo);
     if (!state.note.empty()) mainFrame_->StatusBar()->showMessage(QString::fromStdString(state.note));
 }
 
-bool CRenumApp::SettingsWritable() const {
-    // Checked again: what stands at the settings' path may have changed since start-up.
-    return settingsUsable_ && UnreadableSettingsFile().isEmpty();
-}
-
 void CRenumApp::StoreToolBarPlace() {
-    if (!SettingsWritable()) return;
-    QSettings settings;
-    SaveToolBarPlace(settings, mainFrame_->Docking()->Place());
+    if (!settingsRefused_) TellOfSettings(SaveToolBarPlace(*settings_, mainFrame_->Docking()->Place()));
 }
 
 void CRenumApp::StoreRecentFiles() {
     mainFrame_->SetRecentFiles(RecentFilePaths(recentFiles_));
-    if (!SettingsWritable()) return;
-    QSettings settings;
-    SaveRecentFiles(settings, recentFiles_);
+    // Checked again on writing: what stands at the settings' path may have changed since.
+    if (!settingsRefused_) TellOfSettings(SaveRecentFiles(*settings_, recentFiles_));
+}
+
+void CRenumApp::TellOfSettings(const SettingsCheck& check) {
+    if (check.access == SettingsAccess::Usable) return;
+    settingsRefused_ = true;
+    const QString where = ShownName(check.where);
+    if (check.access == SettingsAccess::NotAFile) {
+        // Once the window is there, so that the message stands over it.
+        QTimer::singleShot(0, this, [this, where] {
+            prompts_->ShowNotice(AppResources().String(IDS_SETTINGS_NOT_A_FILE).arg(where).toStdString());
+        });
+        return;
+    }
+    const unsigned id =
+        check.access == SettingsAccess::OthersLink ? IDS_SETTINGS_OTHERS_LINK : IDS_SETTINGS_LEADS_TO_OTHERS;
+    mainFrame_->StatusBar()->showMessage(AppResources().String(id).arg(where));
 }
 
 }  // namespace tavrin

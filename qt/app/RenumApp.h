@@ -13,6 +13,7 @@
 #include "editor/DocumentFlow.h"
 #include "editor/EditCommands.h"
 #include "editor/RecentFiles.h"
+#include "qt/app/SettingsFile.h"
 #include "qt/dialogs/GoToLineDlg.h"
 #include "qt/dialogs/NumberDlg.h"
 #include "qt/dialogs/SelectMatchingDlg.h"
@@ -57,7 +58,9 @@ private:
     void StoreRecentFiles();
     // The toolbar's place into the settings, as the user leaves it.
     void StoreToolBarPlace();
-    bool SettingsWritable() const;
+    // Where the settings file was refused: says so once (a message box for what is no
+    // file, the status bar for a link not followed) and keeps the list in memory.
+    void TellOfSettings(const SettingsCheck& check);
 
     QTranslator qtTranslator_;
     CRenumDoc doc_;
@@ -66,7 +69,8 @@ private:
     CSelectMatchingDlg selectMatchingDialog_;
     CGoToLineDlg goToLineDialog_;
     RecentFiles recentFiles_;
-    bool settingsUsable_ = true;  // false: the settings file is no regular file, left alone
+    std::unique_ptr<SettingsFile> settings_;
+    bool settingsRefused_ = false;  // the settings file is left alone for the rest of the run
     std::unique_ptr<CMainFrame> mainFrame_;
     std::unique_ptr<UserPrompts> prompts_;
     std::unique_ptr<DocumentFlow> flow_;

@@ -1,17 +1,16 @@
 #pragma once
-// Where the Qt shell keeps the toolbar's place between runs: in its settings, group
-// ToolBar, keys Side (0 top, 1 bottom, 2 left, 3 right, as on Windows), Floating and
-// FloatGeometry (the floating window's, on the screen).
+// Where the Qt shell keeps the toolbar's place between runs: in its settings file, group
+// ToolBar, keys Side (0 top, 1 bottom, 2 left, 3 right, as on Windows), Floating ("true"
+// or "false") and FloatGeometry (the floating window's, on the screen: "x y width height").
 #include <optional>
 
+#include "qt/app/SettingsFile.h"
 #include "qt/app/ToolBarDocking.h"
-
-class QSettings;
 
 namespace tavrin {
 
 // What was stored; nothing when no place was, or not a whole one.
-std::optional<ToolBarPlace> LoadToolBarPlace(QSettings& settings);
-void SaveToolBarPlace(QSettings& settings, const ToolBarPlace& place);
+std::optional<ToolBarPlace> LoadToolBarPlace(const SettingsFile& settings);
+SettingsCheck SaveToolBarPlace(const SettingsFile& settings, const ToolBarPlace& place);
 
 }  // namespace tavrin

@@ -11,6 +11,7 @@
 #include "res/resource.h"
 #include "qt/app/FileColumns.h"
 #include "qt/app/LongWork.h"
+#include "qt/app/NativeNames.h"
 #include "qt/resources/ResourceScript.h"
 
 namespace tavrin {
@@ -19,8 +20,6 @@ namespace {
 
 QString MessageCaption() { return QCoreApplication::applicationName(); }
 
-std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-QString FromNative(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 }  // namespace
 
@@ -33,12 +32,12 @@ std::optional<std::string> UserPrompts::RunFileDialog(QFileDialog& dialog) {
     dialog.setNameFilter(AppResources().String(IDS_ALL_FILES_FILTER));
     ShowFileColumnsInFull(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return NativePath(dialog.selectedFiles().constFirst());
+    return NameBytes(dialog.selectedFiles().constFirst());
 }
 
 std::optional<std::string> UserPrompts::AskOpenPath(const std::string& documentPath) {
     QFileDialog dialog(parent_, AppResources().String(IDS_OPEN_TITLE));
-    if (!documentPath.empty()) dialog.setDirectory(QFileInfo(FromNative(documentPath)).absolutePath());
+    if (!documentPath.empty()) dialog.setDirectory(QFileInfo(ShownName(documentPath)).absolutePath());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return RunFileDialog(dialog);
@@ -48,7 +47,7 @@ std::optional<std::string> UserPrompts::AskSavePath(const std::string& suggestio
     QFileDialog dialog(parent_, AppResources().String(IDS_SAVE_AS_TITLE));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.selectFile(FromNative(suggestion));
+    dialog.selectFile(ShownName(suggestion));
     return RunFileDialog(dialog);
 }
 
@@ -101,6 +100,5 @@ std::string UserPrompts::AbsolutePath(const std::string& path) const {
     return error ? path : (folder / path).string();
 }
 
-bool UserPrompts::CanRemember(const std::string& path) const { return NativePath(FromNative(path)) == path; }
 
 }  // namespace tavrin

@@ -26,8 +26,6 @@ public:
     // In the system's bytes: a name that is not valid in the locale's encoding would not
     // come back the same from a QString.
     std::string AbsolutePath(const std::string& path) const override;
-    // The settings keep text: a name must come back from it as the same bytes.
-    bool CanRemember(const std::string& path) const override;
     std::string String(unsigned id) const override;
     // On a thread of its own, with a progress dialog once it takes long (LongWork.h).
     void DoLongWork(const std::string& what, const std::function<void(const ProgressCallback&)>& work) override;

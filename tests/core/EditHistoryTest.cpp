@@ -198,5 +198,33 @@ TEST(EditHistory, ARenumberThatOutgrowsTheLimitIsDoneButNotKept) {
     }
 }
 
+TEST(EditHistory, ADeleteOfMostOrAllLinesIsKeptWhateverTheLimit) {
+    // The limit follows the list: a step that costs no more than the list's records is
+    // kept, here with a limit far below them. Where most lines go, the list's records
+    // are handed over, not copied: the step costs the records the list had.
+    for (const int staying : {0, 1, 400}) {
+        SCOPED_TRACE(staying);
+        CListCtrl list;
+        for (int i = 0; i < 1000; ++i) list.InsertItem(i, "line " + std::to_string(i));
+        list.SetItemStateRange(staying, list.GetItemCount() - 1, LVIS_SELECTED, LVIS_SELECTED);
+        list.SetItemState(500, LVIS_FOCUSED, LVIS_FOCUSED);
+        const Snapshot was = Take(list);
+        EditHistory history(64);
+        ASSERT_TRUE(history.DeleteLines(list));
+        const Snapshot deleted = Take(list);
+        EXPECT_EQ(list.GetItemCount(), staying);
+        ASSERT_TRUE(history.CanUndo());
+        EXPECT_FALSE(history.TakeDroppedNote());
+        EXPECT_LE(history.Bytes(), 1000 * 16 + 1024u);
+        for (int round = 0; round < 2; ++round) {
+            history.Undo(list);
+            EXPECT_EQ(Take(list), was);
+            EXPECT_EQ(list.GetSelectedCount(), 1000 - staying);
+            history.Redo(list);
+            EXPECT_EQ(Take(list), deleted);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tavrin

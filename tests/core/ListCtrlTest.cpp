@@ -282,7 +282,7 @@ TEST(ListCtrlCounts, TheSelectedCountAndTheFocusFollowEveryChange) {
             }
         }
     };
-    std::vector<CListCtrl::RemovedItem> removed;
+    CListCtrl::RemovedItems removed;
     const struct {
         const char* name;
         std::function<void()> change;
@@ -313,6 +313,11 @@ TEST(ListCtrlCounts, TheSelectedCountAndTheFocusFollowEveryChange) {
              list.DeleteItemsWithState(LVIS_SELECTED, &removed);
          }},
         {"put back", [&] { list.RestoreItems(removed); }},
+        {"sweep of most lines, their array handed over", [&] {
+             list.SetItemStateRange(1, list.GetItemCount() - 1, LVIS_SELECTED, LVIS_SELECTED);
+             list.DeleteItemsWithState(LVIS_SELECTED, &removed);
+         }},
+        {"put back into the array handed over", [&] { list.RestoreItems(removed); }},
         {"the focus on the last line", [&] {
              list.SetItemStateRange(0, list.GetItemCount() - 1, 0, LVIS_FOCUSED);
              list.SetItemState(list.GetItemCount() - 1, LVIS_FOCUSED, LVIS_FOCUSED);

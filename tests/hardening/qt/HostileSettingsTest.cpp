@@ -4,6 +4,7 @@
 #include "tests/qt/app/EditorFixture.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStatusBar>
 
 #include <functional>
 
@@ -47,6 +49,16 @@ protected:
         QStringList paths;
         for (QAction* item : RecentItems()) paths << item->data().toString();
         return paths;
+    }
+
+    // A file opened goes first in the list, whether or not the settings keep it.
+    void ExpectTheListWorksInThisRun(bool refused) {
+        const QString path = WriteFile(QStringLiteral("opened.txt"), "opened\r\n");
+        ChooseFile(path);
+        Key(Qt::Key_O, Qt::ControlModifier);
+        ASSERT_FALSE(RecentPaths().isEmpty());
+        EXPECT_EQ(RecentPaths().first(), path);
+        EXPECT_EQ(RecentPaths().size(), refused ? 1 : 2);
     }
 
     // The list works: a file opened goes first, and is still first after a restart.
@@ -135,21 +147,22 @@ TEST_F(HostileSettingsTest, EntriesThatAreFoldersMissingOrNoFilesAtAll) {
 }
 
 TEST_F(HostileSettingsTest, EntriesThatCannotBePathsAreDropped) {
-    // Too long for the system, or holding control characters: not shown, not kept.
+    // Too long for the system, or holding control characters: not shown, not kept. An
+    // entry of 50 MB, last, is not even read: only the file's first megabyte is.
     const QString good = WriteFile(QStringLiteral("good.txt"), "good\r\n");
     const QStringList dropped = {
         QStringLiteral("/") + QString(5000, 'n'),
-        QStringLiteral("/") + QString(50 << 20, 'x'),  // 50 MB
         PathIn(QStringLiteral("a\nb")),
         PathIn(QStringLiteral("e\x1b[2J")),
         PathIn(QStringLiteral("nul")) + QChar(0) + QStringLiteral("x"),
         PathIn(QStringLiteral("c1")) + QChar(0x9b),
+        good,
+        QStringLiteral("/") + QString(50 << 20, 'x'),
     };
     {
         QSettings settings = AppSettings();
         for (int i = 0; i < dropped.size(); ++i)
             settings.setValue(QStringLiteral("Recent File List/File%1").arg(i + 1), dropped[i]);
-        settings.setValue(QStringLiteral("Recent File List/File%1").arg(dropped.size() + 1), good);
     }
     ASSERT_TRUE(Start());
     EXPECT_EQ(RecentPaths(), QStringList{good});
@@ -197,6 +210,49 @@ TEST_F(HostileSettingsTest, SettingsThatAreNoRegularFileAreLeftAlone) {
         EXPECT_FALSE(after.isFile() && !after.isSymLink());
         // Gone before anything opens the settings again.
         ASSERT_TRUE(before.isDir() ? QDir().rmdir(path) : QFile::remove(path));
+    }
+}
+
+TEST_F(HostileSettingsTest, ASettingsFileIsReadOnlyInItsFirstMegabyte) {
+    // Keys of no meaning fill 3 MB; a recent-file group after them is never read.
+    const QString early = WriteFile(QStringLiteral("early.txt"), "early\r\n");
+    const QString late = WriteFile(QStringLiteral("late.txt"), "late\r\n");
+    QByteArray filler = "[Filler]\n";
+    for (int n = 0; filler.size() < (3 << 20); ++n) filler += "key" + QByteArray::number(n) + "=value\n";
+    WriteSettings(RecentFileGroup({early}) + filler + "[Recent%20File%20List]\nFile2=" + late.toUtf8() + "\n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(RecentPaths(), QStringList{early});
+    ExpectTheListWorks();
+    EXPECT_FALSE(RecentPaths().contains(late));
+}
+
+TEST_F(HostileSettingsTest, ALinkOfAnotherUserIsLeftAloneAndTheUsersOwnIsWrittenThrough) {
+    // As root, a link given to another user stands for one another user made.
+    const QString path = AppSettings().fileName();
+    const QByteArray target = QFile::encodeName(PathIn(QStringLiteral("dotfile.conf")));
+    const QByteArray before = "[Recent%20File%20List]\nFile1=/before.txt\n";
+    for (const bool others : {true, false}) {
+        SCOPED_TRACE(others ? "another user's link" : "the user's own link");
+        if (others && ::geteuid() != 0) continue;  // only root can give a link away
+        app_.reset();
+        QFile::remove(path);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        WriteFile(QStringLiteral("dotfile.conf"), before);
+        ASSERT_EQ(::chmod(target.constData(), 0640), 0);
+        ASSERT_EQ(::symlink(target.constData(), QFile::encodeName(path).constData()), 0);
+        if (others) ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), 54321, 54321), 0);
+        ASSERT_TRUE(Start());
+        const QString told = Frame()->statusBar()->currentMessage();
+        EXPECT_EQ(told.contains(path), others) << told.toStdString();
+        ExpectTheListWorksInThisRun(others);
+        app_.reset();
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(QFileInfo(QFile::decodeName(target)).permissions(),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
+                      QFileDevice::ReadGroup);
+        const QByteArray now = ReadFile(QFile::decodeName(target));
+        if (others) EXPECT_EQ(now, before);
+        else EXPECT_TRUE(now.contains("opened.txt")) << now.toStdString();
     }
 }
 
