@@ -8,6 +8,7 @@ session bus: run-atspi-client. Exit status 0 when all holds; each failure is
 printed.
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -138,6 +139,7 @@ def main():
     finally:
         editor.terminate()
         editor.wait()
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 main()
