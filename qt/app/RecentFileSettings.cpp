@@ -29,12 +29,10 @@ SettingsFile UserSettingsFile() {
                         NameBytes(QCoreApplication::applicationName() + QStringLiteral(".conf")));
 }
 
-SettingsCheck LoadRecentFiles(const SettingsFile& settings, RecentFiles& list) {
-    const SettingsFile::Reading reading = settings.Read();
-    std::vector<std::string> stored = RecentFileValues(reading.text);
+void LoadRecentFiles(std::string_view settingsText, RecentFiles& list) {
+    std::vector<std::string> stored = RecentFileValues(settingsText);
     for (std::string& path : stored) path = Absolute(path);
     list.Load(stored);
-    return reading.check;
 }
 
 SettingsCheck SaveRecentFiles(const SettingsFile& settings, const RecentFiles& list) {

@@ -4,6 +4,8 @@
 // by its bytes.
 #include <QStringList>
 
+#include <string_view>
+
 #include "editor/RecentFiles.h"
 #include "qt/app/SettingsFile.h"
 
@@ -13,9 +15,9 @@ namespace tavrin {
 // configuration folder.
 SettingsFile UserSettingsFile();
 
-// The entries stored in settings (the list's rules pass over gaps and repeats); an
-// empty list where the check refuses the file.
-SettingsCheck LoadRecentFiles(const SettingsFile& settings, RecentFiles& list);
+// The entries stored in the settings' text, as SettingsFile::Read gives it (the list's
+// rules pass over gaps and repeats).
+void LoadRecentFiles(std::string_view settingsText, RecentFiles& list);
 // Replaces the stored entries with the list.
 SettingsCheck SaveRecentFiles(const SettingsFile& settings, const RecentFiles& list);
 // The entries as the menu shows them.

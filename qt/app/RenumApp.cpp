@@ -65,8 +65,10 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
     }
     // Settings refused are left alone: the list lives in memory for this run.
     settings_ = std::make_unique<SettingsFile>(UserSettingsFile());
-    const SettingsCheck settingsCheck = LoadRecentFiles(*settings_, recentFiles_);
-    settingsRefused_ = settingsCheck.access != SettingsAccess::Usable;
+    // Read once: the recent files now, the toolbar's place once the frame shows.
+    const SettingsFile::Reading settingsRead = settings_->Read();
+    LoadRecentFiles(settingsRead.text, recentFiles_);
+    settingsRefused_ = settingsRead.check.access != SettingsAccess::Usable;
     prompts_ = std::make_unique<UserPrompts>(mainFrame_.get());
     flow_ = std::make_unique<DocumentFlow>(doc_, recentFiles_, *prompts_);
     ConnectCommands();
@@ -80,11 +82,10 @@ bool CRenumApp::InitInstance(const QStringList& arguments) {
     ShowDocumentState();
     mainFrame_->show();
     // The toolbar where it was left, once the frame it docks in or floats over is there.
-    if (!settingsRefused_) {
-        if (const std::optional<ToolBarPlace> place = LoadToolBarPlace(*settings_)) mainFrame_->Docking()->Restore(*place);
-    }
+    if (const std::optional<ToolBarPlace> place = LoadToolBarPlace(settingsRead.text))
+        mainFrame_->Docking()->Restore(*place);
     connect(mainFrame_->Docking(), &ToolBarDocking::placeChanged, this, &CRenumApp::StoreToolBarPlace);
-    TellOfSettings(settingsCheck);
+    TellOfSettings(settingsRead.check);
     return true;
 }
 

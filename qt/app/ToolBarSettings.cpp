@@ -31,8 +31,8 @@ QRect Geometry(const std::string& text) {
 
 }  // namespace
 
-std::optional<ToolBarPlace> LoadToolBarPlace(const SettingsFile& settings) {
-    const std::vector<std::string> values = GroupValues(settings.Read().text, kGroup, kKeys);
+std::optional<ToolBarPlace> LoadToolBarPlace(std::string_view settingsText) {
+    const std::vector<std::string> values = GroupValues(settingsText, kGroup, kKeys);
     const std::optional<int> side = Number(values[0]);
     if (!side || *side < 0 || *side > static_cast<int>(DockEdge::Right)) return std::nullopt;
     if (values[1] != "true" && values[1] != "false") return std::nullopt;

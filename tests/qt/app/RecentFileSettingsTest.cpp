@@ -44,8 +44,10 @@ protected:
         return list;
     }
     std::vector<std::string> Loaded() const {
+        const SettingsFile::Reading reading = Settings().Read();
+        EXPECT_EQ(reading.check.access, SettingsAccess::Usable);
         RecentFiles list;
-        EXPECT_EQ(LoadRecentFiles(Settings(), list).access, SettingsAccess::Usable);
+        LoadRecentFiles(reading.text, list);
         return list.Entries();
     }
 
@@ -134,7 +136,9 @@ TEST_P(SettingsLinkTest, FollowedOnlyWhereTheLinkAndItsTargetAreTheUsers) {
     ASSERT_EQ(::stat(targetFile.c_str(), &was), 0);
 
     RecentFiles list;
-    const SettingsCheck read = LoadRecentFiles(Settings(), list);
+    const SettingsFile::Reading reading = Settings().Read();
+    LoadRecentFiles(reading.text, list);
+    const SettingsCheck& read = reading.check;
     EXPECT_EQ(read.access, c.expected);
     const SettingsCheck written = SaveRecentFiles(Settings(), Listing({"/after.txt"}));
     EXPECT_EQ(written.access, c.expected);
