@@ -138,6 +138,7 @@ public:
             }
             items_[chosen].state |= LVIS_FOCUSED;
             focused_ += 1 - static_cast<int>(focused.size());
+            focusHint_ = chosen;
             low = low < 0 ? chosen : std::min(low, chosen);
             high = std::max(high, chosen);
         }
