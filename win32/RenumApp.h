@@ -50,7 +50,6 @@ public:
     void ShowError(const std::string& message) override;
     void ShowNotice(const std::string& message) override;
     std::string AbsolutePath(const std::string& path) const override;
-    // The registry keeps UTF-16: every UTF-8 path comes back as it was.
     std::string String(unsigned id) const override;
     // Off the window's thread, with the wait cursor and, when long, progress and Cancel.
     void DoLongWork(const std::string& what, const std::function<void(const ProgressCallback&)>& work) override;
