@@ -9,29 +9,6 @@
 
 namespace tavrin {
 
-namespace {
-
-// A tail edit cut to the limit: the line becomes its first keep bytes, then tail, then
-// rest bytes of its own from resume on.
-struct Placement {
-    std::size_t keep;
-    std::string_view tail;
-    std::size_t resume;
-    std::size_t rest;
-    std::size_t length;
-};
-
-Placement Place(std::size_t length, std::size_t keep, std::string_view tail, std::size_t resume) {
-    keep = std::min(keep, length);
-    resume = std::clamp(resume, keep, length);
-    tail = tail.substr(0, kMaxLineBytes - keep);
-    const std::size_t rest = std::min(length - resume, kMaxLineBytes - keep - tail.size());
-    assert(keep + tail.size() + rest <= kMaxLineBytes);
-    return {keep, tail, resume, rest, keep + tail.size() + rest};
-}
-
-}  // namespace
-
 int CListCtrl::GetNextItem(int item, unsigned flags) const {
     const std::uint32_t want = ((flags & LVNI_SELECTED) ? LVIS_SELECTED : 0) |
                                ((flags & LVNI_FOCUSED) ? LVIS_FOCUSED : 0);
@@ -58,25 +35,17 @@ std::uint32_t CListCtrl::GetItemState(int item, std::uint32_t mask) const {
 
 bool CListCtrl::SetItemText(int item, std::string_view text) { return EditItemTail(item, {0, text}); }
 
-void CListCtrl::ReplaceTail(Item& item, std::size_t keep, std::string_view tail, std::size_t resume) {
-    const Placement at = Place(item.length, keep, tail, resume);
-    if (at.length <= item.capacity) {
-        // Each item owns its bytes, so they are overwritten where they are: the rest
-        // first, which the tail does not come from.
-        if (at.rest != 0) std::memmove(item.text + at.keep + at.tail.size(), item.text + at.resume, at.rest);
-        if (!at.tail.empty()) std::memmove(item.text + at.keep, at.tail.data(), at.tail.size());
-        item.length = static_cast<std::uint16_t>(at.length);
-        return;
-    }
-    // Too long for the item's room. The old bytes stay valid in the arena, so a tail
-    // taken from them can still be copied.
-    char* text = arena_.Allocate(at.length);
-    if (at.keep != 0) std::memcpy(text, item.text, at.keep);
-    if (!at.tail.empty()) std::memcpy(text + at.keep, at.tail.data(), at.tail.size());
-    if (at.rest != 0) std::memcpy(text + at.keep + at.tail.size(), item.text + at.resume, at.rest);
+void CListCtrl::MoveToLargerRoom(Item& item, std::size_t keep, std::string_view tail, std::size_t resume,
+                                 std::size_t rest) {
+    // The old bytes stay valid in the arena, so a tail taken from them can still be copied.
+    const std::size_t length = keep + tail.size() + rest;
+    char* text = arena_.Allocate(length);
+    if (keep != 0) std::memcpy(text, item.text, keep);
+    if (!tail.empty()) std::memcpy(text + keep, tail.data(), tail.size());
+    if (rest != 0) std::memcpy(text + keep + tail.size(), item.text + resume, rest);
     item.text = text;
-    item.capacity = static_cast<std::uint16_t>(at.length);
-    item.length = static_cast<std::uint16_t>(at.length);
+    item.capacity = static_cast<std::uint16_t>(length);
+    item.length = static_cast<std::uint16_t>(length);
 }
 
 bool CListCtrl::EditItemTail(int item, const TailEdit& edit) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -256,8 +257,23 @@ private:
         selected_ += (state & LVIS_SELECTED) != 0 ? by : 0;
         focused_ += (state & LVIS_FOCUSED) != 0 ? by : 0;
     }
-    // Writes the edit: cut to the limit, in the item's room where it fits, else in new room.
-    void ReplaceTail(Item& item, std::size_t keep, std::string_view tail, std::size_t resume);
+    // Writes the edit: cut to the limit (the line becomes its first keep bytes, then
+    // tail, then rest bytes of its own from resume on), in the item's room where it
+    // fits, else in new room. Inline: Renumber rewrites every selected line through it.
+    void ReplaceTail(Item& item, std::size_t keep, std::string_view tail, std::size_t resume) {
+        keep = std::min<std::size_t>(keep, item.length);
+        resume = std::clamp<std::size_t>(resume, keep, item.length);
+        tail = std::string_view(tail.data(), std::min(tail.size(), kMaxLineBytes - keep));
+        const std::size_t rest = std::min(item.length - resume, kMaxLineBytes - keep - tail.size());
+        if (keep + tail.size() + rest > item.capacity) return MoveToLargerRoom(item, keep, tail, resume, rest);
+        // Each item owns its bytes, so they are overwritten where they are: the rest
+        // first, which the tail does not come from.
+        if (rest != 0) std::memmove(item.text + keep + tail.size(), item.text + resume, rest);
+        if (!tail.empty()) std::memmove(item.text + keep, tail.data(), tail.size());
+        item.length = static_cast<std::uint16_t>(keep + tail.size() + rest);
+    }
+    // ReplaceTail, cut already, where the new text does not fit the item's room.
+    void MoveToLargerRoom(Item& item, std::size_t keep, std::string_view tail, std::size_t resume, std::size_t rest);
     static std::string_view TextOf(const Item& item) { return std::string_view(item.text, item.length); }
     Item MakeItem(std::string_view text, std::uint32_t state) {
         text = text.substr(0, kMaxLineBytes);

@@ -1,9 +1,9 @@
 #pragma once
 // What Renumber replaced, noted line by line as it runs, so that an undo can put it
-// back: for each selected line in order, where the replaced bytes began, how many bytes
-// took their place, and the old bytes. Which lines those are, the selection before the
-// command says, noted once as runs of lines. An undo writes the old bytes back over the
-// new ones and needs neither the digit rule nor the code page.
+// back: for each selected line in order, how many bytes took the old ones' place, how
+// many of the line's bytes follow them, and the old bytes. Which lines those are, the
+// selection before the command says, noted once as runs of lines. An undo writes the
+// old bytes back over the new ones and needs neither the digit rule nor the code page.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -34,32 +34,35 @@ public:
     // are the lines that were selected, in order.
     void Revert(CListCtrl& list, const std::vector<LineRun>& selected) const;
 
-    std::size_t BytesReserved() const { return edits_.capacity() * sizeof(Edit) + oldBytes_.capacity(); }
+    std::size_t BytesReserved() const { return log_.capacity(); }
 
 private:
-    // 4 bytes: where the replaced bytes began, how many bytes took their place and how
-    // many the old ones are, ten bits each (a line holds at most 1023 bytes), from the
-    // low end. A line that took no number replaced nothing: no byte took its place,
-    // where a number is at least one. Each edit's old bytes follow those of the one
-    // before in oldBytes_.
-    struct Edit {
-        static constexpr int kBits = 10;
-        static constexpr std::uint32_t kMask = (1u << kBits) - 1;
-        Edit(std::size_t start, std::size_t newLength, std::size_t oldLength)
-            : fields(static_cast<std::uint32_t>(start | newLength << kBits | oldLength << 2 * kBits)) {}
-        std::size_t Start() const { return fields & kMask; }
-        std::size_t NewLength() const { return fields >> kBits & kMask; }
-        std::size_t OldLength() const { return fields >> 2 * kBits; }
-
-        std::uint32_t fields;
+    // One entry a selected line: a header, then the old bytes. The new bytes of the
+    // line end where as many bytes as follow them are left, so an entry needs no
+    // position. A line's last number is mostly short and mostly ends it, or is followed
+    // by one double-byte character: then a header byte holds all three counts, the
+    // bytes that follow (0-2), the new bytes (1-8) and the old ones (1-8), and an entry
+    // takes about half the memory a fixed-size one would, whose fresh pages are most of
+    // what noting costs (docs/design.md says how much). Other counts are written out
+    // after a kLongEntry byte, two bytes each.
+    static constexpr unsigned kShortCount = 8;
+    static constexpr unsigned kShortFollowing = 2;
+    static constexpr unsigned char kNoNumber = 0xC0;   // the line took no number
+    static constexpr unsigned char kLongEntry = 0xC1;  // three 2-byte counts follow
+    static constexpr std::size_t kLongestHeader = 7;
+    struct Entry {
+        std::size_t following = 0, newLength = 0, oldLength = 0;  // newLength 0: no number
     };
-    static_assert(sizeof(Edit) == 4 && kMaxLineBytes <= Edit::kMask);
-    // Mostly a line's last number is a few digits: room for as many old bytes a line,
-    // so that the vector is seldom copied to a larger one on tens of millions of lines.
-    static constexpr std::size_t kLikelyOldBytes = 4;
+    // The entry's header, into header; returns its size.
+    static std::size_t WriteHeader(const Entry& entry, unsigned char* header);
+    // Reads the header at at into entry and moves at past it; false for a line that
+    // took no number.
+    static bool ReadHeader(const char*& at, Entry& entry);
+    // Mostly a number is a few digits: room for as many bytes a line, so that the log is
+    // seldom copied to a larger one on tens of millions of lines.
+    static constexpr std::size_t kLikelyBytes = 5;
 
-    std::vector<Edit> edits_;
-    std::vector<char> oldBytes_;
+    std::vector<char> log_;
     bool complete_ = true;
 };
 

@@ -166,10 +166,13 @@ TEST(EditHistory, TheOldestStepsGoBeyondTheByteLimit) {
     EXPECT_TRUE(onTheWay);
     EXPECT_FALSE(history.AtSavedState());
 
-    // A step larger than the whole limit is not kept at all.
+    // A step larger than the whole limit is not kept at all: with two lines the limit is
+    // what their records take and an eighth more, less than any step.
+    CListCtrl two;
+    test::FillLetters(two, "AB");
     EditHistory tiny(8);
-    test::SelectRows(list, {1, 3, 5});
-    EXPECT_TRUE(tiny.MoveUp(list));
+    test::SelectRows(two, {1});
+    EXPECT_TRUE(tiny.MoveUp(two));
     EXPECT_FALSE(tiny.CanUndo());
     EXPECT_TRUE(tiny.TakeDroppedNote());
     EXPECT_FALSE(tiny.AtSavedState());
