@@ -17,6 +17,7 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 
 namespace tavrin::test {
 
@@ -63,7 +64,10 @@ private:
             return;
         }
         QWidget* dialog = QApplication::activeModalWidget();
-        const bool expected = dialog != nullptr && dialog->isVisible() && dialog->metaObject()->inherits(steps_.front().type);
+        // A dialog whose steps are running (and may let events through before they close
+        // it) is not the next one, but a dialog they open is.
+        const bool expected = dialog != nullptr && dialog != running_ && dialog->isVisible() &&
+                              dialog->metaObject()->inherits(steps_.front().type);
         if (!expected && waiting_.elapsed() < 5000) return;
         const Step step = std::move(steps_.front());
         steps_.pop_front();
@@ -77,8 +81,10 @@ private:
         // Run outside this timer's slot: a dialog the steps open must find the driver
         // polling again.
         QPointer<QWidget> target(dialog);
-        QTimer::singleShot(0, dialog, [target, run = step.run] {
+        QTimer::singleShot(0, dialog, [this, target, run = step.run] {
+            const QPointer<QWidget> outer = std::exchange(running_, target);
             run(target);
+            running_ = outer;
             // Steps that leave the dialog open would hang the test: close it, and fail.
             QTimer::singleShot(3000, target, [target] {
                 if (target == nullptr || !target->isVisible()) return;
@@ -94,6 +100,7 @@ private:
     }
 
     QTimer* timer_;
+    QPointer<QWidget> running_;  // the dialog whose steps run now
     QElapsedTimer waiting_;
     std::deque<Step> steps_;
 };
