@@ -9,7 +9,7 @@ static_assert(kMaxLineBytes <= UINT16_MAX);
 
 void RenumberRecords::Reserve(std::size_t lines) {
     try {
-        log_.reserve(lines * kLikelyBytes);
+        words_.reserve(lines);
     } catch (const std::bad_alloc&) {
         complete_ = false;
     }
@@ -17,7 +17,7 @@ void RenumberRecords::Reserve(std::size_t lines) {
 
 bool RenumberRecords::Note(const CListCtrl::TailEdit& edit, std::string_view text) {
     if (!complete_) return false;
-    Entry entry;
+    Counts counts;
     std::string_view old;
     if (edit.keep != std::string_view::npos) {
         // Without resume the tail is the line's new end: the old bytes are all that followed keep.
@@ -25,63 +25,70 @@ bool RenumberRecords::Note(const CListCtrl::TailEdit& edit, std::string_view tex
         assert(edit.keep <= end && end <= text.size() && !edit.tail.empty() &&
                edit.keep + edit.tail.size() <= kMaxLineBytes);
         old = text.substr(edit.keep, end - edit.keep);
-        entry = {text.size() - end, edit.tail.size(), old.size()};
+        counts = {text.size() - end, edit.tail.size(), old.size()};
     }
-    unsigned char header[kLongestHeader];
-    const std::size_t headerSize = WriteHeader(entry, header);
     try {
-        log_.insert(log_.end(), header, header + headerSize);
-        log_.insert(log_.end(), old.begin(), old.end());
+        const std::uint64_t word = WordOf(counts, old);
+        words_.push_back(word);
+        if (word == kSpilled) Spill(counts, old);
     } catch (const std::bad_alloc&) {
         complete_ = false;
     }
     return complete_;
 }
 
-std::size_t RenumberRecords::WriteHeader(const Entry& entry, unsigned char* header) {
-    const auto inShort = [](std::size_t count) { return count >= 1 && count <= kShortCount; };
-    if (entry.newLength == 0) {
-        header[0] = kNoNumber;
-        return 1;
-    }
-    if (entry.following <= kShortFollowing && inShort(entry.newLength) && inShort(entry.oldLength)) {
-        header[0] = static_cast<unsigned char>(entry.following << 6 | (entry.newLength - 1) << 3 | (entry.oldLength - 1));
-        return 1;
-    }
-    std::size_t size = 0;
-    header[size++] = kLongEntry;
-    for (const std::size_t count : {entry.following, entry.newLength, entry.oldLength}) {
-        header[size++] = static_cast<unsigned char>(count & 0xFF);
-        header[size++] = static_cast<unsigned char>(count >> 8);
-    }
-    return size;
+std::uint64_t RenumberRecords::WordOf(const Counts& counts, std::string_view old) {
+    if (counts.newLength == 0) return kNoNumber;
+    if (counts.following > kShortFollowing || counts.newLength > kShortNew || old.empty() || old.size() > kShortOld)
+        return kSpilled;
+    std::uint64_t word = counts.following << 6 | (counts.newLength - 1) << 3 | (old.size() - 1);
+    for (std::size_t i = 0; i < old.size(); ++i)
+        word |= std::uint64_t{static_cast<unsigned char>(old[i])} << 8 * (i + 1);
+    return word;
 }
 
-bool RenumberRecords::ReadHeader(const char*& at, Entry& entry) {
-    const auto byte = [&at] { return static_cast<unsigned char>(*at++); };
-    const unsigned char header = byte();
-    if (header == kNoNumber) return false;
-    if (header == kLongEntry) {
-        for (std::size_t* count : {&entry.following, &entry.newLength, &entry.oldLength}) {
-            *count = byte();
-            *count |= std::size_t{byte()} << 8;
-        }
-    } else {
-        entry = {std::size_t{header} >> 6, (header >> 3 & 7u) + 1, (header & 7u) + 1};
+RenumberRecords::Counts RenumberRecords::Unpack(std::uint64_t word, char* old) {
+    const Counts counts{word >> 6 & 3u, (word >> 3 & 7u) + 1, (word & 7u) + 1};
+    for (std::size_t i = 0; i < counts.oldLength; ++i) old[i] = static_cast<char>(word >> 8 * (i + 1));
+    return counts;
+}
+
+void RenumberRecords::Spill(const Counts& counts, std::string_view old) {
+    for (const std::size_t count : {counts.following, counts.newLength, counts.oldLength}) {
+        spill_.push_back(static_cast<char>(count & 0xFF));
+        spill_.push_back(static_cast<char>(count >> 8));
     }
-    return true;
+    spill_.insert(spill_.end(), old.begin(), old.end());
+}
+
+RenumberRecords::Counts RenumberRecords::ReadSpilled(const char*& at) {
+    Counts counts;
+    for (std::size_t* count : {&counts.following, &counts.newLength, &counts.oldLength}) {
+        *count = static_cast<unsigned char>(at[0]) | std::size_t{static_cast<unsigned char>(at[1])} << 8;
+        at += 2;
+    }
+    return counts;
 }
 
 void RenumberRecords::Revert(CListCtrl& list, const std::vector<LineRun>& selected) const {
-    const char* at = log_.data();
+    auto word = words_.begin();
+    const char* spilled = spill_.data();
     for (const LineRun& run : selected) {
-        for (int line = run.first; line <= run.last; ++line) {
-            assert(at < log_.data() + log_.size());
-            Entry entry;
-            if (!ReadHeader(at, entry)) continue;
-            const std::size_t start = list.GetItemText(line).size() - entry.following - entry.newLength;
-            list.EditItemTail(line, {start, {at, entry.oldLength}, start + entry.newLength});
-            at += entry.oldLength;
+        for (int line = run.first; line <= run.last; ++line, ++word) {
+            assert(word != words_.end());
+            if (*word == kNoNumber) continue;
+            char held[kShortOld];
+            const char* old = held;
+            Counts counts;
+            if (*word == kSpilled) {
+                counts = ReadSpilled(spilled);
+                old = spilled;
+                spilled += counts.oldLength;
+            } else {
+                counts = Unpack(*word, held);
+            }
+            const std::size_t start = list.GetItemText(line).size() - counts.following - counts.newLength;
+            list.EditItemTail(line, {start, {old, counts.oldLength}, start + counts.newLength});
         }
     }
 }

@@ -34,35 +34,38 @@ public:
     // are the lines that were selected, in order.
     void Revert(CListCtrl& list, const std::vector<LineRun>& selected) const;
 
-    std::size_t BytesReserved() const { return log_.capacity(); }
+    std::size_t BytesReserved() const { return words_.capacity() * sizeof(std::uint64_t) + spill_.capacity(); }
 
 private:
-    // One entry a selected line: a header, then the old bytes. The new bytes of the
-    // line end where as many bytes as follow them are left, so an entry needs no
-    // position. A line's last number is mostly short and mostly ends it, or is followed
-    // by one double-byte character: then a header byte holds all three counts, the
-    // bytes that follow (0-2), the new bytes (1-8) and the old ones (1-8), and an entry
-    // takes about half the memory a fixed-size one would, whose fresh pages are most of
-    // what noting costs (docs/design.md says how much). Other counts are written out
-    // after a kLongEntry byte, two bytes each.
-    static constexpr unsigned kShortCount = 8;
-    static constexpr unsigned kShortFollowing = 2;
-    static constexpr unsigned char kNoNumber = 0xC0;   // the line took no number
-    static constexpr unsigned char kLongEntry = 0xC1;  // three 2-byte counts follow
-    static constexpr std::size_t kLongestHeader = 7;
-    struct Entry {
+    // The new bytes of a line end where as many bytes as follow them are left, so a
+    // record needs no position.
+    struct Counts {
         std::size_t following = 0, newLength = 0, oldLength = 0;  // newLength 0: no number
     };
-    // The entry's header, into header; returns its size.
-    static std::size_t WriteHeader(const Entry& entry, unsigned char* header);
-    // Reads the header at at into entry and moves at past it; false for a line that
-    // took no number.
-    static bool ReadHeader(const char*& at, Entry& entry);
-    // Mostly a number is a few digits: room for as many bytes a line, so that the log is
-    // seldom copied to a larger one on tens of millions of lines.
-    static constexpr std::size_t kLikelyBytes = 5;
+    // One word a selected line. A line's last number is mostly short and ends the line,
+    // or is followed by one double-byte character: then the word holds it all, the
+    // counts in its low byte (the bytes that follow, 0-2, in the top two bits; the new
+    // bytes less one and the old bytes less one, three bits each) and up to seven old
+    // bytes above it, the first lowest. Otherwise the word is kSpilled and the counts
+    // (two bytes each) and the old bytes follow in spill_. A word of a fixed size is
+    // written without a copy of a varying length, which would cost more than the rest
+    // of the noting (docs/design.md says how much).
+    static constexpr std::size_t kShortFollowing = 2;
+    static constexpr std::size_t kShortNew = 8;
+    static constexpr std::size_t kShortOld = 7;
+    static constexpr std::uint64_t kNoNumber = 0xC0;  // the line took no number
+    static constexpr std::uint64_t kSpilled = 0xC1;
 
-    std::vector<char> log_;
+    // The word for a line with counts whose old bytes are old.
+    static std::uint64_t WordOf(const Counts& counts, std::string_view old);
+    // The counts of a word that holds them, and its old bytes, into old.
+    static Counts Unpack(std::uint64_t word, char* old);
+    void Spill(const Counts& counts, std::string_view old);
+    // The counts spilled at at, which is moved past them to the old bytes.
+    static Counts ReadSpilled(const char*& at);
+
+    std::vector<std::uint64_t> words_;
+    std::vector<char> spill_;
     bool complete_ = true;
 };
 
