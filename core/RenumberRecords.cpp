@@ -28,37 +28,34 @@ bool RenumberRecords::Note(const CListCtrl::TailEdit& edit, std::string_view tex
         counts = {text.size() - end, edit.tail.size(), old.size()};
     }
     try {
-        const std::uint64_t word = WordOf(counts, old);
+        const Word word = WordOf(counts, old);
         words_.push_back(word);
-        if (word == kSpilled) Spill(counts, old);
+        if (word == kSpilled) {
+            for (const std::size_t count : {counts.following, counts.newLength, counts.oldLength}) {
+                spill_.push_back(static_cast<char>(count & 0xFF));
+                spill_.push_back(static_cast<char>(count >> 8));
+            }
+        }
+        if (word != kNoNumber && !HoldsOld(word, counts)) spill_.insert(spill_.end(), old.begin(), old.end());
     } catch (const std::bad_alloc&) {
         complete_ = false;
     }
     return complete_;
 }
 
-std::uint64_t RenumberRecords::WordOf(const Counts& counts, std::string_view old) {
+RenumberRecords::Word RenumberRecords::WordOf(const Counts& counts, std::string_view old) {
     if (counts.newLength == 0) return kNoNumber;
     if (counts.following > kShortFollowing || counts.newLength > kShortNew || old.empty() || old.size() > kShortOld)
         return kSpilled;
-    std::uint64_t word = counts.following << 6 | (counts.newLength - 1) << 3 | (old.size() - 1);
-    for (std::size_t i = 0; i < old.size(); ++i)
-        word |= std::uint64_t{static_cast<unsigned char>(old[i])} << 8 * (i + 1);
+    Word word = static_cast<Word>(counts.following << 6 | (counts.newLength - 1) << 3 | (old.size() - 1));
+    if (HoldsOld(word, counts)) {
+        for (std::size_t i = 0; i < old.size(); ++i) word |= Word{static_cast<unsigned char>(old[i])} << 8 * (i + 1);
+    }
     return word;
 }
 
-RenumberRecords::Counts RenumberRecords::Unpack(std::uint64_t word, char* old) {
-    const Counts counts{word >> 6 & 3u, (word >> 3 & 7u) + 1, (word & 7u) + 1};
-    for (std::size_t i = 0; i < counts.oldLength; ++i) old[i] = static_cast<char>(word >> 8 * (i + 1));
-    return counts;
-}
-
-void RenumberRecords::Spill(const Counts& counts, std::string_view old) {
-    for (const std::size_t count : {counts.following, counts.newLength, counts.oldLength}) {
-        spill_.push_back(static_cast<char>(count & 0xFF));
-        spill_.push_back(static_cast<char>(count >> 8));
-    }
-    spill_.insert(spill_.end(), old.begin(), old.end());
+RenumberRecords::Counts RenumberRecords::CountsOf(Word word) {
+    return {word >> 6 & 3u, (word >> 3 & 7u) + 1, (word & 7u) + 1};
 }
 
 RenumberRecords::Counts RenumberRecords::ReadSpilled(const char*& at) {
@@ -77,15 +74,14 @@ void RenumberRecords::Revert(CListCtrl& list, const std::vector<LineRun>& select
         for (int line = run.first; line <= run.last; ++line, ++word) {
             assert(word != words_.end());
             if (*word == kNoNumber) continue;
-            char held[kShortOld];
+            const Counts counts = *word == kSpilled ? ReadSpilled(spilled) : CountsOf(*word);
+            char held[kHeldOld];
             const char* old = held;
-            Counts counts;
-            if (*word == kSpilled) {
-                counts = ReadSpilled(spilled);
+            if (HoldsOld(*word, counts)) {
+                for (std::size_t i = 0; i < counts.oldLength; ++i) held[i] = static_cast<char>(*word >> 8 * (i + 1));
+            } else {
                 old = spilled;
                 spilled += counts.oldLength;
-            } else {
-                counts = Unpack(*word, held);
             }
             const std::size_t start = list.GetItemText(line).size() - counts.following - counts.newLength;
             list.EditItemTail(line, {start, {old, counts.oldLength}, start + counts.newLength});

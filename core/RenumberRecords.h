@@ -34,7 +34,7 @@ public:
     // are the lines that were selected, in order.
     void Revert(CListCtrl& list, const std::vector<LineRun>& selected) const;
 
-    std::size_t BytesReserved() const { return words_.capacity() * sizeof(std::uint64_t) + spill_.capacity(); }
+    std::size_t BytesReserved() const { return words_.capacity() * sizeof(Word) + spill_.capacity(); }
 
 private:
     // The new bytes of a line end where as many bytes as follow them are left, so a
@@ -42,29 +42,33 @@ private:
     struct Counts {
         std::size_t following = 0, newLength = 0, oldLength = 0;  // newLength 0: no number
     };
-    // One word a selected line. A line's last number is mostly short and ends the line,
-    // or is followed by one double-byte character: then the word holds it all, the
-    // counts in its low byte (the bytes that follow, 0-2, in the top two bits; the new
-    // bytes less one and the old bytes less one, three bits each) and up to seven old
-    // bytes above it, the first lowest. Otherwise the word is kSpilled and the counts
-    // (two bytes each) and the old bytes follow in spill_. A word of a fixed size is
-    // written without a copy of a varying length, which would cost more than the rest
-    // of the noting (docs/design.md says how much).
+    // One word a selected line: its low byte holds the counts where they fit, the bytes
+    // that follow in the top two bits (0-2), the new bytes less one and the old bytes
+    // less one in three bits each (1-8 bytes), as mostly a line's last number is short
+    // and ends the line or is followed by one double-byte character. Up to three old
+    // bytes are held above it, the first lowest; more follow in spill_. Where the counts
+    // do not fit, the word is kSpilled and they follow in spill_ (two bytes each), then
+    // the old bytes. A word of a fixed size is written without a copy of a varying
+    // length, which costs more than the rest of the noting, and a small one takes few
+    // fresh pages (docs/design.md says how much).
+    using Word = std::uint32_t;
     static constexpr std::size_t kShortFollowing = 2;
     static constexpr std::size_t kShortNew = 8;
-    static constexpr std::size_t kShortOld = 7;
-    static constexpr std::uint64_t kNoNumber = 0xC0;  // the line took no number
-    static constexpr std::uint64_t kSpilled = 0xC1;
+    static constexpr std::size_t kShortOld = 8;
+    static constexpr std::size_t kHeldOld = sizeof(Word) - 1;
+    static constexpr Word kNoNumber = 0xC0;  // the line took no number
+    static constexpr Word kSpilled = 0xC1;
 
     // The word for a line with counts whose old bytes are old.
-    static std::uint64_t WordOf(const Counts& counts, std::string_view old);
-    // The counts of a word that holds them, and its old bytes, into old.
-    static Counts Unpack(std::uint64_t word, char* old);
-    void Spill(const Counts& counts, std::string_view old);
+    static Word WordOf(const Counts& counts, std::string_view old);
+    // The counts of a word that holds them.
+    static Counts CountsOf(Word word);
+    // Whether the word holds the old bytes of a line with counts, or spill_ does.
+    static bool HoldsOld(Word word, const Counts& counts) { return word != kSpilled && counts.oldLength <= kHeldOld; }
     // The counts spilled at at, which is moved past them to the old bytes.
     static Counts ReadSpilled(const char*& at);
 
-    std::vector<std::uint64_t> words_;
+    std::vector<Word> words_;
     std::vector<char> spill_;
     bool complete_ = true;
 };
