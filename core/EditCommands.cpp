@@ -32,7 +32,9 @@ CListCtrl::TailEdit RenumberEdit(std::string_view line, const DigitRun& run, Cod
         std::memcpy(buffer + sign + pad, number.data() + sign, number.size() - sign);
         number = std::string_view(buffer, width);
     }
-    const std::string_view rest = line.substr(run.end, kMaxLineBytes);
+    std::string_view rest = line;
+    rest.remove_prefix(run.end);
+    rest = rest.substr(0, kMaxLineBytes);
     const std::size_t room = kMaxLineBytes - run.start;
     if (number.size() + rest.size() <= room) return {run.start, number, run.end};
     // The tail begins on a character boundary of the line, so cutting it on its own

@@ -3,7 +3,7 @@
 // command changed: the selection before it (as runs of lines), the lines Delete took
 // out (their records, or the list's whole array of records handed over where most
 // lines went; the texts stay in the list's arena), the bytes Renumber replaced and
-// where (mostly a byte a selected line and the old digits). Undo puts the lines, their
+// where (4 bytes a selected line, and old digits beyond three). Undo puts the lines, their
 // order, their texts, the selection and the focus back as they were and scrolls the
 // focused line into view; redo puts the selection back and runs the command again,
 // which then does what it did. The steps together keep to a byte limit that follows

@@ -24,7 +24,7 @@ bool RenumberRecords::Note(const CListCtrl::TailEdit& edit, std::string_view tex
         const std::size_t end = edit.resume == std::string_view::npos ? text.size() : edit.resume;
         assert(edit.keep <= end && end <= text.size() && !edit.tail.empty() &&
                edit.keep + edit.tail.size() <= kMaxLineBytes);
-        old = text.substr(edit.keep, end - edit.keep);
+        old = std::string_view(text.data() + edit.keep, end - edit.keep);
         counts = {text.size() - end, edit.tail.size(), old.size()};
     }
     try {
