@@ -32,6 +32,8 @@ CListCtrl::TailEdit RenumberEdit(std::string_view line, const DigitRun& run, Cod
         std::memcpy(buffer + sign + pad, number.data() + sign, number.size() - sign);
         number = std::string_view(buffer, width);
     }
+    // Not line.substr(run.end, ...): run.end lies within the line, and the range check
+    // kept substr out of line in the editor's build, a call a line.
     std::string_view rest = line;
     rest.remove_prefix(run.end);
     rest = rest.substr(0, kMaxLineBytes);

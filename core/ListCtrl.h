@@ -265,12 +265,13 @@ private:
         resume = std::clamp<std::size_t>(resume, keep, item.length);
         tail = std::string_view(tail.data(), std::min(tail.size(), kMaxLineBytes - keep));
         const std::size_t rest = std::min(item.length - resume, kMaxLineBytes - keep - tail.size());
-        if (keep + tail.size() + rest > item.capacity) return MoveToLargerRoom(item, keep, tail, resume, rest);
+        const std::size_t length = keep + tail.size() + rest;
+        if (length > item.capacity) return MoveToLargerRoom(item, keep, tail, resume, rest);
         // Each item owns its bytes, so they are overwritten where they are: the rest
         // first, which the tail does not come from.
         if (rest != 0) std::memmove(item.text + keep + tail.size(), item.text + resume, rest);
         if (!tail.empty()) std::memmove(item.text + keep, tail.data(), tail.size());
-        item.length = static_cast<std::uint16_t>(keep + tail.size() + rest);
+        item.length = static_cast<std::uint16_t>(length);
     }
     // ReplaceTail, cut already, where the new text does not fit the item's room.
     void MoveToLargerRoom(Item& item, std::size_t keep, std::string_view tail, std::size_t resume, std::size_t rest);
